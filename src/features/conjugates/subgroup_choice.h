@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/context.h"
+
+namespace ico::features::conjugates {
+
+/// The numbered list of the subgroups of point group `group`, paging at row 23; returns the
+/// entry the student types.
+int ChooseSubgroupToConjugate(shell::Context& ctx, int group);
+
+}  // namespace ico::features::conjugates

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/key.h"
+#include "platform/screen.h"
+
+namespace ico::platform {
+
+/// The machine the program believes it runs on: a text screen, a keyboard buffer and a beep.
+/// Keys typed while the program is busy stay in the buffer for the next WaitKey or PollKey.
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  virtual Screen& screen() = 0;
+  /// Shows the screen, then blocks until a key is in the buffer and takes it.
+  virtual Key WaitKey() = 0;
+  /// Shows the screen; takes a waiting key if there is one, never blocks.
+  virtual std::optional<Key> PollKey() = 0;
+  virtual void Beep() = 0;
+  /// A short pause that leaves a message readable (the screen is shown first).
+  virtual void Pause() = 0;
+  /// Shows the screen as it stands (progress messages before a long computation or printout).
+  virtual void Present() = 0;
+};
+
+}  // namespace ico::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/output.h"
+
+namespace ico::platform {
+
+/// The 80 x 25 text screen and its cursor. Ordinary output scrolls rows 1-24; row 25 is
+/// written only by an explicit Locate there. Rows and columns count from 1.
+class Screen : public Output {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+  static constexpr int kScrollRows = 24;
+
+  Screen();
+
+  void Clear();
+  void Text(std::string_view text) override;
+  void Number(double value) override;
+  void Zone() override;
+  void LineEnd() override;
+
+  /// Puts the cursor at (row, column); out-of-range values are clamped to the screen.
+  void Locate(int row, int column);
+  int Row() const { return row_; }
+  int Column() const { return column_; }
+
+  /// Erases the character before the cursor (line editing); stops at column 1 of row 1.
+  void EraseBack();
+
+  /// Row `row` (1-based) as 80 characters.
+  std::string RowText(int row) const;
+  char At(int row, int column) const { return cells_[row - 1][column - 1]; }
+
+  /// Counts every change, so a backend can skip redrawing an unchanged screen.
+  unsigned long long version() const { return version_; }
+
+ private:
+  void Put(char c);
+  void NewLine();
+
+  std::array<std::array<char, kColumns>, kRows> cells_{};
+  int row_ = 1;
+  int column_ = 1;
+  unsigned long long version_ = 0;
+};
+
+}  // namespace ico::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/console.h"
+
+namespace ico::platform {
+
+/// The console on a real terminal, through ncurses. The 80 x 25 screen is drawn at the
+/// top-left; a smaller terminal shows a notice until it is enlarged. Construction throws
+/// std::runtime_error when standard input or output is not a terminal ncurses can drive.
+/// The destructor restores the terminal; so do SIGINT, SIGTERM and SIGHUP, which then end
+/// the program with the signal's status.
+class Terminal : public Console {
+ public:
+  Terminal();
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  Screen& screen() override { return screen_; }
+  Key WaitKey() override;
+  std::optional<Key> PollKey() override;
+  void Beep() override;
+  void Pause() override;
+  void Present() override;
+
+  /// Restores the terminal now and leaves the last screen readable on the normal screen.
+  void Close();
+
+ private:
+  Screen screen_;
+  bool open_ = false;
+};
+
+}  // namespace ico::platform

@@ -1,0 +1,87 @@
+#include "shell/dialogs.h"
+
+namespace ico::shell {
+
+char ReadMenuKey(Context& ctx, std::string_view accepted) {
+  for (;;) {
+    const platform::Key key = ctx.console.WaitKey();
+    if (!key.IsSpecial() && key.character != '\0' &&
+        accepted.find(key.character) != std::string_view::npos) {
+      return key.character;
+    }
+    ctx.console.Beep();
+  }
+}
+
+int ChoosePointGroup(Context& ctx, const PointGroupDialog& dialog) {
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  if (dialog.empty_line_before_heading) screen.LineEnd();
+  for (const std::string& line : dialog.heading) screen.Line(line);
+  screen.LineEnd();
+  for (int group = 1; group <= 2; ++group) {
+    screen.Number(group);
+    screen.Text(") ");
+    screen.Text(ctx.GroupName(group));
+    screen.LineEnd();
+    screen.LineEnd();
+  }
+  if (dialog.empty_line_before_prompt) screen.LineEnd();
+  screen.Line(dialog.prompt);
+  return ReadNumberInRange(ctx, 2);
+}
+
+int ChooseNumberedItem(Context& ctx, const std::vector<std::string>& heading, int n,
+                       const std::function<std::string_view(int)>& item_text,
+                       const NumberedListSettings& settings) {
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  for (const std::string& line : heading) screen.Line(line);
+  screen.LineEnd();
+  for (int j = 1; j <= n; ++j) {
+    const std::string_view text = item_text(j);
+    if (settings.fit_check &&
+        screen.Column() + static_cast<int>(text.size()) + 6 > platform::Screen::kColumns) {
+      screen.LineEnd();
+    }
+    screen.Number(j);
+    screen.Text(settings.separator);
+    screen.Text(text);
+    screen.Zone();
+    PagePrompt(ctx, settings.page);
+  }
+  screen.LineEnd();
+  screen.Text(settings.prompt_start);
+  screen.Number(n);
+  screen.Text(" and press return");
+  screen.LineEnd();
+  return ReadNumberInRange(ctx, n);
+}
+
+int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, int group,
+                   const NumberedListSettings& settings) {
+  return ChooseNumberedItem(
+      ctx, heading, ctx.tables.SubgroupCount(group),
+      [&](int j) { return ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)); }, settings);
+}
+
+char ChooseOutputDevice(Context& ctx) {
+  WriteMenu(ctx, {"", "                   1) TYPE TO SCREEN", "", "                           OR", "",
+                  "                   2) PRINT TO PRINTER", "", "", "", " choose 1 or 2"});
+  return ReadMenuKey(ctx, "12");
+}
+
+bool AskYesNo(Context& ctx, std::string_view question) {
+  ctx.screen().Line(question);
+  ctx.screen().Line(" press Y for yes or N for no");
+  const char answer = ReadMenuKey(ctx, "YyNn");
+  return answer == 'Y' || answer == 'y';
+}
+
+void WriteMenu(Context& ctx, std::initializer_list<std::string_view> lines) {
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  for (const std::string_view line : lines) screen.Line(line);
+}
+
+}  // namespace ico::shell

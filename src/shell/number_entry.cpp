@@ -1,0 +1,97 @@
+#include "shell/number_entry.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace ico::shell {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The longest prefix of `text` that spells a decimal number: digits with an optional point,
+// then an exponent only when at least one digit follows its letter and sign.
+std::string NumberPrefix(std::string_view text) {
+  std::size_t i = 0;
+  bool digits = false;
+  while (i < text.size() && IsDigit(text[i])) ++i, digits = true;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, digits = true;
+  }
+  if (!digits) return {};
+  std::string number(text.substr(0, i));
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t exponent_digits = j;
+    while (j < text.size() && IsDigit(text[j])) ++j;
+    if (j > exponent_digits) number += "e" + std::string(text.substr(i + 1, j - i - 1));
+  }
+  return number;
+}
+
+}  // namespace
+
+float ParseTypedNumber(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\n')) ++i;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+  const std::string number = NumberPrefix(line.substr(i));
+  if (number.empty()) return 0.0f;
+  double value = 0.0;
+  // from_chars ignores the locale, so a decimal point is a point whatever the terminal says.
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large becomes infinity and too small zero, as single precision would hold them.
+    value = number.find("e-") == std::string::npos ? HUGE_VAL : 0.0;
+  }
+  const float single = static_cast<float>(value);
+  return negative ? -single : single;
+}
+
+float ReadTypedNumber(Context& ctx) {
+  platform::Screen& screen = ctx.screen();
+  screen.Text("? ");
+  std::string line;
+  for (;;) {
+    const platform::Key key = ctx.console.WaitKey();
+    if (key.Is(platform::kReturn)) break;
+    if (key.Is(platform::kBackspace)) {
+      if (!line.empty()) {
+        line.pop_back();
+        screen.EraseBack();
+      }
+      continue;
+    }
+    const auto code = static_cast<unsigned char>(key.character);
+    const bool printable = !key.IsSpecial() && ((code >= 32 && code < 127) || code == '\t');
+    // Beep rather than take what cannot be shown or does not fit: the line stays as typed.
+    if (!printable || line.size() >= kTypedLineCapacity) {
+      ctx.console.Beep();
+      continue;
+    }
+    line.push_back(key.character);
+    const char shown = key.character == '\t' ? ' ' : key.character;
+    screen.Text(std::string_view(&shown, 1));
+  }
+  screen.LineEnd();
+  return ParseTypedNumber(line);
+}
+
+std::optional<int> MatchWholeNumber(float value, int n) {
+  // Equal to one of 1..n as a single-precision number: whole and in range. NaN fails both.
+  if (!(value >= 1.0f && value <= static_cast<float>(n))) return std::nullopt;
+  if (std::floor(value) != value) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+int ReadNumberInRange(Context& ctx, int n) {
+  for (;;) {
+    if (const auto chosen = MatchWholeNumber(ReadTypedNumber(ctx), n)) return *chosen;
+    ctx.console.Beep();
+  }
+}
+
+}  // namespace ico::shell

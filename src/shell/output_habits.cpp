@@ -1,0 +1,20 @@
+#include "shell/output_habits.h"
+
+namespace ico::shell {
+
+platform::Key WaitAnyKey(Context& ctx) { return ctx.console.WaitKey(); }
+
+bool PagePrompt(Context& ctx, const PageSettings& settings) {
+  platform::Screen& screen = ctx.screen();
+  if (screen.Row() < settings.row_limit) return false;
+  if (settings.line_end_first) screen.LineEnd();
+  screen.Line(settings.prompt);
+  WaitAnyKey(ctx);
+  screen.Clear();
+  screen.EmptyLines(settings.empty_lines_after_clear);
+  return true;
+}
+
+std::optional<platform::Key> PollKey(Context& ctx) { return ctx.console.PollKey(); }
+
+}  // namespace ico::shell

@@ -1,0 +1,41 @@
+#include "shell/run.h"
+
+#include <memory>
+
+#include "shell/main_menu.h"
+#include "shell/output_habits.h"
+#include "shell/start_screens.h"
+
+namespace ico::shell {
+
+Ending Run(platform::Console& console, platform::PrinterPort& port,
+           const std::filesystem::path& mtable_path, const FeatureTable& features) {
+  switch (LauncherMenu(console)) {
+    case LauncherChoice::kIntroduction:
+      IntroductionScreen(console.screen());
+      console.Present();
+      return Ending::kInstructions;
+    case LauncherChoice::kViewer:
+      ViewerScreen(console.screen());
+      console.Present();
+      return Ending::kInstructions;
+    case LauncherChoice::kRun:
+      break;
+  }
+
+  TitleScreen(console.screen());
+  console.Present();
+  const auto tables = std::make_unique<const tables::GroupTables>(tables::LoadTables(mtable_path));
+  LoadedBanner(console.screen());
+
+  platform::Printer printer(port);
+  Context ctx{console, printer, *tables, kInternational};
+  WaitAnyKey(ctx);
+  ctx.notation = kInternational;
+  MainMenu(ctx, features);
+  QuitScreen(console.screen());
+  console.Present();
+  return Ending::kQuit;
+}
+
+}  // namespace ico::shell

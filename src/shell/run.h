@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "platform/console.h"
+#include "platform/printer_port.h"
+#include "shell/context.h"
+
+namespace ico::shell {
+
+/// A feature: runs from its first screen until the student goes back to the main menu.
+using Feature = std::function<void(Context&)>;
+
+/// The features behind main-menu keys 1 to 8 (an empty one beeps).
+using FeatureTable = std::array<Feature, 8>;
+
+/// How the program ended.
+enum class Ending {
+  kQuit,          // main-menu option 0, the closing screen is up
+  kInstructions,  // launcher key 2 or 3, an instruction screen is up
+};
+
+/// The whole program from the launcher on. Throws tables::StartupError when the tables cannot
+/// be built and platform::PrinterFault when the printer fails.
+Ending Run(platform::Console& console, platform::PrinterPort& port,
+           const std::filesystem::path& mtable_path, const FeatureTable& features);
+
+}  // namespace ico::shell

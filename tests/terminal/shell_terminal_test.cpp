@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal/tmux_harness.h"
+
+namespace ico::testing {
+namespace {
+
+const std::vector<std::string> kLauncherRows = {
+    "                  THE ICOSAHEDRAL POINT GROUPS",
+    "",
+    "                      A PROGRAM FOR THE STUDY OF SYMMETRY",
+    "                       COURSE IN CRYSTALLOGRAPHIC GROUPS",
+    "                            TEACHING SOFTWARE SERIES",
+    "                          FREE FOR TEACHING AND STUDY",
+    "",
+    "1) RUN THE PROGRAM",
+    "",
+    "",
+    "2) READ THE INTRODUCTION TO THE PROGRAM",
+    "",
+    "",
+    "3) VIEW AN ICOSAHEDRON AND THE INDEXING OF ITS VERTICES",
+    "",
+    "",
+    "",
+    " key in 1, 2, or 3",
+};
+
+void ExpectRows(const std::vector<std::string>& screen, const std::vector<std::string>& rows,
+                std::size_t first_row = 1) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(screen.at(first_row - 1 + i), rows[i]) << "row " << first_row + i;
+  }
+}
+
+TEST(ShellTerminalTest, LauncherShowsItsRowsAndIgnoresWrongKeys) {
+  TmuxSession session;
+  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
+  session.Type("x");
+  session.Key("F1");
+  session.Key("Enter");
+  ExpectRows(session.Screen(), kLauncherRows);
+  EXPECT_FALSE(session.WaitExit(std::chrono::milliseconds(300)));
+}
+
+TEST(ShellTerminalTest, InstructionScreensEndTheProgramAndStayReadable) {
+  struct Case {
+    const char* key;
+    const char* last_text;
+  };
+  for (const Case& c : {Case{"2", "then press RETURN"},
+                        Case{"3", " key in the letter A - W and then press return"}}) {
+    SCOPED_TRACE(c.key);
+    TmuxSession session;
+    ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
+    session.Type(c.key);
+    EXPECT_EQ(session.WaitExit(), 0);
+    EXPECT_TRUE(session.WaitFor(c.last_text));
+  }
+}
+
+TEST(ShellTerminalTest, TitleBannerMainMenuNotationAndQuit) {
+  TmuxSession session;
+  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
+  session.Type("1");
+  ASSERT_TRUE(session.WaitFor("press any key to continue"));
+  EXPECT_EQ(session.Screen().at(21),
+            "   ******************** press any key to continue ********************");
+  EXPECT_EQ(session.Screen().at(2), "                  NOTATION, ELEMENTS, SUBGROUPS,");
+
+  session.Type(" ");
+  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  const std::vector<std::string> menu = session.Screen();
+  ExpectRows(menu, {"                              MAIN MENU", "",
+                    "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS", "",
+                    "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
+                    "     OF AN ICOSAHEDRON", "",
+                    "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS", "",
+                    "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS", "",
+                    "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS", "",
+                    "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS", "",
+                    "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS", "",
+                    "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
+                    "                       POINT GROUPS", "",
+                    "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION", "",
+                    "  0) QUIT THE PROGRAM                         choose option 0 - 9"});
+
+  session.Type("9");
+  ASSERT_TRUE(session.WaitFor("FROM SCHONFLIES NOTATION TO INTERNATIONAL"));
+  session.Type("9");
+  ASSERT_TRUE(session.WaitFor("FROM INTERNATIONAL NOTATION TO SCHONFLIES"));
+
+  session.Type("0");
+  EXPECT_EQ(session.WaitExit(), 0);
+  EXPECT_TRUE(session.WaitFor("the program has been terminated"));
+  EXPECT_TRUE(session.WaitFor("(type in MENU and press RETURN to goto Master Menu)"));
+}
+
+TEST(ShellTerminalTest, MissingDataFileIsReportedAndTheTerminalRestored) {
+  TmuxSession session(TmuxSession::Options{.copy_data = false});
+  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
+  session.Type("1");
+  const auto status = session.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_NE(*status, 0);
+  EXPECT_NE(session.Stderr().find("MTABLE.DTA"), std::string::npos) << session.Stderr();
+  EXPECT_TRUE(SttyFlagSet(session.SttyAfterExit(), "echo"));
+  EXPECT_TRUE(SttyFlagSet(session.SttyAfterExit(), "icanon"));
+}
+
+}  // namespace
+}  // namespace ico::testing
