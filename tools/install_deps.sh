@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux time)
+          libbenchmark-dev tmux time libhpdf-dev poppler-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

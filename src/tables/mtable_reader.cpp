@@ -1,0 +1,165 @@
+#include "tables/mtable_reader.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "tables/startup_error.h"
+
+namespace ico::tables {
+namespace {
+
+constexpr int kNumbersNeeded = kOrderI * kOrderI;
+// No number in the file needs more characters than this; a longer item is refused without
+// reading the rest of it, so a file without separators is never read to its end.
+constexpr std::size_t kMaxItemLength = 64;
+
+bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
+
+// The item as it stands in the file, made safe for a one-line message.
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x7f) {
+      shown += ch;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    }
+  }
+  return shown;
+}
+
+// A decimal number: optional sign, digits with an optional point, optional exponent (E or D,
+// as BASIC writes it). Returns nothing when the text is not one.
+std::optional<double> ParseDecimal(std::string_view text) {
+  std::string plain(text);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) negative = plain[i++] == '-';
+  const std::size_t mantissa_start = i;
+  int digits = 0;
+  while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i]))) ++i, ++digits;
+  if (i < plain.size() && plain[i] == '.') {
+    ++i;
+    while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < plain.size() && std::string_view("EeDd").find(plain[i]) != std::string_view::npos) {
+    plain[i++] = 'e';
+    if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) ++i;
+    int exponent_digits = 0;
+    while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i]))) {
+      ++i, ++exponent_digits;
+    }
+    if (exponent_digits == 0) return std::nullopt;
+  }
+  if (i != plain.size()) return std::nullopt;
+  double value = 0;
+  const char* first = plain.data() + mantissa_start;
+  const auto [end, error] = std::from_chars(first, plain.data() + plain.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    value = HUGE_VAL;  // overflow or underflow: outside 1-60 either way
+  } else if (error != std::errc() || end != plain.data() + plain.size()) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+// Nearest integer with halves going to the even neighbour, as BASIC's CINT does, so 1.5 and
+// 2.5 both give 2. Independent of the floating-point rounding mode.
+double RoundHalfEven(double x) {
+  const double below = std::floor(x);
+  const double fraction = x - below;
+  if (fraction > 0.5) return below + 1;
+  if (fraction < 0.5) return below;
+  return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+class ItemScanner {
+ public:
+  ItemScanner(std::istream& in, std::string_view file_name) : in_(in), file_name_(file_name) {}
+
+  Element Next(int item) {
+    SkipSeparator();
+    if (in_.peek() == std::char_traits<char>::eof()) {
+      throw StartupError(std::string(file_name_) + " ends after " + std::to_string(item - 1) +
+                         " numbers; " + std::to_string(kNumbersNeeded) + " are needed");
+    }
+    std::string text = ReadItemText();
+    const std::optional<double> value = ParseDecimal(text);
+    if (!value) {
+      throw StartupError(std::string(file_name_) + " item " + std::to_string(item) +
+                         " is not a number: '" + Printable(text) + "'");
+    }
+    const double rounded = RoundHalfEven(*value);
+    if (!(rounded >= 1 && rounded <= kOrderI)) {
+      std::string found = Printable(text);
+      if (std::abs(rounded) < 1e9 && std::to_string(static_cast<long>(rounded)) != text) {
+        found += " (rounds to " + std::to_string(static_cast<long>(rounded)) + ")";
+      }
+      throw StartupError(std::string(file_name_) + " item " + std::to_string(item) + " is " +
+                         found + ", outside 1-" + std::to_string(kOrderI));
+    }
+    return static_cast<Element>(rounded);
+  }
+
+ private:
+  // Between two numbers stand line ends and blanks and at most one comma; a second comma
+  // opens an empty item, which is refused as not a number.
+  void SkipSeparator() {
+    if (!first_item_) {
+      bool comma_seen = false;
+      for (int c = in_.peek(); c != std::char_traits<char>::eof(); c = in_.peek()) {
+        if (c == ',' && !comma_seen) {
+          comma_seen = true;
+        } else if (!IsBlank(c) && !IsLineEnd(c)) {
+          break;
+        }
+        in_.get();
+      }
+    } else {
+      while (IsBlank(in_.peek()) || IsLineEnd(in_.peek())) in_.get();
+    }
+    first_item_ = false;
+  }
+
+  // The item runs to the next comma or line end (not taken); trailing blanks are dropped.
+  std::string ReadItemText() {
+    std::string text;
+    for (int c = in_.peek(); c != std::char_traits<char>::eof() && c != ',' && !IsLineEnd(c);
+         c = in_.peek()) {
+      if (text.size() == kMaxItemLength) {
+        text += "...";
+        break;
+      }
+      text += static_cast<char>(in_.get());
+    }
+    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    return text;
+  }
+
+  std::istream& in_;
+  std::string_view file_name_;
+  bool first_item_ = true;
+};
+
+}  // namespace
+
+RotationTable ReadMultiplicationTable(std::istream& in, std::string_view file_name) {
+  RotationTable table{};
+  ItemScanner scanner(in, file_name);
+  int item = 0;
+  for (auto& row : table) {
+    for (Element& entry : row) entry = scanner.Next(++item);
+  }
+  return table;
+}
+
+}  // namespace ico::tables

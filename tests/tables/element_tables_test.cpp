@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tables_support.h"
+
+namespace ico::tables {
+namespace {
+
+using testing::Loaded;
+
+TEST(ElementTablesTest, GroupNamesOrdersAndElements) {
+  const GroupTables& t = Loaded();
+  EXPECT_EQ(t.GroupName(1, 1), "235");
+  EXPECT_EQ(t.GroupName(1, 2), "I");
+  EXPECT_EQ(t.GroupName(2, 1), "2/M3-5-");
+  EXPECT_EQ(t.GroupName(2, 2), "Ih");
+  EXPECT_EQ(t.GroupOrder(1), 60);
+  EXPECT_EQ(t.GroupOrder(2), 120);
+  for (int g = 1; g <= 2; ++g) {
+    EXPECT_EQ(t.TableSet(g), 1);
+    for (int k = 1; k <= t.GroupOrder(g); ++k) EXPECT_EQ(t.GroupElement(g, k), k);
+  }
+}
+
+TEST(ElementTablesTest, InversionAndMirrorSymbols) {
+  const GroupTables& t = Loaded();
+  EXPECT_EQ(t.Symbol(1, 1), "1");
+  EXPECT_EQ(t.Symbol(2, 1), "C1");
+  EXPECT_EQ(t.Symbol(1, 61), "1-");
+  EXPECT_EQ(t.Symbol(2, 61), "I");
+  for (const int mirror : {62, 63, 64, 75, 77, 81, 87, 91, 96, 99, 104, 107, 111, 114, 118}) {
+    SCOPED_TRACE(mirror);
+    EXPECT_EQ(t.Symbol(1, mirror).substr(0, 2), "M(");
+    EXPECT_EQ(t.Symbol(1, mirror), t.Symbol(2, mirror));
+  }
+  EXPECT_EQ(t.Symbol(1, 120), "3-(5)(4 5 9)");
+  EXPECT_EQ(t.Symbol(2, 120), "S6(4 5 9)");
+}
+
+TEST(ElementTablesTest, RotationSchoenfliesSymbolIsCAndTheInternational) {
+  const GroupTables& t = Loaded();
+  for (int k = 1; k <= kOrderI; ++k) {
+    EXPECT_EQ(t.Symbol(2, k), "C" + std::string(t.Symbol(1, k))) << k;
+  }
+}
+
+// The symbols of element 60 + k follow from the international symbol of k: the prefix before
+// the axis text changes, the axis text stays.
+TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
+  const GroupTables& t = Loaded();
+  struct Rule { std::string rotation, international, schoenflies; };
+  const Rule kRules[] = {
+      {"2(", "M(", "M("},           {"3(2)(", "3-(5)(", "S6("},
+      {"3(", "3-(", "S6(5)("},      {"5(2)(", "5-(7)(", "S10(9)("},
+      {"5(3)(", "5-(3)(", "S10("},  {"5(4)(", "5-(9)(", "S10(3)("},
+      {"5(", "5-(", "S10(7)("},
+  };
+  std::map<std::string, int> used;
+  for (int k = 1; k <= kOrderI; ++k) {
+    SCOPED_TRACE(k);
+    const std::string symbol(t.Symbol(1, k));
+    if (symbol == "1") {
+      EXPECT_EQ(t.Symbol(1, 60 + k), "1-");
+      EXPECT_EQ(t.Symbol(2, 60 + k), "I");
+      ++used["1"];
+      continue;
+    }
+    const Rule* rule = nullptr;
+    for (const Rule& r : kRules) {  // longer prefixes first, so "3(2)(" wins over "3("
+      if (symbol.rfind(r.rotation, 0) == 0) { rule = &r; break; }
+    }
+    ASSERT_NE(rule, nullptr) << symbol;
+    const std::string axis = symbol.substr(rule->rotation.size());
+    EXPECT_EQ(t.Symbol(1, 60 + k), rule->international + axis);
+    EXPECT_EQ(t.Symbol(2, 60 + k), rule->schoenflies + axis);
+    ++used[rule->rotation];
+  }
+  // 1 identity, 15 half-turns, 20 thirds, 24 fifths (six of each power).
+  EXPECT_EQ(used, (std::map<std::string, int>{{"1", 1}, {"2(", 15}, {"3(", 10}, {"3(2)(", 10},
+                                              {"5(", 6}, {"5(2)(", 6}, {"5(3)(", 6},
+                                              {"5(4)(", 6}}));
+}
+
+// "N(p)(a)" is the p-th power of "N(a)", and "N(a)" has order N: a cross-check of the symbols
+// against the product table.
+TEST(ElementTablesTest, SymbolsAgreeWithElementOrdersAndPowers) {
+  const GroupTables& t = Loaded();
+  std::map<std::string, int> by_symbol;
+  for (int k = 1; k <= kOrderI; ++k) by_symbol[std::string(t.Symbol(1, k))] = k;
+  for (int k = 2; k <= kOrderI; ++k) {
+    const std::string symbol(t.Symbol(1, k));
+    SCOPED_TRACE(symbol);
+    const int n = symbol[0] - '0';
+    int order = 1;
+    for (int power = k; power != 1; power = t.Product(power, k)) ++order;
+    EXPECT_EQ(order, n);
+    if (symbol.size() > 4 && symbol[1] == '(' && symbol[3] == ')' && symbol[4] == '(') {
+      const int p = symbol[2] - '0';
+      const auto base = by_symbol.find(symbol.substr(0, 1) + symbol.substr(4));
+      ASSERT_NE(base, by_symbol.end());
+      int power = 1;
+      for (int i = 0; i < p; ++i) power = t.Product(power, base->second);
+      EXPECT_EQ(power, k);
+    }
+  }
+}
+
+TEST(ElementTablesTest, SymbolsAreNonEmptyAndFitTwelveCharacters) {
+  const GroupTables& t = Loaded();
+  for (int n = 1; n <= 2; ++n) {
+    for (int e = 1; e <= kOrderIh; ++e) {
+      EXPECT_FALSE(t.Symbol(n, e).empty()) << n << " " << e;
+      EXPECT_LE(t.Symbol(n, e).size(), 12u) << t.Symbol(n, e);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ico::tables

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <unistd.h>
+
+#include "tables/builtin_data.h"
+#include "tables/group_tables.h"
+#include "tables/startup_error.h"
+
+namespace ico::tables {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CommittedTable() {
+  std::ifstream in(ICO_DATA_DIR "/MTABLE.DTA", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The committed table with the entry for a times b replaced.
+std::string WithEntry(int a, int b, int value) {
+  std::istringstream in(CommittedTable());
+  std::string text, line;
+  for (int row = 1; std::getline(in, line); ++row) {
+    if (row == a) {
+      std::istringstream cells(line);
+      std::string cell, rebuilt;
+      for (int column = 1; std::getline(cells, cell, ','); ++column) {
+        if (column > 1) rebuilt += ',';
+        rebuilt += column == b ? std::to_string(value) : cell;
+      }
+      line = rebuilt;
+    }
+    text += line + "\n";
+  }
+  return text;
+}
+
+class LoadTablesTest : public ::testing::Test {
+ protected:
+  fs::path Write(const std::string& text) {
+    std::ofstream(path_, std::ios::binary) << text;
+    return path_;
+  }
+  std::string ErrorOf(const fs::path& path) {
+    try {
+      LoadTables(path);
+    } catch (const StartupError& e) {
+      return e.what();
+    }
+    return "(no error)";
+  }
+  void TearDown() override { fs::remove(path_); }
+
+  fs::path path_ = fs::temp_directory_path() /
+                   ("mtable_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".DTA");
+};
+
+TEST_F(LoadTablesTest, MissingFileOrDirectoryCannotBeOpened) {
+  const fs::path missing = fs::temp_directory_path() / "no_such_dir_ico" / "MTABLE.DTA";
+  EXPECT_EQ(ErrorOf(missing), "cannot open " + missing.string() + ": No such file or directory");
+  const fs::path directory = fs::temp_directory_path();
+  EXPECT_EQ(ErrorOf(directory), "cannot open " + directory.string() + ": Is a directory");
+}
+
+TEST_F(LoadTablesTest, ReaderErrorsNameTheFile) {
+  const fs::path path = Write("1,2,3\n");
+  EXPECT_EQ(ErrorOf(path), path.string() + " ends after 3 numbers; 3600 are needed");
+}
+
+TEST_F(LoadTablesTest, CommittedTableLoadsAndAWrongTableIsRefused) {
+  EXPECT_EQ(ErrorOf(Write(CommittedTable())), "(no error)");
+  const std::string file = path_.string();
+  struct Case { const char* what; std::string text, message; };
+  const Case kCases[] = {
+      {"identity row broken", WithEntry(1, 7, 9),
+       file + ": element 1 is not the identity: 1 times 7 is 9, 7 times 1 is 7"},
+      {"identity column broken", WithEntry(30, 1, 31),
+       file + ": element 1 is not the identity: 1 times 30 is 30, 30 times 1 is 31"},
+      // 5 and 6 are inverses of each other.
+      {"inverse broken", WithEntry(5, 6, 2),
+       file + ": element 5 \"3(1 4 3)\" times its inverse 6 is 2, not 1"},
+      // 13 squared is 25, and 13 and 25 lie in subgroup 12; its inverse 49 is untouched.
+      {"subgroup not closed", WithEntry(13, 13, 26),
+       file + ": subgroup 12 \"5(1-12)\" is not closed: 13 times 13 is 26"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ErrorOf(Write(c.text)), c.message);
+  }
+}
+
+TEST(DataSequenceReaderTest, HandsOutItemsInOrderAndRefusesToGetOutOfStep) {
+  constexpr std::string_view kTexts[] = {"a", "b"};
+  constexpr Element kNumbers[] = {7};
+  const DataRun runs[] = {{.what = "letters", .texts = kTexts, .numbers = {}},
+                          {.what = "numbers", .texts = {}, .numbers = kNumbers}};
+  DataSequenceReader reader(runs);
+  EXPECT_EQ(reader.NextText(), "a");
+  EXPECT_THROW(reader.NextNumber(), std::logic_error);
+  EXPECT_EQ(reader.NextText(), "b");
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_THROW(reader.NextText(), std::logic_error);
+  EXPECT_EQ(reader.NextNumber(), 7);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_THROW(reader.NextNumber(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace ico::tables
