@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "features/vectorrep/element_entry.h"
+#include "features/vectorrep/vectorrep_test_support.h"
+
+namespace ico::features::vectorrep {
+namespace {
+
+std::vector<std::string> PrinterLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  EXPECT_EQ(start, bytes.size()) << "output ends inside a line";
+  return lines;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+std::vector<std::string> PrintedElementTwo(int width) {
+  const auto none = [](int) {};
+  const VectorMatrices matrices = BuildMatrices(none);
+  const VertexPermutations permutations =
+      ComputePermutations(matrices, BuildIcosahedronVertices(), none);
+  platform::MemoryPort port;
+  platform::Printer printer(port);
+  printer.SetWidth(width);
+  WriteElementEntry(printer, EntryDevice::kPrinter,
+                    {testing::TestTables(), matrices, permutations}, 2);
+  return PrinterLines(port.text());
+}
+
+const std::vector<std::string> kElementTwoHead = {
+    "ELEMENT #      INTERNATIONAL NOTATION         SCHONFLIES NOTATION",
+    "------------------------------------------------------------------------",
+    " 2                          2(4 5)                      C2(4 5)",
+    "------------------------------------------------------------------------",
+    "",
+};
+const std::vector<std::string> kElementTwoTail = {
+    "",
+    "",
+    "      1       ------->       9 ",
+    "      2       ------->       12 ",
+    "      3       ------->       10 ",
+    "      4       ------->       5 ",
+    "      5       ------->       4 ",
+    "      6       ------->       8 ",
+    "      7       ------->       11 ",
+    "      8       ------->       6 ",
+    "      9       ------->       1 ",
+    "      10      ------->       3 ",
+    "      11      ------->       7 ",
+    "      12      ------->       2 ",
+};
+
+std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& body,
+                                const std::vector<std::string>& tail) {
+  head.insert(head.end(), body.begin(), body.end());
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+TEST(VectorRepPrinterTest, ElementEntryAtWidth80PushesTheZonesOntoALineOfBlanks) {
+  const std::string blanks14(14, ' ');
+  EXPECT_EQ(PrintedElementTwo(80),
+            Joined(kElementTwoHead,
+                   {"1                           0                           0", blanks14, "",
+                    "0                           -1                          0", blanks14, "",
+                    "0                           0                           -1", blanks14, ""},
+                   kElementTwoTail));
+}
+
+TEST(VectorRepPrinterTest, ElementEntryAtWidth136KeepsTheZonesOnTheRow) {
+  // The third entry ends in column 57 or 58; the zones then run to column 85.
+  EXPECT_EQ(PrintedElementTwo(136),
+            Joined(kElementTwoHead,
+                   {"1                           0                           0" + std::string(27, ' '), "",
+                    "0                           -1                          0" + std::string(27, ' '), "",
+                    "0                           0                           -1" + std::string(26, ' '), ""},
+                   kElementTwoTail));
+}
+
+TEST(VectorRepPrinterTest, FullListingPutsTwoElementsOnEachOf60Pages) {
+  VectorRepWorld world;
+  world.console.Keys(" 2").Keys("3");
+  world.Enter();
+  const std::string text = world.port.text();
+
+  EXPECT_EQ(Count(text, "ELEMENT #"), 120u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 60);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\x1b'), 0) << "no printer set-up is sent";
+  std::size_t page_start = 0;
+  for (int page = 1; page <= 60; ++page) {
+    SCOPED_TRACE(page);
+    const std::size_t feed = text.find("\r\n\r\n\r\n\f\r\n", page_start);
+    ASSERT_NE(feed, std::string::npos);
+    const std::string body = text.substr(page_start, feed - page_start);
+    EXPECT_EQ(Count(body, "ELEMENT #"), 2u);
+    for (const int e : {2 * page - 1, 2 * page}) {
+      EXPECT_NE(body.find("-\r\n " + std::to_string(e) + " "), std::string::npos) << e;
+    }
+    page_start = feed + 9;
+  }
+  EXPECT_EQ(page_start, text.size()) << "the last form feed ends the listing";
+
+  EXPECT_EQ(world.console.presented.back()[2],
+            "PRESS M TO INTERUPT PRINTING AND RETURN TO TYPE/PRINT MENU");
+  EXPECT_EQ(testing::Rows(world.console.last()), kTypePrintMenu);
+}
+
+TEST(VectorRepPrinterTest, MStopsAfterTheCurrentElementAndOtherKeysAreConsumed) {
+  VectorRepWorld world;
+  world.console.Keys(" 2").Typeahead("abM").Keys("3");
+  world.Enter();
+  const std::string text = world.port.text();
+
+  EXPECT_EQ(Count(text, "ELEMENT #"), 3u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
+  // Element 3 is diag(-1, 1, -1): it takes vertex 12 (-t, 0, -1) to vertex 1 (t, 0, 1).
+  const std::string last_lines = "      12      ------->       1 \r\n\r\n\r\n\r\n";
+  ASSERT_GE(text.size(), last_lines.size());
+  EXPECT_EQ(text.substr(text.size() - last_lines.size()), last_lines)
+      << "stops after element 3's three empty lines, without a form feed";
+  EXPECT_EQ(world.console.keys_left(), 0u);
+  EXPECT_EQ(testing::Rows(world.console.last()), kTypePrintMenu);
+}
+
+TEST(VectorRepPrinterTest, ListingUsesTheWidthInForce) {
+  VectorRepWorld world;
+  world.printer.SetWidth(136);
+  world.console.Keys(" 2").Typeahead("m").Keys("3");
+  world.Enter();
+  const std::vector<std::string> lines = PrinterLines(world.port.text());
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[5], "1                           0                           0" + std::string(27, ' '));
+  EXPECT_EQ(world.printer.width(), 136);
+}
+
+}  // namespace
+}  // namespace ico::features::vectorrep
