@@ -1,0 +1,62 @@
+#include <string>
+
+#include "features/conjugates/conjugate_listing.h"
+#include "shell/output_habits.h"
+
+namespace ico::features::conjugates {
+
+namespace {
+
+constexpr shell::PageSettings kPage{.row_limit = 20, .line_end_first = false};
+
+// Each symbol and its blank are separate items, so a symbol is never split at the right edge.
+void WriteSymbols(shell::Context& ctx, const std::vector<tables::Element>& elements) {
+  platform::Screen& screen = ctx.screen();
+  for (tables::Element e : elements) {
+    screen.Text(ctx.Symbol(e));
+    screen.Text(" ");
+  }
+}
+
+}  // namespace
+
+void ShowConjugates(shell::Context& ctx, int group, int entry, const ConjugateWork& work) {
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  screen.EmptyLines(2);
+  screen.Text("                  POINT GROUP = ");
+  screen.Text(ctx.GroupName(group));
+  screen.LineEnd();
+  screen.LineEnd();
+  screen.Text("                     SUBGROUP = ");
+  screen.Text(ctx.SubgroupName(entry));
+  screen.LineEnd();
+  screen.Line(std::string(72, '-'));
+  screen.LineEnd();
+
+  for (std::size_t c = 0; c < work.conjugate_table.size(); ++c) {
+    const bool first = c == 0;
+    screen.Text(first ? "          SUBGROUP: " : "CONJUGATE SUBGROUP: ");
+    const int name = work.conjugate_names[c];
+    screen.Text(name == 0 ? std::string_view{} : ctx.SubgroupName(name));
+    screen.LineEnd();
+
+    screen.Text(first ? "          ELEMENTS OF SUBGROUP: " : "ELEMENTS OF CONJUGATE SUBGROUP: ");
+    WriteSymbols(ctx, work.conjugate_table[c]);
+    screen.LineEnd();
+
+    screen.Text("CONJUGATING ELEMENTS: ");
+    WriteSymbols(ctx, work.conjugator_table[c]);
+    screen.LineEnd();
+
+    shell::PagePrompt(ctx, kPage);
+    screen.EmptyLines(2);
+  }
+
+  screen.EmptyLines(2);
+  screen.Text("press any key to continue");
+  shell::WaitAnyKey(ctx);
+  screen.Clear();
+}
+
+}  // namespace ico::features::conjugates
