@@ -1,11 +1,13 @@
 // icosahedral: the icosahedral point groups I and Ih, taught through text menus.
 //
 // Exit status: 0 the program ended normally (closing screen or an instruction screen);
-// 1 no usable terminal; 2 the data file MTABLE.DTA is missing or bad; 3 the printer failed.
+// 1 no usable terminal; 2 the data file MTABLE.DTA is missing or bad; 3 the printer failed;
+// 4 an internal error.
 // SIGINT, SIGTERM and SIGHUP restore the terminal and end with 128 + the signal number.
 
 #include <cstdio>
 #include <optional>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -19,12 +21,7 @@ namespace {
 constexpr int kNoTerminal = 1;
 constexpr int kDataError = 2;
 constexpr int kPrinterFault = 3;
-
-std::string PrinterReport(const ico::platform::PrinterFault& fault) {
-  return "printer error " + std::to_string(static_cast<int>(fault.error())) + " (" +
-         ico::platform::PrinterErrorMeaning(fault.error()) + ") on " + fault.path() + ": " +
-         fault.reason();
-}
+constexpr int kInternalError = 4;
 
 }  // namespace
 
@@ -46,8 +43,11 @@ int main() {
     report = e.what();
     status = kDataError;
   } catch (const ico::platform::PrinterFault& fault) {
-    report = PrinterReport(fault);
+    report = fault.what();
     status = kPrinterFault;
+  } catch (const std::exception& e) {  // out of memory, or a broken invariant
+    report = std::string("internal error: ") + e.what();
+    status = kInternalError;
   }
   terminal.reset();  // the terminal is restored before the report is written
   if (report) std::fprintf(stderr, "icosahedral: %s\n", report->c_str());

@@ -24,7 +24,7 @@ class Printer : public Output {
 
   /// Sends control bytes as a printer line of their own (the codes, then a line end).
   void ControlLine(std::initializer_list<std::uint8_t> codes);
-  /// Sends bytes without a line end and without moving the printer column (tab stops, tab).
+  /// Sends bytes without a line end (tab stops, tab); only a tab (9) moves the column, by one.
   void Raw(std::initializer_list<std::uint8_t> codes);
   /// The code 12 as a line of its own.
   void FormFeed();

@@ -68,7 +68,8 @@ class MemoryPort : public PrinterPort {
   void Write(std::span<const std::uint8_t> bytes) override;
   void LineDone() override {}
 
-  /// The next write that would take the total past `after_bytes` bytes throws `error`.
+  /// The next write that would take the total past `after_bytes` bytes keeps the bytes up to
+  /// that count and throws `error`; so does every write after it.
   void InjectFault(PrinterError error, std::size_t after_bytes);
 
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }

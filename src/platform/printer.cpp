@@ -1,0 +1,69 @@
+#include "platform/printer.h"
+
+#include <string>
+
+#include "platform/number_format.h"
+
+namespace ico::platform {
+
+void Printer::Text(std::string_view text) {
+  const int length = static_cast<int>(text.size());
+  if (column_ > 0 && column_ + length > width_) LineEnd();
+  Send(text);
+  column_ += length;
+}
+
+void Printer::Number(double value) { Text(FormatNumber(value)); }
+
+void Printer::Zone() {
+  // The printer column counts sent characters from 0; zones are reckoned in 1-based columns.
+  const int start = NextZoneStart(column_ + 1);
+  if (start + kZoneWidth >= width_) {
+    LineEnd();
+    return;
+  }
+  const int blanks = start - 1 - column_;
+  Send(std::string(static_cast<std::size_t>(blanks), ' '));
+  column_ += blanks;
+}
+
+void Printer::LineEnd() {
+  Send("\r\n");
+  column_ = 0;
+  port_.LineDone();
+}
+
+void Printer::ControlLine(std::initializer_list<std::uint8_t> codes) {
+  Raw(codes);
+  LineEnd();
+}
+
+void Printer::Raw(std::initializer_list<std::uint8_t> codes) {
+  port_.Write(std::span<const std::uint8_t>(codes.begin(), codes.size()));
+  // Control codes take no room on paper; a tab is counted as the one column it stands for.
+  for (std::uint8_t code : codes) {
+    if (code == 9) ++column_;
+  }
+}
+
+void Printer::FormFeed() { ControlLine({12}); }
+
+void Printer::Send(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  port_.Write(std::span<const std::uint8_t>(data, bytes.size()));
+}
+
+void PrinterSetupCondensed(Printer& printer) {
+  printer.ControlLine({27, 'C', 66});  // page length 66 lines
+  printer.ControlLine({27, 'N', 10});  // skip 10 lines over the perforation
+  printer.SetWidth(136);
+  printer.ControlLine({27, 15});  // condensed print
+}
+
+void PrinterSetupNormal(Printer& printer) {
+  printer.SetWidth(80);
+  printer.ControlLine({27, 64});       // printer reset
+  printer.ControlLine({27, 'N', 10});  // skip 10 lines over the perforation
+}
+
+}  // namespace ico::platform
