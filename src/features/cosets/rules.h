@@ -10,7 +10,9 @@ inline constexpr int kScreenDots = 36;
 inline constexpr int kPrinterDots = 64;
 
 /// A line of hyphens.
-inline std::string HyphenRule(int length) { return std::string(static_cast<std::size_t>(length), '-'); }
+inline std::string HyphenRule(int length) {
+  return std::string(static_cast<std::size_t>(length), '-');
+}
 
 /// `dots` dots separated by single blanks.
 inline std::string DottedRule(int dots) {

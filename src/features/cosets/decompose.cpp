@@ -1,0 +1,75 @@
+#include "features/cosets/decompose.h"
+
+#include <bitset>
+#include <cassert>
+#include <cmath>
+
+namespace ico::features::cosets {
+
+using tables::Element;
+
+CosetDecomposition DecomposeIntoCosets(const tables::GroupTables& tables, int group,
+                                       int entry) {
+  CosetDecomposition d;
+  const std::span<const Element> h = tables.SubgroupElements(entry);
+  const int order = tables.GroupOrder(group);
+  d.m_ = tables.SubgroupOrder(entry);
+  d.n_ = static_cast<int>(std::lround(static_cast<float>(order) / static_cast<float>(d.m_)));
+
+  // An element is covered once it stands in a filled row; element numbers index the bits.
+  std::bitset<tables::kOrderIh + 1> covered;
+  int c = 1;  // the next row to fill
+  auto fill_row = [&](auto element_at) {
+    assert(c <= d.n_);
+    for (int j = 0; j < d.m_; ++j) {
+      const Element e = element_at(j);
+      d.table_[static_cast<std::size_t>((c - 1) * d.m_ + j)] = e;
+      covered.set(static_cast<std::size_t>(e));
+    }
+    ++c;
+  };
+  auto fill_coset = [&](int x) {
+    fill_row([&](int j) { return tables.Product(x, h[static_cast<std::size_t>(j)]); });
+  };
+  auto mark_previous_row = [&](CosetMark mark) {
+    d.marks_[static_cast<std::size_t>(c - 2)] = mark;
+  };
+
+  fill_row([&](int j) { return h[static_cast<std::size_t>(j)]; });
+  mark_previous_row(CosetMark::kDoubleCosetEnds);
+
+  // r' is the inverse of the last searched representative only: a representative taken as
+  // an inverse never has its own inverse looked at.
+  Element r_inverse = 0;
+  while (true) {
+    int g = 0;
+    if (c >= 3 && !covered.test(static_cast<std::size_t>(r_inverse))) {
+      mark_previous_row(CosetMark::kInverseFollows);
+      g = r_inverse;
+    } else {
+      for (int a = 1; a <= order && g == 0; ++a) {
+        if (!covered.test(static_cast<std::size_t>(a))) g = a;
+      }
+      if (g == 0) break;
+      r_inverse = tables.Inverse(g);
+    }
+    fill_coset(g);
+
+    // The cosets (h_i.g).H fill the double coset H.g.H; restart after each new row so the
+    // rows keep the order of increasing i.
+    for (int i = 0; i < d.m_;) {
+      const Element p = tables.Product(h[static_cast<std::size_t>(i)], g);
+      if (covered.test(static_cast<std::size_t>(p))) {
+        ++i;
+      } else {
+        fill_coset(p);
+        i = 0;
+      }
+    }
+    mark_previous_row(CosetMark::kDoubleCosetEnds);
+  }
+  assert(c == d.n_ + 1);
+  return d;
+}
+
+}  // namespace ico::features::cosets

@@ -1,0 +1,66 @@
+#include "features/cosets/decompose.h"
+#include "features/cosets/listings.h"
+#include "features/cosets/rules.h"
+
+namespace ico::features::cosets {
+
+namespace {
+
+void WriteSeparator(platform::Printer& printer, CosetMark mark) {
+  switch (mark) {
+    case CosetMark::kSameDoubleCoset:
+      printer.EmptyLines(3);
+      break;
+    case CosetMark::kDoubleCosetEnds:
+      printer.LineEnd();
+      printer.Line(HyphenRule(kPrinterRuleLength));
+      printer.LineEnd();
+      break;
+    case CosetMark::kInverseFollows:
+      printer.LineEnd();
+      printer.Line(DottedRule(kPrinterDots));
+      printer.LineEnd();
+      break;
+  }
+}
+
+}  // namespace
+
+void PrinterListing(shell::Context& ctx, int group, int entry) {
+  platform::Screen& screen = ctx.screen();
+  platform::Printer& printer = ctx.printer;
+  screen.Clear();
+  screen.Line("calculating");
+  ctx.console.Present();
+
+  platform::PrinterSetupCondensed(printer);
+  printer.Line("                                           COSET AND DOUBLE COSET DECOMPOSITION");
+  printer.LineEnd();
+  printer.Text("POINT GROUP = ");
+  printer.Text(ctx.GroupName(group));
+  printer.LineEnd();
+  printer.LineEnd();
+  printer.Text("SUBGROUP = ");
+  printer.Text(ctx.SubgroupName(entry));
+  printer.LineEnd();
+  printer.LineEnd();
+
+  const CosetDecomposition d = DecomposeIntoCosets(ctx.tables, group, entry);
+  printer.Line(HyphenRule(kPrinterRuleLength));
+  printer.LineEnd();
+
+  for (int i = 1; i <= d.n(); ++i) {
+    for (const tables::Element element : d.Row(i)) {
+      printer.Text(ctx.Symbol(element));
+      printer.Zone();
+    }
+    printer.LineEnd();
+    WriteSeparator(printer, d.Mark(i));
+  }
+
+  printer.EmptyLines(4);
+  printer.FormFeed();
+  screen.Clear();
+}
+
+}  // namespace ico::features::cosets
