@@ -1,0 +1,13 @@
+#include "features/pointgroups/element_heading.h"
+
+namespace ico::features::pointgroups {
+
+void WriteElementHeading(platform::Output& out, const shell::Context& ctx, int group) {
+  out.Text(" ELEMENTS OF THE POINT GROUP NUMBER ");
+  out.Number(group);
+  out.Text(" THE POINT GROUP ");
+  out.Text(ctx.GroupName(group));
+  out.LineEnd();
+}
+
+}  // namespace ico::features::pointgroups

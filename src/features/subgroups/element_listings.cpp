@@ -1,0 +1,105 @@
+#include "features/subgroups/element_listings.h"
+
+#include <string>
+
+#include "features/subgroups/subgroup_elements.h"
+#include "platform/printer.h"
+#include "shell/dialogs.h"
+#include "shell/output_habits.h"
+
+namespace ico::features::subgroups {
+
+namespace {
+
+constexpr int kScreenRule = 73;
+constexpr int kPrinterRule = 130;
+
+int ChooseGroup(shell::Context& ctx, const char* whose) {
+  return shell::ChoosePointGroup(
+      ctx, {.heading = {std::string("      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE ") +
+                            whose,
+                        "                          YOU WISH TO LIST"}});
+}
+
+}  // namespace
+
+void ListElementsOfOneSubgroup(shell::Context& ctx) {
+  const int group = ChooseGroup(ctx, "SUBGROUP");
+  const int j = shell::ChooseSubgroup(
+      ctx,
+      {"", " CHOOSE THE SUBGROUP OF " + std::string(ctx.GroupName(group)) +
+               " WHOSE ELEMENTS YOU WISH",
+       "                            TO LIST"},
+      group, shell::NumberedListSettings{});
+  const char device = shell::ChooseOutputDevice(ctx);
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  if (device == '1') {
+    screen.EmptyLines(2);
+    WriteSubgroupHeading(screen, ctx, group, j);
+    screen.LineEnd();
+    WriteSubgroupElements(screen, ctx, group, j, kScreenRule);
+    screen.EmptyLines(2);
+  } else {
+    ctx.console.Present();
+    platform::Printer& printer = ctx.printer;
+    platform::PrinterSetupCondensed(printer);
+    printer.EmptyLines(2);
+    WriteSubgroupHeading(printer, ctx, group, j);
+    printer.LineEnd();
+    WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
+    printer.FormFeed();
+  }
+  screen.Line("press any key to continue");
+  shell::WaitAnyKey(ctx);
+}
+
+AfterList ListElementsOfAllSubgroups(shell::Context& ctx) {
+  const int group = ChooseGroup(ctx, "SUBGROUPS");
+  platform::Screen& screen = ctx.screen();
+  const char device = shell::ChooseOutputDevice(ctx);
+  const int count = ctx.tables.SubgroupCount(group);
+  if (device == '1') {
+    for (int j = 1; j <= count; ++j) {
+      screen.Clear();
+      screen.EmptyLines(2);
+      WriteSubgroupHeading(screen, ctx, group, j);
+      screen.LineEnd();
+      screen.Text("   SUBGROUP #");
+      screen.Number(j);
+      screen.Text(" OF ");
+      screen.Number(count);
+      screen.Text(" SUBGROUPS");
+      screen.LineEnd();
+      screen.LineEnd();
+      WriteSubgroupElements(screen, ctx, group, j, kScreenRule);
+      screen.EmptyLines(2);
+      screen.Line("press any key to continue");
+      if (shell::IsMainMenuKey(shell::WaitAnyKey(ctx))) return AfterList::kMainMenu;
+    }
+    return AfterList::kGoOn;
+  }
+  screen.Clear();
+  screen.EmptyLines(2);
+  screen.Line("        printing");
+  ctx.console.Present();
+  platform::Printer& printer = ctx.printer;
+  platform::PrinterSetupCondensed(printer);
+  printer.LineEnd();
+  printer.Text("                                             THE ELEMENTS OF THE SUBGROUPS OF ");
+  printer.Text(ctx.GroupName(group));
+  printer.LineEnd();
+  printer.EmptyLines(2);
+  for (int j = 1; j <= count; ++j) {
+    WriteSubgroupHeading(printer, ctx, group, j);
+    printer.LineEnd();
+    WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
+    printer.EmptyLines(2);
+    // A key typed while this subgroup printed ends the printout without a form feed.
+    if (shell::PollKey(ctx)) return AfterList::kMainMenu;
+  }
+  printer.FormFeed();
+  return AfterList::kGoOn;
+}
+
+}  // namespace ico::features::subgroups
