@@ -12,11 +12,7 @@ namespace {
 // closing menu to the main menu.
 TEST(ConjugatesTerminalTest, ListingOfD2OnTheScreen) {
   TmuxSession session;
-  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
-  session.Type("1");
-  ASSERT_TRUE(session.WaitFor("press any key to continue"));
-  session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.OpenMainMenu());
   session.Type("5");
   ASSERT_TRUE(session.WaitFor("CHOOSE ONE OF THE ICOSAHEDRAL POINT GROUPS"));
   session.Type("1");

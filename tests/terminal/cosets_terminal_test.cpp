@@ -18,11 +18,7 @@ void ExpectScreen(TmuxSession& session, const std::vector<std::string>& expected
 // then the closing menu and back to the main menu.
 TEST(CosetsTerminalTest, DecompositionOfIByC5OnTheScreen) {
   TmuxSession session;
-  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
-  session.Type("1");
-  ASSERT_TRUE(session.WaitFor("press any key to continue"));
-  session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.OpenMainMenu());
   session.Type("8");
   ASSERT_TRUE(session.WaitFor("choose a number 1-2 and press return"));
   session.Type("1");

@@ -10,14 +10,6 @@
 namespace ico::testing {
 namespace {
 
-void OpenMainMenu(TmuxSession& session) {
-  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
-  session.Type("1");
-  ASSERT_TRUE(session.WaitFor("press any key to continue"));
-  session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
-}
-
 void ExpectRows(const std::vector<std::string>& screen, const std::vector<std::string>& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(screen.at(i), rows[i]) << "row " << i + 1;
@@ -36,7 +28,7 @@ void PressAndWaitForChange(TmuxSession& session, std::string_view key) {
 
 TEST(ListingsTerminalTest, BothGroupsOnScreenShowTheFirstElementPageOfIh) {
   TmuxSession session;
-  OpenMainMenu(session);
+  ASSERT_TRUE(session.OpenMainMenu());
   session.Type("1");
   ASSERT_TRUE(session.WaitFor("choose 1 or 2"));
   session.Type("2");
@@ -79,7 +71,7 @@ TEST(ListingsTerminalTest, BothGroupsOnScreenShowTheFirstElementPageOfIh) {
 
 TEST(ListingsTerminalTest, SubgroupOneSixtyThreeOfIhShowsTheSixtyRotations) {
   TmuxSession session;
-  OpenMainMenu(session);
+  ASSERT_TRUE(session.OpenMainMenu());
   session.Type("4");
   ASSERT_TRUE(session.WaitFor("choose 1, 2, 3, or 4"));
   session.Type("3");
@@ -114,7 +106,7 @@ TEST(ListingsTerminalTest, SubgroupOneSixtyThreeOfIhShowsTheSixtyRotations) {
 
 TEST(ListingsTerminalTest, SymbolPrintoutReachesThePrinterFile) {
   TmuxSession session;
-  OpenMainMenu(session);
+  ASSERT_TRUE(session.OpenMainMenu());
   session.Type("1");
   ASSERT_TRUE(session.WaitFor("choose 1 or 2"));
   session.Type("1");

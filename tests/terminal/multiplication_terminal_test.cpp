@@ -12,11 +12,7 @@ namespace ico::testing {
 namespace {
 
 void OpenMultiplicationMenu(TmuxSession& session) {
-  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
-  session.Type("1");
-  ASSERT_TRUE(session.WaitFor("press any key to continue"));
-  session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.OpenMainMenu());
   session.Type("3");
   ASSERT_TRUE(session.WaitFor("KEY IN 1, 2, 3, OR R"));
 }

@@ -31,6 +31,9 @@ class TmuxSession {
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
+  /// From the launcher through the loading banner to the main menu; false when a screen
+  /// did not come.
+  bool OpenMainMenu();
   /// Types the text literally.
   void Type(std::string_view text);
   /// Sends tmux key names ("Enter", "Escape", "F1", "Up", "C-c", "BSpace").

@@ -94,6 +94,14 @@ std::string TmuxSession::Tmux(const std::string& arguments) const {
   return Capture("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
 }
 
+bool TmuxSession::OpenMainMenu() {
+  if (!WaitFor("key in 1, 2, or 3")) return false;
+  Type("1");
+  if (!WaitFor("press any key to continue")) return false;
+  Type(" ");
+  return WaitFor("choose option 0 - 9");
+}
+
 void TmuxSession::Type(std::string_view text) { Tmux("send-keys -l -- " + Quote(text)); }
 
 void TmuxSession::Key(std::string_view name) { Tmux("send-keys " + std::string(name)); }

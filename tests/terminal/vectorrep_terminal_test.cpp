@@ -12,11 +12,7 @@ namespace ico::testing {
 namespace {
 
 void OpenVectorRepresentation(TmuxSession& session) {
-  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
-  session.Type("1");
-  ASSERT_TRUE(session.WaitFor("press any key to continue"));
-  session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.OpenMainMenu());
   session.Type("2");
   ASSERT_TRUE(session.WaitFor("press any key to begin"));
   session.Type(" ");
