@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "features/centralizers/identify_subgroup.h"
-#include "platform/output.h"
 #include "shell/context.h"
 
 namespace ico::features::centralizers {
@@ -31,10 +30,6 @@ struct ReportForm {
 /// The IS part of a heading: " IS THE SUBGROUP " and the entry's name, or " IS THE POINT GROUP "
 /// and the point group's symbol.
 ReportLine IsPart(const shell::Context& ctx, int group, const Identification& identification);
-
-/// Each element as its symbol followed by a blank, as separate items.
-void WriteSymbols(const shell::Context& ctx, platform::Output& out,
-                  std::span<const tables::Element> elements);
 
 /// The report on the screen, ending with the wait for a key.
 void ShowReport(shell::Context& ctx, const ReportForm& form,

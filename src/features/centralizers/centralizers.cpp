@@ -1,0 +1,110 @@
+#include "features/centralizers/centralizers.h"
+
+#include "features/centralizers/centralizer_report.h"
+#include "features/centralizers/chosen_set.h"
+#include "features/centralizers/compute_centralizer.h"
+#include "features/centralizers/result_report.h"
+#include "shell/dialogs.h"
+
+namespace ico::features::centralizers {
+
+namespace {
+
+enum class Step { kChoosePointGroup, kSubmenu, kClosingMenu };
+
+constexpr SetQuestionTexts kQuestionTexts{
+    .element_heading_end = " WHOSE CENTRALIZER",
+    .subgroup_heading_end = " WHOSE CENTRALIZER YOU",
+};
+
+int ChooseGroup(shell::Context& ctx) {
+  return shell::ChoosePointGroup(
+      ctx, shell::PointGroupDialog{.heading = {"              CHOOSE ONE OF ICOSAHEDRAL POINT GROUPS"}});
+}
+
+// The submenu key: '1' to '4', or 'M'/'m' for the main menu.
+char ReadSubmenuKey(shell::Context& ctx, int group) {
+  platform::Screen& screen = ctx.screen();
+  const std::string_view g = ctx.GroupName(group);
+  screen.Clear();
+  screen.EmptyLines(2);
+  screen.Line("                   CENTRALIZER SUBMENU");
+  screen.LineEnd();
+  screen.Text("   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF ");
+  screen.Text(g);
+  screen.LineEnd();
+  screen.LineEnd();
+  screen.Line("   2) DETERMINE THE CENTRALIZER OF AN ARBITRARY SUBSET OF");
+  screen.Text("                   ELEMENTS OF ");
+  screen.Text(g);
+  screen.LineEnd();
+  screen.LineEnd();
+  screen.Text("   3) DETERMINE THE CENTRALIZER OF A SUBGROUP OF ");
+  screen.Text(g);
+  screen.LineEnd();
+  screen.LineEnd();
+  screen.Text("   4) DETERMINE THE CENTRALIZER (CENTER) OF ");
+  screen.Text(g);
+  screen.LineEnd();
+  screen.EmptyLines(2);
+  screen.Line("choose 1 - 4");
+  return shell::ReadMenuKey(ctx, "1234Mm");
+}
+
+char ReadClosingKey(shell::Context& ctx) {
+  shell::WriteMenu(ctx, {"", "", "       1) CHOOSE A DIFFERENT POINT GROUP", "",
+                         "       2) GOTO CENTRALIZER SUBMENU", "", "       M) GOTO MAIN MENU", "",
+                         "", " choose 1, 2, or M"});
+  return shell::ReadMenuKey(ctx, "12Mm");
+}
+
+void RunOption(shell::Context& ctx, int group, SetKind kind) {
+  const ChosenSet chosen = AskForSet(ctx, group, kind, kQuestionTexts);
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  for (const std::string_view item : CentralizerCalculatingLine(ctx, group, chosen)) {
+    screen.Text(item);
+  }
+  screen.LineEnd();
+  ctx.console.Present();
+
+  const ComputedSet centralizer = ComputeCentralizer(ctx.tables, group, chosen.elements);
+  const char device = shell::ChooseOutputDevice(ctx);
+  const ReportForm form = CentralizerReportForm(ctx, group, chosen, centralizer.identification);
+  const auto listed = ListedElements(ctx.tables, group, centralizer.identification);
+  if (device == '1') {
+    ShowReport(ctx, form, listed);
+  } else {
+    PrintReport(ctx, form, listed);
+  }
+}
+
+}  // namespace
+
+void Centralizers(shell::Context& ctx) {
+  int group = 1;
+  Step step = Step::kChoosePointGroup;
+  for (;;) {
+    switch (step) {
+      case Step::kChoosePointGroup:
+        group = ChooseGroup(ctx);
+        step = Step::kSubmenu;
+        break;
+      case Step::kSubmenu: {
+        const char key = ReadSubmenuKey(ctx, group);
+        if (key == 'M' || key == 'm') return;
+        RunOption(ctx, group, static_cast<SetKind>(key - '0'));
+        step = Step::kClosingMenu;
+        break;
+      }
+      case Step::kClosingMenu: {
+        const char key = ReadClosingKey(ctx);
+        if (key == 'M' || key == 'm') return;
+        step = key == '1' ? Step::kChoosePointGroup : Step::kSubmenu;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace ico::features::centralizers

@@ -1,0 +1,93 @@
+#include "features/normalizers/normal_subgroups_listing.h"
+
+#include <string_view>
+#include <vector>
+
+#include "features/normalizers/normal_subgroups.h"
+#include "platform/printer.h"
+#include "shell/dialogs.h"
+#include "shell/output_habits.h"
+
+namespace ico::features::normalizers {
+
+namespace {
+
+constexpr std::string_view kTitle = "NORMAL AND NON-NORMAL SUBGROUPS OF THE POINT GROUP ";
+constexpr std::string_view kColumnHeadings =
+    "     NORMAL SUBGROUPS                         NON-NORMAL SUBGROUPS";
+constexpr std::string_view kRule =
+    "-----------------------------------------------------------------------";
+// Normal names start in column 10, non-normal ones in column 54.
+constexpr std::string_view kNormalIndent = "         ";
+constexpr std::string_view kNonNormalIndent =
+    "                                                     ";
+static_assert(kNormalIndent.size() == 9 && kNonNormalIndent.size() == 53);
+
+constexpr shell::PageSettings kPages{
+    .row_limit = 23, .line_end_first = false, .empty_lines_after_clear = 1};
+
+void WriteSubgroupLine(const shell::Context& ctx, platform::Output& out, int group, int j,
+                       bool normal) {
+  out.Text(normal ? kNormalIndent : kNonNormalIndent);
+  out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
+  out.LineEnd();
+}
+
+void ShowList(shell::Context& ctx, int group, const std::vector<bool>& flags) {
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  screen.LineEnd();
+  screen.Text(kTitle);
+  screen.Text(ctx.GroupName(group));
+  screen.LineEnd();
+  screen.EmptyLines(3);
+  screen.Line(kColumnHeadings);
+  screen.Line(kRule);
+  screen.LineEnd();
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    WriteSubgroupLine(ctx, screen, group, static_cast<int>(i) + 1, flags[i]);
+    shell::PagePrompt(ctx, kPages);
+  }
+  screen.Text("press any key to continue");
+  shell::WaitAnyKey(ctx);
+}
+
+void PrintList(shell::Context& ctx, int group, const std::vector<bool>& flags) {
+  ctx.screen().Clear();
+  ctx.screen().Line("printing normal and non-normal subgroups");
+  ctx.console.Present();
+  platform::Printer& printer = ctx.printer;
+  platform::PrinterSetupCondensed(printer);
+  printer.Text(kTitle);
+  printer.Text(ctx.GroupName(group));
+  printer.LineEnd();
+  printer.EmptyLines(3);
+  printer.Line(kColumnHeadings);
+  printer.Line(kRule);
+  printer.LineEnd();
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    WriteSubgroupLine(ctx, printer, group, static_cast<int>(i) + 1, flags[i]);
+  }
+  printer.FormFeed();
+}
+
+}  // namespace
+
+void ListNormalSubgroups(shell::Context& ctx, int group) {
+  const char device = shell::ChooseOutputDevice(ctx);
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  screen.LineEnd();
+  screen.Text("calculating normal subgroups of ");
+  screen.Text(ctx.GroupName(group));
+  screen.LineEnd();
+  ctx.console.Present();
+  const std::vector<bool> flags = NormalityFlags(ctx.tables, group);
+  if (device == '1') {
+    ShowList(ctx, group, flags);
+  } else {
+    PrintList(ctx, group, flags);
+  }
+}
+
+}  // namespace ico::features::normalizers

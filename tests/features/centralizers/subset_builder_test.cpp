@@ -1,0 +1,123 @@
+#include "features/centralizers/subset_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "features/centralizers/student.h"
+#include "support/headless.h"
+
+namespace ico::features::centralizers {
+namespace {
+
+using Rows = std::vector<std::string>;
+using testing::FindSnapshot;
+using testing::ShowsText;
+using testing::Top;
+
+TEST(SubsetBuilderTest, AnsweringNoAtOnceGivesTheOneElement) {
+  testing::Headless h;
+  testing::Student student(h.console);
+  student.Line("0").Line("2.5").Line("-1").Line("61").Line("13").Keys("xn");
+  const auto subset = BuildArbitrarySubset(h.ctx, 1);
+  EXPECT_EQ(subset, (std::vector<tables::Element>{13}));
+  // At the first element 0 is only out of range, like the other three numbers; the wrong key
+  // at the question beeps as well.
+  EXPECT_EQ(h.console.beeps(), 5);
+  EXPECT_EQ(Top(h.console.snapshots().front(), 5),
+            (Rows{"", "           CHOOSE AN ELEMENT OF THE POINT GROUP 235", "", "",
+                  " 1 ) 1         2 ) 2(4 5)    3 ) 2(3 8)    4 ) 2(1 2)    5 ) 3(1 4 3)"}));
+  EXPECT_EQ(Top(h.console.last(), 7),
+            (Rows{"", "THE ARBITRARY SUBSET CONTAINS THE ELEMENT 5(1-12)", "",
+                  "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?", "",
+                  " press Y for yes or N for no", ""}));
+}
+
+TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
+  testing::RecordingHeadless h;
+  h.ctx.notation = shell::kSchoenflies;
+  testing::Student student(h.console);
+  student.Line("13").Keys("Y").Line("13").Line("121").Line("25").Keys("N");
+  const auto subset = BuildArbitrarySubset(h.ctx, 2);
+  EXPECT_EQ(subset, (std::vector<tables::Element>{13, 25}));
+  EXPECT_EQ(h.console.beeps(), 1);  // 121
+
+  const std::size_t additional = FindSnapshot(h.console, "CHOOSE AN ADDITIONAL ELEMENT");
+  ASSERT_LT(additional, h.console.snapshots().size());
+  const Rows step_three{"", "THE ARBITRARY SUBSET CONTAINS THE ELEMENT C5(1-12)", "",
+                        "       CHOOSE AN ADDITIONAL ELEMENT OF THE POINT GROUP Ih", "", "",
+                        " 1 ) C1        2 ) C2(4 5)   3 ) C2(3 8)   4 ) C2(1 2)   5 ) C3(1 4 3)"};
+  EXPECT_EQ(Top(h.console.snapshots()[additional], 7), step_three);
+  // The chosen element is left out of the list, on every page of it.
+  for (std::size_t i = additional; !ShowsText(h.console.snapshots()[i], "redefine"); ++i) {
+    EXPECT_FALSE(ShowsText(h.console.snapshots()[i], " 13 ) ")) << i;
+  }
+  EXPECT_EQ(testing::Rows(h.console.snapshots()[additional])[9],
+            " 12 ) C3(2)(4 9 8)           14 ) C5(3)(4-11)            15 ) C2(5 10)");
+
+  // The message stands on the row below the typed number while the program pauses.
+  ASSERT_EQ(h.console.paused_on.size(), 1u);
+  const Rows& paused = h.console.paused_on.front();
+  const auto message =
+      std::find(paused.begin(), paused.end(), " this element is already in the arbitrary subset");
+  ASSERT_NE(message, paused.end());
+  EXPECT_EQ(*(message - 1), "? 13");
+  // Then the step is redrawn with the subset unchanged.
+  const std::size_t redrawn = FindSnapshot(h.console, "CHOOSE AN ADDITIONAL ELEMENT", additional + 1);
+  ASSERT_LT(redrawn, h.console.snapshots().size());
+  EXPECT_EQ(Top(h.console.snapshots()[redrawn], 7), step_three);
+
+  EXPECT_EQ(Top(h.console.last(), 8),
+            (Rows{"", " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS C5(1-12) C5(2)(1-12)", "",
+                  "", "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?", "",
+                  " press Y for yes or N for no", ""}));
+}
+
+TEST(SubsetBuilderTest, ZeroAtAnAdditionalElementStartsOver) {
+  testing::Headless h;
+  // After two elements, letters read as 0 and start over; the second subset is the result.
+  testing::Student student(h.console);
+  student.Line("13").Keys("Y").Line("25").Keys("Y").Line("abc").Line("7").Keys("N");
+  EXPECT_EQ(BuildArbitrarySubset(h.ctx, 1), (std::vector<tables::Element>{7}));
+  EXPECT_EQ(h.console.beeps(), 0);
+  const std::size_t two = FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
+  const std::size_t again = FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two);
+  EXPECT_LT(again, h.console.snapshots().size());
+  EXPECT_EQ(testing::Rows(h.console.last())[1],
+            "THE ARBITRARY SUBSET CONTAINS THE ELEMENT 3(2 3 7)");
+}
+
+TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
+  testing::Headless h;
+  testing::Student student(h.console);
+  for (int k = 60; k >= 1; --k) student.Line(std::to_string(k)).Keys("Y");
+  student.Line("1").Line("60").Line("0").Line("42").Keys("N");
+  EXPECT_EQ(BuildArbitrarySubset(h.ctx, 1), (std::vector<tables::Element>{42}));
+  EXPECT_EQ(h.console.pauses(), 2);
+
+  // The step after the sixtieth element: its heading, the two blank lines, the line end of
+  // the empty list, then the instructions.
+  const Rows heading_and_rest{"       CHOOSE AN ADDITIONAL ELEMENT OF THE POINT GROUP 235", "",
+                              "", "",
+                              "choose the number of the element to be added to the arbitrary subset",
+                              "                        and press return", "",
+                              "or 0 to redefine arbitrary subset", "", "?"};
+  Rows rows;
+  for (const platform::Snapshot& snapshot : h.console.snapshots()) {
+    const Rows candidate = testing::Rows(snapshot);
+    const auto heading = std::search(candidate.begin(), candidate.end(),
+                                     heading_and_rest.begin(), heading_and_rest.end());
+    if (heading != candidate.end()) {
+      rows = candidate;
+      break;
+    }
+  }
+  ASSERT_FALSE(rows.empty()) << "no step lists nothing";
+  // The subset line lists the elements in the order of entry, 60 first.
+  EXPECT_TRUE(rows[1].starts_with(" THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 3(2)(4 5 9) "));
+}
+
+}  // namespace
+}  // namespace ico::features::centralizers

@@ -1,0 +1,124 @@
+#include "features/normalizers/compute_normalizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "features/normalizers/normal_subgroups.h"
+#include "support/headless.h"
+
+namespace ico::features::normalizers {
+namespace {
+
+using Elements = std::vector<tables::Element>;
+
+Elements WholeGroup(int group) {
+  Elements all;
+  for (int e = 1; e <= testing::TestTables().GroupOrder(group); ++e) {
+    all.push_back(static_cast<tables::Element>(e));
+  }
+  return all;
+}
+
+// g H g^-1 as a sorted set, from the product and inverse tables.
+std::set<int> Conjugate(int g, std::span<const tables::Element> h) {
+  const auto& t = testing::TestTables();
+  std::set<int> conjugate;
+  for (const tables::Element s : h) conjugate.insert(t.Product(g, t.Product(s, t.Inverse(g))));
+  return conjugate;
+}
+
+TEST(ComputeNormalizerTest, SingleElementNormalizerIsItsCentralizer) {
+  const auto& t = testing::TestTables();
+  for (const int group : {1, 2}) {
+    for (int a = 1; a <= t.GroupOrder(group); ++a) {
+      SCOPED_TRACE(::testing::Message() << "group " << group << " element " << a);
+      Elements commuting;
+      for (int x = 1; x <= t.GroupOrder(group); ++x) {
+        if (t.Product(x, a) == t.Product(a, x)) commuting.push_back(static_cast<tables::Element>(x));
+      }
+      const Elements one{static_cast<tables::Element>(a)};
+      EXPECT_EQ(ComputeNormalizer(t, group, one).elements, commuting);
+    }
+  }
+}
+
+TEST(ComputeNormalizerTest, IdentityInversionAndIAreNormalizedByTheWholeGroup) {
+  const auto& t = testing::TestTables();
+  struct Case {
+    const char* what;
+    int group;
+    Elements set;
+  };
+  const auto stored_i = t.SubgroupElements(163);
+  const Case cases[] = {
+      {"identity in I", 1, {1}},
+      {"identity in Ih", 2, {1}},
+      {"inversion in Ih", 2, {61}},
+      {"I in Ih", 2, Elements(stored_i.begin(), stored_i.end())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const centralizers::ComputedSet n = ComputeNormalizer(t, c.group, c.set);
+    EXPECT_EQ(n.elements, WholeGroup(c.group));
+    EXPECT_TRUE(n.identification.whole_group);
+  }
+}
+
+TEST(ComputeNormalizerTest, IndexOfTheNormalizerCountsTheConjugateSubgroups) {
+  const auto& t = testing::TestTables();
+  for (const int group : {1, 2}) {
+    for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
+      SCOPED_TRACE(::testing::Message() << "group " << group << " entry " << entry);
+      const auto h = t.SubgroupElements(entry);
+      std::set<std::set<int>> conjugates;
+      for (int g = 1; g <= t.GroupOrder(group); ++g) conjugates.insert(Conjugate(g, h));
+      const centralizers::ComputedSet n = ComputeNormalizer(t, group, h);
+      EXPECT_EQ(n.elements.size() * conjugates.size(), static_cast<std::size_t>(t.GroupOrder(group)));
+      for (const tables::Element e : h) {
+        EXPECT_TRUE(std::binary_search(n.elements.begin(), n.elements.end(), e)) << e;
+      }
+      if (group == 2) {
+        EXPECT_TRUE(std::binary_search(n.elements.begin(), n.elements.end(), 61));
+      }
+    }
+  }
+}
+
+TEST(ComputeNormalizerTest, SubsetThatIsNoSubgroupStillHasASubgroupNormalizer) {
+  const auto& t = testing::TestTables();
+  const Elements two_rotations{2, 3};
+  const centralizers::ComputedSet n = ComputeNormalizer(t, 1, two_rotations);
+  ASSERT_FALSE(n.identification.whole_group);
+  const auto named = t.SubgroupElements(n.identification.entry);
+  EXPECT_EQ(std::set<int>(named.begin(), named.end()),
+            std::set<int>(n.elements.begin(), n.elements.end()));
+  for (const int g : n.elements) {
+    EXPECT_EQ(Conjugate(g, two_rotations), (std::set<int>{2, 3})) << g;
+  }
+}
+
+TEST(NormalSubgroupsTest, OnlyTheTrivialGroupInversionGroupAndIAreNormal) {
+  const auto& t = testing::TestTables();
+  const std::vector<bool> flags_i = NormalityFlags(t, 1);
+  ASSERT_EQ(flags_i.size(), 58u);
+  for (int entry = 1; entry <= 58; ++entry) EXPECT_EQ(flags_i[entry - 1], entry == 1) << entry;
+
+  const std::vector<bool> flags_ih = NormalityFlags(t, 2);
+  ASSERT_EQ(flags_ih.size(), 163u);
+  for (int entry = 1; entry <= 163; ++entry) {
+    EXPECT_EQ(flags_ih[entry - 1], entry == 1 || entry == 59 || entry == 163) << entry;
+    // Normal exactly when no element conjugates it elsewhere.
+    const auto h = t.SubgroupElements(entry);
+    bool fixed_by_all = true;
+    for (int g = 1; g <= 120; ++g) {
+      fixed_by_all = fixed_by_all && Conjugate(g, h) == std::set<int>(h.begin(), h.end());
+    }
+    EXPECT_EQ(IsNormalSubgroup(t, 2, entry), fixed_by_all) << entry;
+  }
+}
+
+}  // namespace
+}  // namespace ico::features::normalizers
