@@ -107,9 +107,13 @@ TEST(TablePrintoutTest, LayoutScreenOfIhAndMainMenuKeysPrintNothing) {
     layout.insert(layout.end(), kExplanation.begin(), kExplanation.end());
     layout.insert(layout.end(), {"", " PRESS ANY KEY TO CONTINUE"});
     ExpectRows(h.console.snapshots()[0], layout);
-    // The heading is longer than a row and runs on into the next.
+    // The heading takes 79 columns, so it stays on its row and no empty row follows it.
     ExpectRows(h.console.snapshots()[1],
-               {" TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih) (I)"}, 4);
+               {"", "", "",
+                " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih) (I)", "", "",
+                "", "               MAKE SURE THE PRINTER IS READY", "", "", "",
+                "KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO PRINT",
+                "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)", ""});
   }
 }
 
@@ -192,35 +196,47 @@ TEST(TablePrintoutTest, PrintoutSetsTabStopsAndPrintsEveryBlockOfTheTable) {
 }
 
 TEST(TablePrintoutTest, FirstPageExplainsTheBlocks) {
-  Headless h;
-  h.console.Keys("  ");
-  TablePrintout(h.ctx, 1);
-  const std::vector<std::string> lines = PrinterLines(h.port.text());
-  std::vector<std::string> expected = {
-      "",
-      "",
-      " THE MULTIPLICATION TABLE OF 235 (I) IS PRINTED OUT IN 6 BLOCKS",
-      "",
-      "",
-      "",
-      "         ----------------------------------",
-      "         :          :          :          :",
-      "         :   #1     :   #2     :    #3    :",
-      "         :          :          :          :",
-      "         ----------------------------------",
-      "         :          :          :          :",
-      "         :   #4     :   #5     :    #6    :",
-      "         :          :          :          :",
-      "         ----------------------------------",
-      "",
-      "",
-      ""};
-  expected.insert(expected.end(), kExplanation.begin(), kExplanation.end());
-  expected.push_back("\x0c");
-  ASSERT_GE(lines.size(), 4 + expected.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 4 + static_cast<long>(expected.size())),
-            expected);
-  EXPECT_EQ(lines[4 + expected.size()], "BLOCK #1");
+  const std::string rule = "     " + std::string(68, '-');
+  const std::string edge = "     :          :          :          :          :          :           :";
+  struct Case {
+    int group;
+    std::vector<std::string> page;  // between the set-up lines and the form feed
+  };
+  const Case cases[] = {
+      {1,
+       {"", "", " THE MULTIPLICATION TABLE OF 235 (I) IS PRINTED OUT IN 6 BLOCKS", "", "", "",
+        "         ----------------------------------",
+        "         :          :          :          :",
+        "         :   #1     :   #2     :    #3    :",
+        "         :          :          :          :",
+        "         ----------------------------------",
+        "         :          :          :          :",
+        "         :   #4     :   #5     :    #6    :",
+        "         :          :          :          :",
+        "         ----------------------------------", "", "", ""}},
+      // The taller drawing of Ih leaves room for a single empty line before the explanation.
+      {2,
+       {"", "", " THE MULTIPLICATION TABLE OF 2/M3-5- (Ih) IS PRINTED OUT IN 18 BLOCKS", "", "", "",
+        rule, edge, "     :    #1    :   #2     :   #3     :   #4     :    #5    :    #6     :", edge,
+        rule, edge, "     :    #7    :   #8     :   #9     :   #10    :    #11   :    #12    :", edge,
+        rule, edge, "     :    #13   :   #14    :   #15    :   #16    :    #17   :    #18    :", edge,
+        rule, ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    Headless h;
+    h.console.Keys("  ");
+    TablePrintout(h.ctx, c.group);
+    const std::vector<std::string> lines = PrinterLines(h.port.text());
+    std::vector<std::string> expected = c.page;
+    expected.insert(expected.end(), kExplanation.begin(), kExplanation.end());
+    expected.push_back("\x0c");
+    ASSERT_GE(lines.size(), 4 + expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4,
+                                       lines.begin() + 4 + static_cast<long>(expected.size())),
+              expected);
+    EXPECT_EQ(lines[4 + expected.size()], "BLOCK #1");
+  }
 }
 
 }  // namespace
