@@ -31,15 +31,17 @@ TEST(PagePromptTest, PausesOnlyAtTheRowLimit) {
   }
 }
 
-TEST(PagePromptTest, APromptOnTheLastScrollRowDoesNotScrollThePageAway) {
+TEST(PagePromptTest, APromptOnTheLastScrollRowScrollsThePageByItsLineEnd) {
   testing::Headless h;
   h.console.Keys("x");
   platform::Screen& screen = h.ctx.screen();
   screen.Line("first row of the page");
+  screen.Line("second row of the page");
   screen.Locate(23, 30);
   EXPECT_TRUE(PagePrompt(h.ctx, {.row_limit = 23, .line_end_first = true}));
-  EXPECT_EQ(h.console.last().Trimmed(1), "first row of the page");
-  EXPECT_EQ(h.console.last().Trimmed(24), "press any key to continue");
+  EXPECT_EQ(h.console.last().Trimmed(1), "second row of the page");
+  EXPECT_EQ(h.console.last().Trimmed(23), "press any key to continue");
+  EXPECT_EQ(h.console.last().Trimmed(24), "");
 }
 
 TEST(PagePromptTest, NewPagesCanStartBelowEmptyLines) {

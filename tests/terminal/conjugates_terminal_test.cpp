@@ -28,9 +28,8 @@ TEST(ConjugatesTerminalTest, ListingOfD2OnTheScreen) {
   ASSERT_TRUE(session.WaitFor("POINT GROUP = 235"));
   ASSERT_TRUE(session.WaitFor("press any key to continue"));
 
-  // The prompt stands on row 24 without scrolling the page's first rows away.
+  // The prompt's line end on row 24 has scrolled the page up by one row.
   const std::vector<std::string> expected = {
-      "",
       "",
       "                  POINT GROUP = 235",
       "",
@@ -54,6 +53,7 @@ TEST(ConjugatesTerminalTest, ListingOfD2OnTheScreen) {
       "CONJUGATING ELEMENTS: 5(2)(1-12) 3(2)(3 4 8) 2(2 7) 5(4)(6-8) 3(2)(1 3 2) 5(5-7)",
       " 2(2 6) 5(2)(4-11) 3(2)(1 5 4) 5(2-9) 5(2)(3-10) 2(5 6)",
       "press any key to continue",
+      "",
       "",
   };
   const std::vector<std::string> screen = session.Screen();

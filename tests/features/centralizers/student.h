@@ -39,8 +39,9 @@ class Student {
     std::string text;
   };
 
-  // A page prompt ends its line, except on the last scrolling row, where the cursor stays
-  // behind it. A report's own prompt that happens to stand there is taken for one as well.
+  // A page prompt ends its line, so the cursor stands at the start of the row below it. A
+  // report's own prompt, written without a line end, counts too when it stands on the last
+  // scrolling row.
   static bool IsPagePrompt(const platform::Screen& screen) {
     constexpr std::string_view kPrompt = "press any key to continue";
     if (screen.Column() == 1 && screen.Row() > 1) {

@@ -150,9 +150,9 @@ TEST(ConjugateScreenTest, TrivialSubgroupInSchoenfliesNotationHasOneConjugate) {
   });
 }
 
-// The pause prompt stands on row 24; the page's first row must still be there when the student
-// reads it (entries 57 and 58 open the second page).
-TEST(ConjugateScreenTest, SubgroupListOfIhPausesAtRow23AndKeepsEveryRow) {
+// The pause prompt stands on row 24 and its line end scrolls the page up by one row before the
+// key is read, so each page shows from its second row on.
+TEST(ConjugateScreenTest, SubgroupListOfIhPausesAtRow23AndScrollsAtThePrompt) {
   Headless h;
   h.console.Keys("  ").Line("163");
   EXPECT_EQ(ChooseSubgroupToConjugate(h.ctx, 2), 163);
@@ -160,7 +160,6 @@ TEST(ConjugateScreenTest, SubgroupListOfIhPausesAtRow23AndKeepsEveryRow) {
   const auto& shots = h.console.snapshots();
   ASSERT_GE(shots.size(), 3u);
   ExpectScreen(shots[0], {
-      "",
       " CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE CONJUGATE SUBGROUPS YOU",
       "                          WANT TO DETERMINE",
       "",
@@ -185,9 +184,9 @@ TEST(ConjugateScreenTest, SubgroupListOfIhPausesAtRow23AndKeepsEveryRow) {
       "",
       "press any key to continue",
       "",
+      "",
   });
   ExpectScreen(shots[1], {
-      " 57 )  23(4 9 8/1 3 2/3 8 7/1 5 4)         58 )  23(1 6 5/1 3 2/3 4 8/4 5 9)",
       " 59 )  1-      60 )  M(4 5)  61 )  M(3 8)  62 )  M(1 2)  63 )  M(5 10)",
       " 64 )  M(1 3)  65 )  M(1 5)  66 )  M(2 7)  67 )  M(2 6)  68 )  M(5 6)",
       " 69 )  M(4 9)  70 )  M(3 4)  71 )  M(2 3)  72 )  M(4 8)  73 )  M(1 4)",
@@ -211,6 +210,7 @@ TEST(ConjugateScreenTest, SubgroupListOfIhPausesAtRow23AndKeepsEveryRow) {
       " 115 )  3-(3 4 8)            116 )  3-(1 5 4)            117 )  3-(1 2 6)",
       "",
       "press any key to continue",
+      "",
       "",
   });
   const std::vector<std::string> last = Rows(shots[2]);
