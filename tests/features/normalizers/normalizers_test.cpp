@@ -249,6 +249,29 @@ TEST(NormalSubgroupsListTest, LongestNameEndsInColumn80AndLeavesAnEmptyRow) {
                   "press any key to continue", ""}));
 }
 
+// In I the five names of 27 characters end in column 80; two of them push the cursor of the
+// third page to row 24, where the prompt's line end scrolls the page's empty top row away.
+TEST(NormalSubgroupsListTest, PromptOnTheLastRowStillEndsItsLineAndScrolls) {
+  testing::Headless h;
+  testing::Student student(h.console);
+  student.Line("1").Keys("4").Keys("1").Keys(" ").Keys("M");
+  Normalizers(h.ctx);
+  EXPECT_EQ(student.pages_turned(), 3);
+
+  const auto& t = testing::TestTables();
+  auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(1, entry)); };
+  ASSERT_EQ(right(54).size(), 80u);
+  const std::size_t third = FindSnapshot(h.console, right(36));
+  ASSERT_LT(third + 1, h.console.snapshots().size());
+  Rows scrolled;
+  for (int entry = 36; entry <= 54; ++entry) scrolled.push_back(right(entry));
+  scrolled.insert(scrolled.end(), {"", right(55), "", "press any key to continue", "", ""});
+  EXPECT_EQ(testing::Rows(h.console.snapshots()[third]), scrolled);
+  EXPECT_EQ(h.console.snapshots()[third].cursor_row, 24);
+  EXPECT_EQ(Top(h.console.snapshots()[third + 1], 9),
+            (Rows{"", right(56), "", right(57), "", right(58), "", "press any key to continue", ""}));
+}
+
 TEST(NormalSubgroupsListTest, PrintedListHasNoPageBreaksAndEndsWithAFormFeed) {
   testing::Headless h;
   testing::Student student(h.console);

@@ -289,6 +289,33 @@ TEST(SubgroupsTest, NamesOfBothGroupsPrintoutStopsWithoutFormFeedWhenAKeyIsTyped
   EXPECT_EQ(text.find('\x0c'), std::string::npos);
 }
 
+TEST(SubgroupsTest, NamesOfBothGroupsOnScreenStopAtMainMenuKeyOrTypeaheadAfterEachGroup) {
+  // After each group's list: "m" at its prompt, or a key typed ahead of the poll, leaves for
+  // the main menu before point group 2 is shown.
+  const std::string group2 = "               SUBGROUPS OF THE POINT GROUP 2/M3-5-";
+  for (const char* ahead : {"", "q"}) {
+    SCOPED_TRACE(ahead);
+    Headless h;
+    h.console.Keys("21").Keys(*ahead ? "x" : "m").Typeahead(ahead);
+    SubgroupMenu(h.ctx);
+    EXPECT_EQ(h.console.keys_left(), 0u);
+    EXPECT_EQ(h.console.last().Trimmed(2), "               SUBGROUPS OF THE POINT GROUP 235");
+    EXPECT_EQ(FindSnapshot(h.console, 2, group2), nullptr);
+  }
+
+  // Without such a key both lists are shown and the closing menu stands on a cleared screen.
+  Headless h;
+  h.console.Keys("21").Keys(std::string(12, 'x'));
+  EXPECT_THROW(SubgroupMenu(h.ctx), platform::ScriptExhausted);
+  EXPECT_NE(FindSnapshot(h.console, 2, group2), nullptr);
+  const std::vector<std::string> expected = {
+      "", "", "                 1) GOTO SUBGROUP MENU", "", "                          OR", "",
+      "                 M) GOTO MAIN MENU", "", "", "", "press 1 or M", ""};
+  const std::vector<std::string> rows = Rows(h.console.last());
+  for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << r + 1;
+  EXPECT_TRUE(h.port.bytes().empty());
+}
+
 TEST(SubgroupsTest, ClosingMenusAfterFullPrintoutsLeadBackToTheSubgroupMenu) {
   struct Case {
     const char* printout;  // keys from the subgroup menu to the end of a printout
