@@ -1,0 +1,49 @@
+#pragma once
+
+#include <hpdf.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace ico::print {
+
+/// A libharu document with compressed streams, the built-in fonts only and no dates, so the
+/// same input gives the same bytes on every machine. Errors of the library become PdfError.
+class PdfDocument {
+ public:
+  PdfDocument();
+  ~PdfDocument();
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
+
+  /// A new page of the given size in points; throws PdfError.
+  HPDF_Page AddPage(double width, double height);
+  /// A built-in font in the Windows ANSI encoding (straight quotes); throws PdfError.
+  HPDF_Font Font(const char* name);
+  /// Throws PdfError when the library reported an error since the last check.
+  void Check();
+  /// Writes the document; throws PdfError.
+  void Save(const std::filesystem::path& path);
+
+  HPDF_Doc handle() const { return doc_; }
+
+ private:
+  static void OnError(HPDF_STATUS error, HPDF_STATUS detail, void* user_data);
+
+  HPDF_Doc doc_ = nullptr;
+  HPDF_STATUS error_ = HPDF_OK;
+  HPDF_STATUS detail_ = HPDF_OK;
+};
+
+class PdfError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Points per inch.
+inline constexpr double kPointsPerInch = 72.0;
+/// US Letter.
+inline constexpr double kLetterWidth = 8.5 * kPointsPerInch;
+inline constexpr double kLetterHeight = 11.0 * kPointsPerInch;
+
+}  // namespace ico::print
