@@ -36,8 +36,8 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
-// A decimal number: optional sign, digits with an optional point, optional exponent (E or D,
-// as BASIC writes it). Returns nothing when the text is not one.
+// A decimal number: optional sign, digits with an optional point, optional exponent (E, or D
+// for double precision). Returns nothing when the text is not one.
 std::optional<double> ParseDecimal(std::string_view text) {
   std::string plain(text);
   std::size_t i = 0;
@@ -72,7 +72,7 @@ std::optional<double> ParseDecimal(std::string_view text) {
   return negative ? -value : value;
 }
 
-// Nearest integer with halves going to the even neighbour, as BASIC's CINT does, so 1.5 and
+// Nearest integer with halves going to the even neighbour (banker's rounding), so 1.5 and
 // 2.5 both give 2. Independent of the floating-point rounding mode.
 double RoundHalfEven(double x) {
   const double below = std::floor(x);
