@@ -13,7 +13,7 @@ test: deps build
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DICO_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-bench -j $(JOBS)
+	cmake --build $(BUILD)-bench -j $(JOBS) --target icosahedral_bench
 	$(BUILD)-bench/bench/icosahedral_bench
 
 deps:
