@@ -84,11 +84,14 @@ double RoundHalfEven(double x) {
 
 class ItemScanner {
  public:
-  ItemScanner(std::istream& in, std::string_view file_name) : in_(in), file_name_(file_name) {}
+  // Characters come straight from the stream's buffer: the stream's own peek and get build a
+  // sentry for every character, which cost more than all the rest of the loading.
+  ItemScanner(std::istream& in, std::string_view file_name)
+      : in_(*in.rdbuf()), file_name_(file_name) {}
 
   Element Next(int item) {
     SkipSeparator();
-    if (in_.peek() == std::char_traits<char>::eof()) {
+    if (in_.sgetc() == std::char_traits<char>::eof()) {
       throw StartupError(std::string(file_name_) + " ends after " + std::to_string(item - 1) +
                          " numbers; " + std::to_string(kNumbersNeeded) + " are needed");
     }
@@ -116,16 +119,16 @@ class ItemScanner {
   void SkipSeparator() {
     if (!first_item_) {
       bool comma_seen = false;
-      for (int c = in_.peek(); c != std::char_traits<char>::eof(); c = in_.peek()) {
+      for (int c = in_.sgetc(); c != std::char_traits<char>::eof(); c = in_.sgetc()) {
         if (c == ',' && !comma_seen) {
           comma_seen = true;
         } else if (!IsBlank(c) && !IsLineEnd(c)) {
           break;
         }
-        in_.get();
+        in_.sbumpc();
       }
     } else {
-      while (IsBlank(in_.peek()) || IsLineEnd(in_.peek())) in_.get();
+      while (IsBlank(in_.sgetc()) || IsLineEnd(in_.sgetc())) in_.sbumpc();
     }
     first_item_ = false;
   }
@@ -133,19 +136,19 @@ class ItemScanner {
   // The item runs to the next comma or line end (not taken); trailing blanks are dropped.
   std::string ReadItemText() {
     std::string text;
-    for (int c = in_.peek(); c != std::char_traits<char>::eof() && c != ',' && !IsLineEnd(c);
-         c = in_.peek()) {
+    for (int c = in_.sgetc(); c != std::char_traits<char>::eof() && c != ',' && !IsLineEnd(c);
+         c = in_.sgetc()) {
       if (text.size() == kMaxItemLength) {
         text += "...";
         break;
       }
-      text += static_cast<char>(in_.get());
+      text += static_cast<char>(in_.sbumpc());
     }
     while (!text.empty() && IsBlank(text.back())) text.pop_back();
     return text;
   }
 
-  std::istream& in_;
+  std::streambuf& in_;
   std::string_view file_name_;
   bool first_item_ = true;
 };

@@ -1,6 +1,5 @@
 #include "features/cosets/decompose.h"
 
-#include <bitset>
 #include <cassert>
 #include <cmath>
 
@@ -16,15 +15,16 @@ CosetDecomposition DecomposeIntoCosets(const tables::GroupTables& tables, int gr
   d.m_ = tables.SubgroupOrder(entry);
   d.n_ = static_cast<int>(std::lround(static_cast<float>(order) / static_cast<float>(d.m_)));
 
-  // An element is covered once it stands in a filled row; element numbers index the bits.
-  std::bitset<tables::kOrderIh + 1> covered;
+  // An element is covered once it stands in a filled row; element numbers index the flags.
+  // One byte per flag keeps the marking of a row free of read-modify-write chains.
+  std::array<bool, tables::kOrderIh + 1> covered{};
   int c = 1;  // the next row to fill
   auto fill_row = [&](auto element_at) {
     assert(c <= d.n_);
     for (int j = 0; j < d.m_; ++j) {
       const Element e = element_at(j);
       d.table_[static_cast<std::size_t>((c - 1) * d.m_ + j)] = e;
-      covered.set(static_cast<std::size_t>(e));
+      covered[static_cast<std::size_t>(e)] = true;
     }
     ++c;
   };
@@ -41,30 +41,30 @@ CosetDecomposition DecomposeIntoCosets(const tables::GroupTables& tables, int gr
   // r' is the inverse of the last searched representative only: a representative taken as
   // an inverse never has its own inverse looked at.
   Element r_inverse = 0;
+  // Covered elements are never uncovered, so the smallest uncovered element only grows and
+  // each search can go on from where the last one stopped.
+  int search_from = 1;
   while (true) {
     int g = 0;
-    if (c >= 3 && !covered.test(static_cast<std::size_t>(r_inverse))) {
+    if (c >= 3 && !covered[static_cast<std::size_t>(r_inverse)]) {
       mark_previous_row(CosetMark::kInverseFollows);
       g = r_inverse;
     } else {
-      for (int a = 1; a <= order && g == 0; ++a) {
-        if (!covered.test(static_cast<std::size_t>(a))) g = a;
+      while (search_from <= order && covered[static_cast<std::size_t>(search_from)]) {
+        ++search_from;
       }
-      if (g == 0) break;
+      if (search_from > order) break;
+      g = search_from;
       r_inverse = tables.Inverse(g);
     }
     fill_coset(g);
 
-    // The cosets (h_i.g).H fill the double coset H.g.H; restart after each new row so the
-    // rows keep the order of increasing i.
-    for (int i = 0; i < d.m_;) {
+    // The cosets (h_i.g).H fill the double coset H.g.H in the order of increasing i. One pass
+    // is enough: a pass started again from i = 1 after a new row would only find the earlier
+    // products covered.
+    for (int i = 0; i < d.m_; ++i) {
       const Element p = tables.Product(h[static_cast<std::size_t>(i)], g);
-      if (covered.test(static_cast<std::size_t>(p))) {
-        ++i;
-      } else {
-        fill_coset(p);
-        i = 0;
-      }
+      if (!covered[static_cast<std::size_t>(p)]) fill_coset(p);
     }
     mark_previous_row(CosetMark::kDoubleCosetEnds);
   }
