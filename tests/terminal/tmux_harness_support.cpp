@@ -77,7 +77,9 @@ TmuxSession::TmuxSession(Options options) : options_(std::move(options)), dir_(M
   for (const auto& [name, value] : options_.env) env += name + "=" + Quote(value) + " ";
   std::string program = Quote(ICO_BINARY);
   if (options_.measure_memory) program = "/usr/bin/time -v -o ../time.txt " + program;
-  const std::string script = "cd " + Quote(run_dir.string()) + " && " + env + program +
+  // The shell outlives a Ctrl-C typed in the pane, as a student's login shell does, so it can
+  // still record the status; a trapped signal is back at its default in the program.
+  const std::string script = "trap : INT; cd " + Quote(run_dir.string()) + " && " + env + program +
                              " 2>../stderr.txt; echo $? >../status.tmp; stty -a >../stty.txt 2>&1;"
                              " mv ../status.tmp ../status.txt; exec sleep 3600";
   Tmux("-f /dev/null new-session -d -x " + std::to_string(options_.width) + " -y " +
