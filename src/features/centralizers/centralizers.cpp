@@ -60,23 +60,10 @@ char ReadClosingKey(shell::Context& ctx) {
 
 void RunOption(shell::Context& ctx, int group, SetKind kind) {
   const ChosenSet chosen = AskForSet(ctx, group, kind, kQuestionTexts);
-  platform::Screen& screen = ctx.screen();
-  screen.Clear();
-  for (const std::string_view item : CentralizerCalculatingLine(ctx, group, chosen)) {
-    screen.Text(item);
-  }
-  screen.LineEnd();
-  ctx.console.Present();
-
+  ShowCalculatingLine(ctx, CentralizerCalculatingLine(ctx, group, chosen));
   const ComputedSet centralizer = ComputeCentralizer(ctx.tables, group, chosen.elements);
-  const char device = shell::ChooseOutputDevice(ctx);
-  const ReportForm form = CentralizerReportForm(ctx, group, chosen, centralizer.identification);
-  const auto listed = ListedElements(ctx.tables, group, centralizer.identification);
-  if (device == '1') {
-    ShowReport(ctx, form, listed);
-  } else {
-    PrintReport(ctx, form, listed);
-  }
+  DeliverReport(ctx, CentralizerReportForm(ctx, group, chosen, centralizer.identification),
+                ListedElements(ctx.tables, group, centralizer.identification));
 }
 
 }  // namespace

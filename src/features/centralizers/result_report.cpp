@@ -1,6 +1,7 @@
 #include "features/centralizers/result_report.h"
 
 #include "platform/printer.h"
+#include "shell/dialogs.h"
 #include "shell/output_habits.h"
 
 namespace ico::features::centralizers {
@@ -69,6 +70,23 @@ void PrintReport(shell::Context& ctx, const ReportForm& form,
     screen.EmptyLines(*form.line_ends_after_printing);
     screen.Text(kPressAnyKey);
     shell::WaitAnyKey(ctx);
+  }
+}
+
+void ShowCalculatingLine(shell::Context& ctx, const ReportLine& line) {
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  for (const std::string_view item : line) screen.Text(item);
+  screen.LineEnd();
+  ctx.console.Present();
+}
+
+void DeliverReport(shell::Context& ctx, const ReportForm& form,
+                   std::span<const tables::Element> listed) {
+  if (shell::ChooseOutputDevice(ctx) == '1') {
+    ShowReport(ctx, form, listed);
+  } else {
+    PrintReport(ctx, form, listed);
   }
 }
 

@@ -31,6 +31,13 @@ struct ReportForm {
 /// and the point group's symbol.
 ReportLine IsPart(const shell::Context& ctx, int group, const Identification& identification);
 
+/// Clears the screen and shows the line that stands while the computation runs.
+void ShowCalculatingLine(shell::Context& ctx, const ReportLine& line);
+
+/// Asks for the screen or the printer and writes the report there.
+void DeliverReport(shell::Context& ctx, const ReportForm& form,
+                   std::span<const tables::Element> listed);
+
 /// The report on the screen, ending with the wait for a key.
 void ShowReport(shell::Context& ctx, const ReportForm& form,
                 std::span<const tables::Element> listed);

@@ -62,25 +62,12 @@ char ReadClosingKey(shell::Context& ctx) {
 
 void RunOption(shell::Context& ctx, int group, centralizers::SetKind kind) {
   const centralizers::ChosenSet chosen = AskForSet(ctx, group, kind, kQuestionTexts);
-  platform::Screen& screen = ctx.screen();
-  screen.Clear();
-  for (const std::string_view item : NormalizerCalculatingLine(ctx, group, chosen)) {
-    screen.Text(item);
-  }
-  screen.LineEnd();
-  ctx.console.Present();
-
+  centralizers::ShowCalculatingLine(ctx, NormalizerCalculatingLine(ctx, group, chosen));
   const centralizers::ComputedSet normalizer =
       ComputeNormalizer(ctx.tables, group, chosen.elements);
-  const char device = shell::ChooseOutputDevice(ctx);
-  const centralizers::ReportForm form =
-      NormalizerReportForm(ctx, group, chosen, normalizer.identification);
-  const auto listed = centralizers::ListedElements(ctx.tables, group, normalizer.identification);
-  if (device == '1') {
-    ShowReport(ctx, form, listed);
-  } else {
-    PrintReport(ctx, form, listed);
-  }
+  centralizers::DeliverReport(
+      ctx, NormalizerReportForm(ctx, group, chosen, normalizer.identification),
+      centralizers::ListedElements(ctx.tables, group, normalizer.identification));
 }
 
 }  // namespace
