@@ -88,6 +88,9 @@ long ShortTourPeakKiB() {
 }
 
 TEST(MemoryTerminalTest, ShortTourStaysWithinTwoMebibytesOfTheLauncherAlone) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory dwarfs the program's own; measured in the plain build";
+#endif
   const long idle = LauncherOnlyPeakKiB();
   const long tour = ShortTourPeakKiB();
   ASSERT_GT(idle, 0);
