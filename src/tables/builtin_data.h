@@ -29,12 +29,18 @@ class DataSequenceReader {
 
   std::string_view NextText();
   Element NextNumber();
+  /// The next `count` items at once; they must all lie in the current run (the loader asks for
+  /// whole blocks), else std::logic_error as for a single item.
+  std::span<const std::string_view> NextTexts(std::size_t count);
+  std::span<const Element> NextNumbers(std::size_t count);
   /// True once every item of every run has been handed out.
   bool AtEnd() const;
   std::size_t ItemsRead() const { return items_read_; }
 
  private:
   const DataRun& CurrentRun(bool want_text);
+  template <typename Item>
+  std::span<const Item> NextBlock(std::span<const Item> items, std::size_t count);
 
   std::span<const DataRun> runs_;
   std::size_t run_ = 0;

@@ -41,6 +41,28 @@ Element DataSequenceReader::NextNumber() {
   return run.numbers[position_++];
 }
 
+template <typename Item>
+std::span<const Item> DataSequenceReader::NextBlock(std::span<const Item> items, std::size_t count) {
+  if (items.size() - position_ < count) {
+    throw std::logic_error("built-in item " + std::to_string(items_read_ + 1) + " starts a block of " +
+                           std::to_string(count) + " in run '" + std::string(runs_[run_].what) +
+                           "', which holds only " + std::to_string(items.size() - position_) +
+                           " more");
+  }
+  const std::span<const Item> block = items.subspan(position_, count);
+  position_ += count;
+  items_read_ += count;
+  return block;
+}
+
+std::span<const std::string_view> DataSequenceReader::NextTexts(std::size_t count) {
+  return NextBlock(CurrentRun(true).texts, count);
+}
+
+std::span<const Element> DataSequenceReader::NextNumbers(std::size_t count) {
+  return NextBlock(CurrentRun(false).numbers, count);
+}
+
 bool DataSequenceReader::AtEnd() const {
   for (std::size_t r = run_; r < runs_.size(); ++r) {
     if (RunSize(runs_[r]) > (r == run_ ? position_ : 0)) return false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tables/element.h"
+#include "tables/element_mask.h"
 
 namespace ico::tables {
 
@@ -45,6 +46,16 @@ class GroupTables {
     return {subgroup_elements_[entry - 1].data(),
             static_cast<std::size_t>(subgroup_orders_[entry - 1])};
   }
+  /// The elements of a subgroup entry as a membership mask.
+  const ElementMask& SubgroupMask(int entry) const { return subgroup_masks_[entry - 1]; }
+  /// The entries whose order is `order`, in increasing entry number; empty for an order that
+  /// no entry has (any order outside 1..60 included).
+  std::span<const Element> SubgroupsOfOrder(int order) const {
+    if (order < 1 || order > kOrderI) return {};
+    const auto first = static_cast<std::size_t>(entries_of_order_start_[order - 1]);
+    const auto last = static_cast<std::size_t>(entries_of_order_start_[order]);
+    return {entries_by_order_.data() + first, last - first};
+  }
 
  private:
   friend class TableLoader;
@@ -59,6 +70,11 @@ class GroupTables {
   std::array<std::array<std::string_view, kSubgroupCount>, 2> subgroup_names_{};
   std::array<Element, kSubgroupCount> subgroup_orders_{};
   std::array<std::array<Element, kOrderI>, kSubgroupCount> subgroup_elements_{};
+  std::array<ElementMask, kSubgroupCount> subgroup_masks_{};
+  // Entries sorted by order, then by entry number; the entries of order k start at position
+  // entries_of_order_start_[k - 1].
+  std::array<Element, kSubgroupCount> entries_by_order_{};
+  std::array<Element, kOrderI + 1> entries_of_order_start_{};
   std::array<Element, 2> subgroup_count_{};
   std::array<std::array<Element, kSubgroupCount>, 2> group_subgroups_{};
 };

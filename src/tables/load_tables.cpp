@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +22,8 @@ class TableLoader {
   TableLoader(GroupTables& tables, DataSequenceReader& data) : t_(tables), data_(data) {}
 
   void LoadElementTables() {
-    for (auto& names : t_.group_names_) {
-      for (auto& name : names) name = data_.NextText();
-    }
+    const auto group_names = data_.NextTexts(4);
+    for (std::size_t k = 0; k < group_names.size(); ++k) t_.group_names_[k / 2][k % 2] = group_names[k];
     t_.group_order_ = {kOrderI, kOrderIh};
     for (int g = 0; g < 2; ++g) {
       for (int k = 1; k <= t_.group_order_[g]; ++k) t_.group_elements_[g][k - 1] = Element(k);
@@ -31,9 +32,8 @@ class TableLoader {
     // The symbols come in four runs: Schoenflies 1-60, international 1-60, international
     // 61-120, Schoenflies 61-120.
     auto read_symbols = [&](int notation, int first) {
-      for (int e = first; e < first + kOrderI; ++e) {
-        t_.symbols_[notation - 1][e - 1] = data_.NextText();
-      }
+      const auto symbols = data_.NextTexts(kOrderI);
+      std::copy(symbols.begin(), symbols.end(), t_.symbols_[notation - 1].begin() + (first - 1));
     };
     read_symbols(2, 1);
     read_symbols(1, 1);
@@ -57,7 +57,8 @@ class TableLoader {
         t_.mult_[a][kOrderI + b] = improper;
       }
     }
-    for (int k = 0; k < kOrderI; ++k) t_.inverse_[k] = data_.NextNumber();
+    const auto inverses = data_.NextNumbers(kOrderI);
+    std::copy(inverses.begin(), inverses.end(), t_.inverse_.begin());
     for (int k = 0; k < kOrderI; ++k) {
       t_.inverse_[kOrderI + k] = static_cast<Element>(kOrderI + t_.inverse_[k]);
     }
@@ -65,16 +66,31 @@ class TableLoader {
 
   void LoadSubgroupTable() {
     for (auto& names : t_.subgroup_names_) {
-      for (auto& name : names) name = data_.NextText();
+      const auto block = data_.NextTexts(names.size());
+      std::copy(block.begin(), block.end(), names.begin());
     }
-    for (auto& order : t_.subgroup_orders_) order = data_.NextNumber();
+    const auto orders = data_.NextNumbers(kSubgroupCount);
+    std::copy(orders.begin(), orders.end(), t_.subgroup_orders_.begin());
     for (int s = 0; s < kSubgroupCount; ++s) {
       const int order = t_.subgroup_orders_[s];
       if (order < 1 || order > kOrderI) {
         throw std::logic_error("subgroup " + std::to_string(s + 1) + " has order " +
                                std::to_string(order));
       }
-      for (int k = 0; k < order; ++k) t_.subgroup_elements_[s][k] = data_.NextNumber();
+      const auto elements = data_.NextNumbers(static_cast<std::size_t>(order));
+      std::copy(elements.begin(), elements.end(), t_.subgroup_elements_[s].begin());
+      t_.subgroup_masks_[s] = ElementMask::Of(t_.SubgroupElements(s + 1));
+    }
+    // A counting sort by order keeps the entries of one order in increasing entry number.
+    for (const Element order : t_.subgroup_orders_) ++t_.entries_of_order_start_[order];
+    for (int k = 1; k <= kOrderI; ++k) {
+      t_.entries_of_order_start_[k] = static_cast<Element>(t_.entries_of_order_start_[k] +
+                                                           t_.entries_of_order_start_[k - 1]);
+    }
+    std::array<Element, kOrderI + 1> next = t_.entries_of_order_start_;
+    for (int s = 0; s < kSubgroupCount; ++s) {
+      const auto order = static_cast<std::size_t>(t_.subgroup_orders_[s]);
+      t_.entries_by_order_[static_cast<std::size_t>(next[order - 1]++)] = Element(s + 1);
     }
     t_.subgroup_count_ = {58, kSubgroupCount};
     for (int g = 0; g < 2; ++g) {
@@ -134,20 +150,26 @@ void CheckInverses(const GroupTables& t, const std::string& file) {
 void CheckSubgroups(const GroupTables& t, const std::string& file) {
   for (int s = 1; s <= kSubgroupCount; ++s) {
     const auto elements = t.SubgroupElements(s);
-    std::array<bool, kOrderIh + 1> member{};
+    std::array<std::uint8_t, kOrderIh + 1> member{};
     for (const Element e : elements) {
       const bool exists = e >= 1 && e <= kOrderIh;
-      if (!exists || member[e]) {
+      if (!exists || member[static_cast<std::size_t>(e)] != 0) {
         throw StartupError("subgroup " + std::to_string(s) + " \"" +
                            std::string(t.SubgroupName(1, s)) + "\" lists element " +
                            std::to_string(e) + (exists ? " twice" : ", which does not exist"));
       }
-      member[e] = true;
+      member[static_cast<std::size_t>(e)] = 1;
     }
+    // The products of a row are folded without a branch; only a row that leaves the set is
+    // gone through again to name the first product outside it.
     for (const Element a : elements) {
+      const auto row = t.ProductRow(a);
+      unsigned inside = 1;
+      for (const Element b : elements) inside &= member[static_cast<std::size_t>(row[b - 1])];
+      if (inside != 0) continue;
       for (const Element b : elements) {
         const Element product = t.Product(a, b);
-        if (!member[product]) {
+        if (member[static_cast<std::size_t>(product)] == 0) {
           throw StartupError(file + ": subgroup " + std::to_string(s) + " \"" +
                              std::string(t.SubgroupName(1, s)) + "\" is not closed: " +
                              std::to_string(a) + " times " + std::to_string(b) + " is " +

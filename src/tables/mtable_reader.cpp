@@ -1,5 +1,7 @@
 #include "tables/mtable_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -19,6 +21,7 @@ constexpr std::size_t kMaxItemLength = 64;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The item as it stands in the file, made safe for a one-line message.
 std::string Printable(std::string_view text) {
@@ -82,20 +85,75 @@ double RoundHalfEven(double x) {
   return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
+// Characters in blocks from the stream's buffer: the stream's own peek and get build a sentry
+// for every character, and even the buffer's own calls reload its pointers from memory for
+// every character, which cost more than all the rest of the loading. A block never goes past
+// what the buffer already holds, and what was not used is put back when the source ends, so
+// the stream stands right after the last character that was looked at.
+class CharSource {
+ public:
+  static constexpr int kEnd = std::char_traits<char>::eof();
+
+  explicit CharSource(std::streambuf& in) : in_(in) {}
+  CharSource(const CharSource&) = delete;
+  CharSource& operator=(const CharSource&) = delete;
+  ~CharSource() {
+    while (end_ > next_) in_.sputbackc(*--end_);
+  }
+
+  int Peek() {
+    if (next_ == end_ && !Refill()) return kEnd;
+    return static_cast<unsigned char>(*next_);
+  }
+  void Bump() { ++next_; }
+
+ private:
+  bool Refill() {
+    next_ = end_ = block_.data();
+    if (in_.sgetc() == kEnd) return false;  // fills the buffer when it is empty
+    const std::streamsize held = in_.in_avail();
+    const std::streamsize wanted =
+        std::clamp<std::streamsize>(held, 1, static_cast<std::streamsize>(block_.size()));
+    const std::streamsize got = in_.sgetn(block_.data(), wanted);
+    end_ += got > 0 ? got : 0;
+    return got > 0;
+  }
+
+  std::streambuf& in_;
+  std::array<char, 4096> block_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+};
+
 class ItemScanner {
  public:
-  // Characters come straight from the stream's buffer: the stream's own peek and get build a
-  // sentry for every character, which cost more than all the rest of the loading.
   ItemScanner(std::istream& in, std::string_view file_name)
       : in_(*in.rdbuf()), file_name_(file_name) {}
 
   Element Next(int item) {
     SkipSeparator();
-    if (in_.sgetc() == std::char_traits<char>::eof()) {
+    if (in_.Peek() == CharSource::kEnd) {
       throw StartupError(std::string(file_name_) + " ends after " + std::to_string(item - 1) +
                          " numbers; " + std::to_string(kNumbersNeeded) + " are needed");
     }
-    std::string text = ReadItemText();
+    // Nearly every item is one or two digits right before its separator; it needs neither
+    // the item text nor the general parse. Anything else goes on to both with what was read.
+    std::size_t size = 0;
+    int plain = 0;
+    for (int c = in_.Peek(); size < 2 && c != CharSource::kEnd && IsDigit(static_cast<char>(c));
+         c = in_.Peek()) {
+      text_[size++] = static_cast<char>(c);
+      plain = plain * 10 + (c - '0');
+      in_.Bump();
+    }
+    if (size > 0) {
+      const int after = in_.Peek();
+      if ((after == CharSource::kEnd || after == ',' || IsLineEnd(after)) && plain >= 1 &&
+          plain <= kOrderI) {
+        return static_cast<Element>(plain);
+      }
+    }
+    const std::string_view text = ReadItemText(size);
     const std::optional<double> value = ParseDecimal(text);
     if (!value) {
       throw StartupError(std::string(file_name_) + " item " + std::to_string(item) +
@@ -119,37 +177,40 @@ class ItemScanner {
   void SkipSeparator() {
     if (!first_item_) {
       bool comma_seen = false;
-      for (int c = in_.sgetc(); c != std::char_traits<char>::eof(); c = in_.sgetc()) {
+      for (int c = in_.Peek(); c != CharSource::kEnd; c = in_.Peek()) {
         if (c == ',' && !comma_seen) {
           comma_seen = true;
         } else if (!IsBlank(c) && !IsLineEnd(c)) {
           break;
         }
-        in_.sbumpc();
+        in_.Bump();
       }
     } else {
-      while (IsBlank(in_.sgetc()) || IsLineEnd(in_.sgetc())) in_.sbumpc();
+      while (IsBlank(in_.Peek()) || IsLineEnd(in_.Peek())) in_.Bump();
     }
     first_item_ = false;
   }
 
-  // The item runs to the next comma or line end (not taken); trailing blanks are dropped.
-  std::string ReadItemText() {
-    std::string text;
-    for (int c = in_.sgetc(); c != std::char_traits<char>::eof() && c != ',' && !IsLineEnd(c);
-         c = in_.sgetc()) {
-      if (text.size() == kMaxItemLength) {
-        text += "...";
+  // The item runs to the next comma or line end (not taken); trailing blanks are dropped. It
+  // is kept in a buffer of the scanner's own, valid until the next item is read; its first
+  // `size` characters are there already.
+  std::string_view ReadItemText(std::size_t size) {
+    for (int c = in_.Peek(); c != CharSource::kEnd && c != ',' && !IsLineEnd(c);
+         c = in_.Peek()) {
+      if (size == kMaxItemLength) {
+        for (const char dot : std::string_view("...")) text_[size++] = dot;
         break;
       }
-      text += static_cast<char>(in_.sbumpc());
+      text_[size++] = static_cast<char>(c);
+      in_.Bump();
     }
-    while (!text.empty() && IsBlank(text.back())) text.pop_back();
-    return text;
+    while (size > 0 && IsBlank(text_[size - 1])) --size;
+    return {text_.data(), size};
   }
 
-  std::streambuf& in_;
+  CharSource in_;
   std::string_view file_name_;
+  std::array<char, kMaxItemLength + 3> text_{};
   bool first_item_ = true;
 };
 
