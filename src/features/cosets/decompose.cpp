@@ -1,7 +1,6 @@
 #include "features/cosets/decompose.h"
 
 #include <cassert>
-#include <cmath>
 
 namespace ico::features::cosets {
 
@@ -13,7 +12,8 @@ CosetDecomposition DecomposeIntoCosets(const tables::GroupTables& tables, int gr
   const std::span<const Element> h = tables.SubgroupElements(entry);
   const int order = tables.GroupOrder(group);
   d.m_ = tables.SubgroupOrder(entry);
-  d.n_ = static_cast<int>(std::lround(static_cast<float>(order) / static_cast<float>(d.m_)));
+  // m divides the group order, so the whole-number quotient is the rounded one.
+  d.n_ = order / d.m_;
 
   // An element is covered once it stands in a filled row; element numbers index the flags.
   // One byte per flag keeps the marking of a row free of read-modify-write chains.
