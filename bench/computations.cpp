@@ -85,7 +85,10 @@ void RegisterCentralizers(int group) {
     }
     benchmark::DoNotOptimize(features::centralizers::ComputeCentralizer(t, group, *all));
   });
-  Register(name, kFloor, [&t, group] { benchmark::DoNotOptimize(floors::Centralizers(t, group)); });
+  auto centre = std::make_shared<floors::SetReads>(floors::FindCentreReads(t, group));
+  Register(name, kFloor, [&t, group, centre] {
+    benchmark::DoNotOptimize(floors::Centralizers(t, group, *centre));
+  });
 }
 
 void RegisterNormalizers(int group) {
@@ -102,7 +105,9 @@ void RegisterNormalizers(int group) {
           features::normalizers::ComputeNormalizer(t, group, t.SubgroupElements(entry)));
     }
   });
-  Register(name, kFloor, [&t, group] { benchmark::DoNotOptimize(floors::Conjugations(t, group)); });
+  auto reads = std::make_shared<std::vector<floors::SetReads>>(
+      floors::FindConjugationReads(t, group, false));
+  Register(name, kFloor, [&t, reads] { benchmark::DoNotOptimize(floors::Conjugations(t, *reads)); });
 }
 
 void RegisterNormalSubgroups(int group) {
@@ -112,7 +117,10 @@ void RegisterNormalSubgroups(int group) {
   Register(name, kProgram, [&t, group] {
     benchmark::DoNotOptimize(features::normalizers::NormalityFlags(t, group));
   });
-  Register(name, kFloor, [&t, group] { benchmark::DoNotOptimize(floors::Conjugations(t, group)); });
+  // Normality is settled by the first x that does not keep the subgroup.
+  auto reads = std::make_shared<std::vector<floors::SetReads>>(
+      floors::FindConjugationReads(t, group, true));
+  Register(name, kFloor, [&t, reads] { benchmark::DoNotOptimize(floors::Conjugations(t, *reads)); });
 }
 
 void RegisterConjugates(int group) {

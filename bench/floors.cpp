@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "features/cosets/decompose.h"
@@ -68,25 +69,66 @@ int LoadTables(LoadFloor& work, const std::filesystem::path& mtable_path) {
   return work.mult[119][119] + work.inverse[119] + static_cast<int>(work.texts[text - 1].size());
 }
 
-int Centralizers(const tables::GroupTables& t, int group) {
+SetReads FindCentreReads(const tables::GroupTables& t, int group) {
+  SetReads centre;
+  for (int s = 1; s <= t.GroupOrder(group); ++s) centre.set.push_back(static_cast<Element>(s));
+  for (int x = 1; x <= t.GroupOrder(group); ++x) {
+    std::size_t read = 0;
+    while (read < centre.set.size()) {
+      const Element s = centre.set[read++];
+      if (t.Product(x, s) != t.Product(s, x)) break;
+    }
+    centre.reads.push_back(static_cast<std::uint8_t>(read));
+  }
+  return centre;
+}
+
+int Centralizers(const tables::GroupTables& t, int group, const SetReads& centre) {
   const int order = t.GroupOrder(group);
   int folded = 0;
   for (int s = 1; s <= order; ++s) {
     for (int x = 1; x <= order; ++x) folded += t.Product(x, s) ^ t.Product(s, x);
   }
-  for (int x = 1; x <= order; ++x) {
-    for (int s = 1; s <= order; ++s) folded += t.Product(x, s) ^ t.Product(s, x);
+  for (std::size_t k = 0; k < centre.reads.size(); ++k) {
+    const int x = static_cast<int>(k) + 1;
+    for (std::size_t j = 0; j < centre.reads[k]; ++j) {
+      const Element s = centre.set[j];
+      folded += t.Product(x, s) ^ t.Product(s, x);
+    }
   }
   return folded;
 }
 
-int Conjugations(const tables::GroupTables& t, int group) {
-  int folded = 0;
+std::vector<SetReads> FindConjugationReads(const tables::GroupTables& t, int group,
+                                           bool until_first_failing_x) {
+  std::vector<SetReads> all;
   for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
-    const auto set = t.SubgroupElements(entry);
+    const auto elements = t.SubgroupElements(entry);
+    SetReads set{.set = {elements.begin(), elements.end()}, .reads = {}};
     for (int x = 1; x <= t.GroupOrder(group); ++x) {
+      std::size_t read = 0;
+      bool kept = true;
+      while (kept && read < set.set.size()) {
+        const Element y = t.Product(x, t.Product(set.set[read++], t.Inverse(x)));
+        kept = std::find(set.set.begin(), set.set.end(), y) != set.set.end();
+      }
+      set.reads.push_back(static_cast<std::uint8_t>(read));
+      if (!kept && until_first_failing_x) break;
+    }
+    all.push_back(std::move(set));
+  }
+  return all;
+}
+
+int Conjugations(const tables::GroupTables& t, const std::vector<SetReads>& all) {
+  int folded = 0;
+  for (const SetReads& set : all) {
+    for (std::size_t k = 0; k < set.reads.size(); ++k) {
+      const int x = static_cast<int>(k) + 1;
       const Element x_inverse = t.Inverse(x);
-      for (const Element s : set) folded += t.Product(x, t.Product(s, x_inverse));
+      for (std::size_t j = 0; j < set.reads[k]; ++j) {
+        folded += t.Product(x, t.Product(set.set[j], x_inverse));
+      }
     }
   }
   return folded;

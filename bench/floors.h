@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -26,11 +27,26 @@ struct LoadFloor {
 /// Returns a value folded from the tables, so that nothing is optimised away.
 int LoadTables(LoadFloor& work, const std::filesystem::path& mtable_path);
 
-/// x s and s x for every x of the group and every s of every set: each singleton, the group.
-int Centralizers(const tables::GroupTables& t, int group);
+/// How many elements of a set each x reads before its test ends: up to and including the first
+/// s that fails, or the whole set when none does. x runs from 1 for reads.size() elements; the
+/// x after the last were never tried. Found beforehand, like the coset representatives.
+struct SetReads {
+  std::vector<tables::Element> set;
+  std::vector<std::uint8_t> reads;
+};
 
-/// x (s x^-1) for every x of the group and every s of every subgroup entry.
-int Conjugations(const tables::GroupTables& t, int group);
+/// The reads of the centre test: every x of the group against the whole group.
+SetReads FindCentreReads(const tables::GroupTables& t, int group);
+/// x s and s x for every x of the group and each singleton s, then for the centre the s that
+/// each x reads.
+int Centralizers(const tables::GroupTables& t, int group, const SetReads& centre);
+
+/// The reads of the conjugation test of every subgroup entry; with `until_first_failing_x`
+/// the x stop at the first x that does not keep the set, as the normality test does.
+std::vector<SetReads> FindConjugationReads(const tables::GroupTables& t, int group,
+                                           bool until_first_failing_x);
+/// x (s x^-1) for every x tried and every s it reads, of every set.
+int Conjugations(const tables::GroupTables& t, const std::vector<SetReads>& all);
 
 /// (g h) g^-1 for every g from 2 on and every h of every subgroup entry.
 int Conjugates(const tables::GroupTables& t, int group);
