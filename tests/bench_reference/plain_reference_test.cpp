@@ -33,7 +33,8 @@ std::vector<Element> WholeGroup(const tables::GroupTables& t, int group) {
 }
 
 void ExpectSameSet(const plain::ComputedSet& plain, const features::centralizers::ComputedSet& program) {
-  EXPECT_EQ(plain.elements, program.elements);
+  EXPECT_EQ(plain.elements,
+            std::vector<Element>(program.Elements().begin(), program.Elements().end()));
   EXPECT_EQ(plain.identification.whole_group, program.identification.whole_group);
   EXPECT_EQ(plain.identification.entry, program.identification.entry);
 }
@@ -94,9 +95,17 @@ TEST(PlainReferenceTest, ConjugatesOfEveryEntryMatch) {
       const plain::Conjugates p = plain::ComputeConjugates(t, group, entry);
       const features::conjugates::ConjugateWork w =
           features::conjugates::ComputeConjugates(t, group, entry);
-      EXPECT_EQ(p.conjugate_table, w.conjugate_table);
-      EXPECT_EQ(p.conjugator_table, w.conjugator_table);
-      EXPECT_EQ(p.conjugate_names, w.conjugate_names);
+      ASSERT_EQ(p.conjugate_table.size(), static_cast<std::size_t>(w.n()));
+      for (int c = 1; c <= w.n(); ++c) {
+        const auto row = static_cast<std::size_t>(c - 1);
+        EXPECT_EQ(p.conjugate_table[row],
+                  std::vector<Element>(w.ConjugateRow(c).begin(), w.ConjugateRow(c).end()))
+            << "conjugate " << c;
+        EXPECT_EQ(p.conjugator_table[row],
+                  std::vector<Element>(w.ConjugatorRow(c).begin(), w.ConjugatorRow(c).end()))
+            << "conjugate " << c;
+        EXPECT_EQ(p.conjugate_names[row], w.ConjugateName(c)) << "conjugate " << c;
+      }
     }
   }
 }

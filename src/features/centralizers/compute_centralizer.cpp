@@ -1,6 +1,5 @@
 #include "features/centralizers/compute_centralizer.h"
 
-#include <array>
 #include <cstddef>
 
 namespace ico::features::centralizers {
@@ -25,31 +24,18 @@ bool CommutesWithAll(const tables::GroupTables& tables, tables::Element x,
 
 ComputedSet ComputeCentralizer(const tables::GroupTables& tables, int group,
                                std::span<const tables::Element> set) {
-  // R never outgrows the group, so it is collected on the stack and copied out once; every x
-  // is written and kept only by advancing the count, which spares a branch per element.
-  std::array<tables::Element, tables::kOrderIh> kept;
-  std::size_t count = 0;
   if (set.size() == 1) {
-    // One element: the test of each x is a single comparison, with no loop over the set. The
-    // k-th element of a group is element k, so x runs over the rows in step.
+    // One element: the test of each x is a single comparison, with no loop over the set.
     const auto s_row = tables.ProductRow(set[0]);
     const auto s = static_cast<std::size_t>(set[0] - 1);
-    const auto order = static_cast<std::size_t>(tables.GroupOrder(group));
-    for (std::size_t column = 0; column < order; ++column) {
-      kept[count] = static_cast<tables::Element>(column + 1);
-      count += tables.ProductRow(static_cast<int>(column + 1))[s] == s_row[column] ? 1 : 0;
-    }
-  } else {
-    for (int k = 1; k <= tables.GroupOrder(group); ++k) {
-      const tables::Element x = tables.GroupElement(group, k);
-      kept[count] = x;
-      count += CommutesWithAll(tables, x, set) ? 1 : 0;
-    }
+    return NamedSet(tables, group, KeptElements(tables, group, [&](tables::Element x) {
+                      const auto column = static_cast<std::size_t>(x - 1);
+                      return tables.ProductRow(x)[s] == s_row[column];
+                    }));
   }
-  ComputedSet result;
-  result.elements.assign(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count));
-  result.identification = IdentifySubgroup(tables, group, result.elements);
-  return result;
+  return NamedSet(tables, group, KeptElements(tables, group, [&](tables::Element x) {
+                    return CommutesWithAll(tables, x, set);
+                  }));
 }
 
 }  // namespace ico::features::centralizers

@@ -1,6 +1,28 @@
 #include "features/centralizers/computed_set.h"
 
+#include <bit>
+
 namespace ico::features::centralizers {
+
+ComputedSet::ComputedSet(const tables::ElementMask& members) {
+  // Bit b of a word stands for element base + b + 1; the lowest set bit is taken first, so the
+  // elements come out in increasing number.
+  auto list = [this](std::uint64_t word, int base) {
+    for (; word != 0; word &= word - 1) {
+      kept_[size_++] = static_cast<tables::Element>(base + std::countr_zero(word) + 1);
+    }
+  };
+  list(members.low, 0);
+  list(members.high, 64);
+}
+
+ComputedSet NamedSet(const tables::GroupTables& tables, int group,
+                     const tables::ElementMask& kept) {
+  ComputedSet result(kept);
+  result.identification =
+      IdentifySubgroup(tables, group, kept, static_cast<int>(result.Elements().size()));
+  return result;
+}
 
 std::vector<tables::Element> ListedElements(const tables::GroupTables& tables, int group,
                                             const Identification& identification) {

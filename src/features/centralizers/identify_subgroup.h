@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "tables/element_mask.h"
 #include "tables/group_tables.h"
 
 namespace ico::features::centralizers {
@@ -16,5 +17,9 @@ struct Identification {
 /// (order does not matter); whole_group when none does.
 Identification IdentifySubgroup(const tables::GroupTables& tables, int group,
                                 std::span<const tables::Element> set);
+
+/// The same for a set of `size` distinct elements given as a mask.
+Identification IdentifySubgroup(const tables::GroupTables& tables, int group,
+                                const tables::ElementMask& set, int size);
 
 }  // namespace ico::features::centralizers

@@ -1,10 +1,6 @@
 #include "features/conjugates/compute_conjugates.h"
 
-#include <array>
 #include <bit>
-#include <cstddef>
-#include <cstdint>
-#include <span>
 
 #include "features/centralizers/identify_subgroup.h"
 
@@ -51,24 +47,26 @@ ConjugateWork ComputeConjugates(const tables::GroupTables& tables, int group, in
   const int order = tables.GroupOrder(group);
 
   ConjugateWork work;
-  // H lies in its normalizer, so there are at most |G| / |H| conjugates.
-  const std::size_t most = static_cast<std::size_t>(order) / subgroup.size();
-  work.conjugate_table.reserve(most);
+  work.m_ = subgroup.size();
+  work.conjugates_.reserve(static_cast<std::size_t>(order));
   // For every element, the stored conjugates that hold it, one bit per conjugate. A candidate
   // lies inside a stored conjugate exactly when every one of its elements does; both hold |H|
   // distinct elements, so inside means equal, the match the pair-counting test finds. Each
   // candidate is then matched without a search and without a branch per stored conjugate.
   std::array<RowSet, tables::kOrderIh + 1> rows_holding{};
-  auto store = [&](std::span<const tables::Element> elements) {
-    const RowSet row = RowSet::Only(work.conjugate_table.size());
-    for (const tables::Element e : elements) rows_holding[static_cast<std::size_t>(e)] |= row;
-    work.conjugate_table.emplace_back(elements.begin(), elements.end());
+  std::size_t stored = 0;
+  auto store = [&](auto element_at) {
+    const RowSet row = RowSet::Only(stored++);
+    for (std::size_t j = 0; j < work.m_; ++j) {
+      const tables::Element e = element_at(j);
+      rows_holding[static_cast<std::size_t>(e)] |= row;
+      work.conjugates_.push_back(e);
+    }
   };
   // The conjugate each element produces; increasing g then lists every conjugator row in
   // increasing element number.
   std::array<std::uint8_t, tables::kOrderIh> conjugate_of{};
-  store(subgroup);
-  std::array<tables::Element, tables::kOrderI> candidate;
+  store([&](std::size_t j) { return subgroup[j]; });
 
   // Increasing g puts the conjugates in the order of their smallest conjugating elements.
   for (int g = 2; g <= order; ++g) {
@@ -81,39 +79,35 @@ ConjugateWork ComputeConjugates(const tables::GroupTables& tables, int group, in
     }
     std::size_t c = 0;
     if (holding_all.Empty()) {
-      // A new conjugate is rare (one per conjugate), so only then is the candidate written
-      // out, in the order of H's element list.
-      c = work.conjugate_table.size();
-      for (std::size_t j = 0; j < subgroup.size(); ++j) {
-        candidate[j] = Conjugate(tables, static_cast<tables::Element>(g), subgroup[j]);
-      }
-      store({candidate.data(), subgroup.size()});
+      // A new conjugate is rare (one per conjugate), so only then is it written out, in the
+      // order of H's element list.
+      c = stored;
+      const auto x = static_cast<tables::Element>(g);
+      store([&](std::size_t j) { return Conjugate(tables, x, subgroup[j]); });
     } else {
       c = holding_all.First();
     }
     conjugate_of[static_cast<std::size_t>(g - 1)] = static_cast<std::uint8_t>(c);
   }
-  const std::size_t conjugates = work.conjugate_table.size();
+  work.n_ = static_cast<int>(stored);
 
-  // Each row is sized once and written through its own cursor: appending would reload the
-  // row's end from memory for every element.
-  std::array<std::size_t, tables::kOrderIh> length{};
-  for (int g = 1; g <= order; ++g) ++length[conjugate_of[static_cast<std::size_t>(g - 1)]];
-  work.conjugator_table.resize(conjugates);
-  std::array<tables::Element*, tables::kOrderIh> cursor{};
-  for (std::size_t c = 0; c < conjugates; ++c) {
-    work.conjugator_table[c].resize(length[c]);
-    cursor[c] = work.conjugator_table[c].data();
+  // The row lengths, summed up, give where each row starts; every g is then written at its
+  // row's cursor, in increasing g.
+  auto& start = work.conjugator_start_;
+  for (int g = 1; g <= order; ++g) ++start[conjugate_of[static_cast<std::size_t>(g - 1)] + 1u];
+  for (std::size_t c = 1; c <= stored; ++c) {
+    start[c] = static_cast<std::uint8_t>(start[c] + start[c - 1]);
   }
+  std::array<std::uint8_t, tables::kOrderIh + 1> cursor = start;
   for (int g = 1; g <= order; ++g) {
-    *cursor[conjugate_of[static_cast<std::size_t>(g - 1)]]++ = static_cast<tables::Element>(g);
+    const std::size_t c = conjugate_of[static_cast<std::size_t>(g - 1)];
+    work.conjugators_[cursor[c]++] = static_cast<tables::Element>(g);
   }
 
-  work.conjugate_names.reserve(conjugates);
-  for (const auto& conjugate : work.conjugate_table) {
+  for (int c = 1; c <= work.n_; ++c) {
     const centralizers::Identification id =
-        centralizers::IdentifySubgroup(tables, group, conjugate);
-    work.conjugate_names.push_back(id.whole_group ? 0 : id.entry);
+        centralizers::IdentifySubgroup(tables, group, work.ConjugateRow(c));
+    work.names_[static_cast<std::size_t>(c - 1)] = id.whole_group ? 0 : id.entry;
   }
   return work;
 }

@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 
 #include "features/conjugates/conjugate_listing.h"
@@ -8,7 +9,7 @@ namespace {
 
 // Each symbol and its two blanks are separate items: the printer's fit test breaks a long
 // list between items, never inside a symbol.
-void PrintSymbols(shell::Context& ctx, const std::vector<tables::Element>& elements) {
+void PrintSymbols(shell::Context& ctx, std::span<const tables::Element> elements) {
   platform::Printer& printer = ctx.printer;
   for (tables::Element e : elements) {
     printer.Text(ctx.Symbol(e));
@@ -37,19 +38,19 @@ void PrintConjugates(shell::Context& ctx, int group, int entry, const ConjugateW
   printer.LineEnd();
 
   // Every label is 32 characters wide, so each list starts in column 33.
-  for (std::size_t c = 0; c < work.conjugate_table.size(); ++c) {
-    const bool first = c == 0;
+  for (int c = 1; c <= work.n(); ++c) {
+    const bool first = c == 1;
     printer.Text(first ? "                      SUBGROUP: " : "            CONJUGATE SUBGROUP: ");
-    const int name = work.conjugate_names[c];
+    const int name = work.ConjugateName(c);
     printer.Text(name == 0 ? std::string_view{} : ctx.SubgroupName(name));
     printer.LineEnd();
 
     printer.Text(first ? "          ELEMENTS OF SUBGROUP: " : "ELEMENTS OF CONJUGATE SUBGROUP: ");
-    PrintSymbols(ctx, work.conjugate_table[c]);
+    PrintSymbols(ctx, work.ConjugateRow(c));
     printer.LineEnd();
 
     printer.Text("          CONJUGATING ELEMENTS: ");
-    PrintSymbols(ctx, work.conjugator_table[c]);
+    PrintSymbols(ctx, work.ConjugatorRow(c));
     printer.LineEnd();
 
     printer.EmptyLines(2);

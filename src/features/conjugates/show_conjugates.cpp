@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 
 #include "features/conjugates/conjugate_listing.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr shell::PageSettings kPage{.row_limit = 20, .line_end_first = false};
 
 // Each symbol and its blank are separate items, so a symbol is never split at the right edge.
-void WriteSymbols(shell::Context& ctx, const std::vector<tables::Element>& elements) {
+void WriteSymbols(shell::Context& ctx, std::span<const tables::Element> elements) {
   platform::Screen& screen = ctx.screen();
   for (tables::Element e : elements) {
     screen.Text(ctx.Symbol(e));
@@ -34,19 +35,19 @@ void ShowConjugates(shell::Context& ctx, int group, int entry, const ConjugateWo
   screen.Line(std::string(72, '-'));
   screen.LineEnd();
 
-  for (std::size_t c = 0; c < work.conjugate_table.size(); ++c) {
-    const bool first = c == 0;
+  for (int c = 1; c <= work.n(); ++c) {
+    const bool first = c == 1;
     screen.Text(first ? "          SUBGROUP: " : "CONJUGATE SUBGROUP: ");
-    const int name = work.conjugate_names[c];
+    const int name = work.ConjugateName(c);
     screen.Text(name == 0 ? std::string_view{} : ctx.SubgroupName(name));
     screen.LineEnd();
 
     screen.Text(first ? "          ELEMENTS OF SUBGROUP: " : "ELEMENTS OF CONJUGATE SUBGROUP: ");
-    WriteSymbols(ctx, work.conjugate_table[c]);
+    WriteSymbols(ctx, work.ConjugateRow(c));
     screen.LineEnd();
 
     screen.Text("CONJUGATING ELEMENTS: ");
-    WriteSymbols(ctx, work.conjugator_table[c]);
+    WriteSymbols(ctx, work.ConjugatorRow(c));
     screen.LineEnd();
 
     shell::PagePrompt(ctx, kPage);

@@ -19,6 +19,10 @@ std::vector<tables::Element> WholeGroup(int group) {
   return all;
 }
 
+std::vector<tables::Element> ElementsOf(const ComputedSet& c) {
+  return {c.Elements().begin(), c.Elements().end()};
+}
+
 // The conjugacy class of a, straight from the product and inverse tables.
 std::set<int> ConjugacyClass(int group, tables::Element a) {
   const auto& t = testing::TestTables();
@@ -32,12 +36,12 @@ std::set<int> ConjugacyClass(int group, tables::Element a) {
 TEST(ComputeCentralizerTest, CentresAreTheTrivialAndTheInversionGroups) {
   const auto& t = testing::TestTables();
   const ComputedSet centre_i = ComputeCentralizer(t, 1, WholeGroup(1));
-  EXPECT_EQ(centre_i.elements, (std::vector<tables::Element>{1}));
+  EXPECT_EQ(ElementsOf(centre_i), (std::vector<tables::Element>{1}));
   EXPECT_FALSE(centre_i.identification.whole_group);
   EXPECT_EQ(centre_i.identification.entry, 1);
 
   const ComputedSet centre_ih = ComputeCentralizer(t, 2, WholeGroup(2));
-  EXPECT_EQ(centre_ih.elements, (std::vector<tables::Element>{1, 61}));
+  EXPECT_EQ(ElementsOf(centre_ih), (std::vector<tables::Element>{1, 61}));
   EXPECT_FALSE(centre_ih.identification.whole_group);
   EXPECT_EQ(centre_ih.identification.entry, 59);
 }
@@ -48,7 +52,7 @@ TEST(ComputeCentralizerTest, TheIdentityAndTheInversionCommuteWithEverything) {
     SCOPED_TRACE(::testing::Message() << "group " << group << " element " << element);
     const std::vector<tables::Element> one{static_cast<tables::Element>(element)};
     const ComputedSet c = ComputeCentralizer(t, group, one);
-    EXPECT_EQ(c.elements, WholeGroup(group));
+    EXPECT_EQ(ElementsOf(c), WholeGroup(group));
     EXPECT_TRUE(c.identification.whole_group);
   }
 }
@@ -59,18 +63,19 @@ TEST(ComputeCentralizerTest, OrderTimesClassSizeIsTheGroupOrderForEveryElement) 
     for (int a = 1; a <= t.GroupOrder(group); ++a) {
       SCOPED_TRACE(::testing::Message() << "group " << group << " element " << a);
       const std::vector<tables::Element> one{static_cast<tables::Element>(a)};
-      const ComputedSet c = ComputeCentralizer(t, group, one);
-      EXPECT_EQ(c.elements.size() * ConjugacyClass(group, one[0]).size(),
+      const ComputedSet computed = ComputeCentralizer(t, group, one);
+      const auto c = computed.Elements();
+      EXPECT_EQ(c.size() * ConjugacyClass(group, one[0]).size(),
                 static_cast<std::size_t>(t.GroupOrder(group)));
-      EXPECT_TRUE(std::is_sorted(c.elements.begin(), c.elements.end()));
-      for (const tables::Element x : c.elements) {
-        for (const tables::Element y : c.elements) {
-          ASSERT_TRUE(std::binary_search(c.elements.begin(), c.elements.end(), t.Product(x, y)))
+      EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+      for (const tables::Element x : c) {
+        for (const tables::Element y : c) {
+          ASSERT_TRUE(std::binary_search(c.begin(), c.end(), t.Product(x, y)))
               << "not closed: " << x << " * " << y;
         }
       }
       if (group == 2) {
-        EXPECT_TRUE(std::binary_search(c.elements.begin(), c.elements.end(), 61));
+        EXPECT_TRUE(std::binary_search(c.begin(), c.end(), 61));
       }
     }
   }
@@ -82,12 +87,12 @@ TEST(ComputeCentralizerTest, SubsetResultIsTheIntersectionOfSingleElementResults
   for (const std::vector<tables::Element>& subset :
        {std::vector<tables::Element>{13, 14}, std::vector<tables::Element>{14, 13}}) {
     std::vector<tables::Element> expected;
-    const auto c13 = ComputeCentralizer(t, 2, std::vector<tables::Element>{13}).elements;
-    const auto c14 = ComputeCentralizer(t, 2, std::vector<tables::Element>{14}).elements;
+    const auto c13 = ElementsOf(ComputeCentralizer(t, 2, std::vector<tables::Element>{13}));
+    const auto c14 = ElementsOf(ComputeCentralizer(t, 2, std::vector<tables::Element>{14}));
     std::set_intersection(c13.begin(), c13.end(), c14.begin(), c14.end(),
                           std::back_inserter(expected));
     const ComputedSet c = ComputeCentralizer(t, 2, subset);
-    EXPECT_EQ(c.elements, expected);
+    EXPECT_EQ(ElementsOf(c), expected);
     EXPECT_EQ(c.identification.entry, 59);
   }
 }
@@ -99,7 +104,7 @@ TEST(ComputeCentralizerTest, SubsetOfASubgroupsElementsMatchesTheSubgroupRequest
     std::vector<tables::Element> reversed(stored.rbegin(), stored.rend());
     const ComputedSet from_table = ComputeCentralizer(t, 2, stored);
     const ComputedSet from_subset = ComputeCentralizer(t, 2, reversed);
-    EXPECT_EQ(from_table.elements, from_subset.elements) << entry;
+    EXPECT_EQ(ElementsOf(from_table), ElementsOf(from_subset)) << entry;
     EXPECT_EQ(from_table.identification.entry, from_subset.identification.entry) << entry;
   }
 }

@@ -35,6 +35,27 @@ std::set<Element> AsSet(std::span<const Element> elements) {
   return {elements.begin(), elements.end()};
 }
 
+std::vector<Element> ToVector(std::span<const Element> elements) {
+  return {elements.begin(), elements.end()};
+}
+
+// The conjugate rows, conjugator rows and names of a computation as whole tables.
+std::vector<std::vector<Element>> ConjugateRows(const ConjugateWork& work) {
+  std::vector<std::vector<Element>> rows;
+  for (int c = 1; c <= work.n(); ++c) rows.push_back(ToVector(work.ConjugateRow(c)));
+  return rows;
+}
+std::vector<std::vector<Element>> ConjugatorRows(const ConjugateWork& work) {
+  std::vector<std::vector<Element>> rows;
+  for (int c = 1; c <= work.n(); ++c) rows.push_back(ToVector(work.ConjugatorRow(c)));
+  return rows;
+}
+std::vector<int> Names(const ConjugateWork& work) {
+  std::vector<int> names;
+  for (int c = 1; c <= work.n(); ++c) names.push_back(work.ConjugateName(c));
+  return names;
+}
+
 struct Choice {
   int group;
   int entry;
@@ -53,13 +74,12 @@ TEST(ConjugatesTest, ConjugatingListsPartitionTheGroupInEqualParts) {
     SCOPED_TRACE(::testing::Message() << "group " << run.group << " entry " << run.entry);
     const ConjugateWork work = ComputeConjugates(T(), run.group, run.entry);
     const int order = T().GroupOrder(run.group);
-    const std::size_t n = work.conjugate_table.size();
-    ASSERT_EQ(work.conjugator_table.size(), n);
-    ASSERT_EQ(work.conjugate_names.size(), n);
+    const auto n = static_cast<std::size_t>(work.n());
+    ASSERT_GE(n, 1u);
 
-    const std::size_t m = work.conjugator_table[0].size();
+    const std::size_t m = work.ConjugatorRow(1).size();
     std::vector<int> seen(static_cast<std::size_t>(order) + 1, 0);
-    for (const auto& row : work.conjugator_table) {
+    for (const auto& row : ConjugatorRows(work)) {
       EXPECT_EQ(row.size(), m);
       EXPECT_TRUE(std::is_sorted(row.begin(), row.end()));
       for (Element g : row) {
@@ -79,11 +99,11 @@ TEST(ConjugatesTest, EveryConjugateIsTheClosedImageUnderEachOfItsConjugators) {
     const ConjugateWork work = ComputeConjugates(T(), run.group, run.entry);
     const auto subgroup = T().SubgroupElements(run.entry);
     std::set<std::set<Element>> distinct;
-    for (std::size_t c = 0; c < work.conjugate_table.size(); ++c) {
-      const auto& row = work.conjugate_table[c];
-      const auto& conjugators = work.conjugator_table[c];
+    for (int c = 1; c <= work.n(); ++c) {
+      const std::vector<Element> row = ToVector(work.ConjugateRow(c));
+      const auto conjugators = work.ConjugatorRow(c);
       // The row is written in H's order for its smallest conjugator.
-      EXPECT_EQ(row, ConjugateBy(conjugators.front(), subgroup)) << "conjugate " << c + 1;
+      EXPECT_EQ(row, ConjugateBy(conjugators.front(), subgroup)) << "conjugate " << c;
       const std::set<Element> members = AsSet(row);
       EXPECT_EQ(members.size(), subgroup.size());
       for (Element g : conjugators) EXPECT_EQ(AsSet(ConjugateBy(g, subgroup)), members) << g;
@@ -91,13 +111,13 @@ TEST(ConjugatesTest, EveryConjugateIsTheClosedImageUnderEachOfItsConjugators) {
         for (Element b : row) EXPECT_TRUE(members.count(T().Product(a, b))) << a << " " << b;
       }
       // The name is an entry of this group holding exactly these elements.
-      const int name = work.conjugate_names[c];
+      const int name = work.ConjugateName(c);
       ASSERT_GE(name, 1);
       ASSERT_LE(name, T().SubgroupCount(run.group));
       EXPECT_EQ(AsSet(T().SubgroupElements(name)), members);
       distinct.insert(members);
     }
-    EXPECT_EQ(distinct.size(), work.conjugate_table.size());
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(work.n()));
   }
 }
 
@@ -106,9 +126,9 @@ TEST(ConjugatesTest, FirstConjugateIsTheSubgroupInStoredOrder) {
     SCOPED_TRACE(::testing::Message() << "group " << run.group << " entry " << run.entry);
     const ConjugateWork work = ComputeConjugates(T(), run.group, run.entry);
     const auto subgroup = T().SubgroupElements(run.entry);
-    EXPECT_EQ(work.conjugate_table[0], std::vector<Element>(subgroup.begin(), subgroup.end()));
-    EXPECT_EQ(work.conjugator_table[0].front(), 1);
-    EXPECT_EQ(work.conjugate_names[0], run.entry);
+    EXPECT_EQ(ToVector(work.ConjugateRow(1)), ToVector(subgroup));
+    EXPECT_EQ(work.ConjugatorRow(1).front(), 1);
+    EXPECT_EQ(work.ConjugateName(1), run.entry);
   }
 }
 
@@ -116,8 +136,8 @@ TEST(ConjugatesTest, ConjugatesAppearInTheOrderOfTheirSmallestConjugators) {
   for (const Choice& run : EveryEntryOfBothGroups()) {
     SCOPED_TRACE(::testing::Message() << "group " << run.group << " entry " << run.entry);
     const ConjugateWork work = ComputeConjugates(T(), run.group, run.entry);
-    for (std::size_t c = 1; c < work.conjugator_table.size(); ++c) {
-      EXPECT_LT(work.conjugator_table[c - 1].front(), work.conjugator_table[c].front());
+    for (int c = 2; c <= work.n(); ++c) {
+      EXPECT_LT(work.ConjugatorRow(c - 1).front(), work.ConjugatorRow(c).front());
     }
   }
 }
@@ -127,13 +147,13 @@ TEST(ConjugatesTest, RotationSubgroupsInIhAddTheInvertedConjugators) {
     SCOPED_TRACE(entry);
     const ConjugateWork in_i = ComputeConjugates(T(), 1, entry);
     const ConjugateWork in_ih = ComputeConjugates(T(), 2, entry);
-    EXPECT_EQ(in_ih.conjugate_table, in_i.conjugate_table);
-    EXPECT_EQ(in_ih.conjugate_names, in_i.conjugate_names);
-    ASSERT_EQ(in_ih.conjugator_table.size(), in_i.conjugator_table.size());
-    for (std::size_t c = 0; c < in_i.conjugator_table.size(); ++c) {
-      std::vector<Element> expected = in_i.conjugator_table[c];
-      for (Element g : in_i.conjugator_table[c]) expected.push_back(static_cast<Element>(g + 60));
-      EXPECT_EQ(in_ih.conjugator_table[c], expected) << "conjugate " << c + 1;
+    EXPECT_EQ(ConjugateRows(in_ih), ConjugateRows(in_i));
+    EXPECT_EQ(Names(in_ih), Names(in_i));
+    ASSERT_EQ(in_ih.n(), in_i.n());
+    for (int c = 1; c <= in_i.n(); ++c) {
+      std::vector<Element> expected = ToVector(in_i.ConjugatorRow(c));
+      for (Element g : in_i.ConjugatorRow(c)) expected.push_back(static_cast<Element>(g + 60));
+      EXPECT_EQ(ToVector(in_ih.ConjugatorRow(c)), expected) << "conjugate " << c;
     }
   }
 }
@@ -146,11 +166,11 @@ TEST(ConjugatesTest, NormalSubgroupsHaveOneConjugateWithEveryElementConjugating)
   for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{2, 59}, Case{2, 163}}) {
     SCOPED_TRACE(::testing::Message() << "group " << c.group << " entry " << c.entry);
     const ConjugateWork work = ComputeConjugates(T(), c.group, c.entry);
-    ASSERT_EQ(work.conjugate_table.size(), 1u);
+    ASSERT_EQ(work.n(), 1);
     std::vector<Element> all(static_cast<std::size_t>(T().GroupOrder(c.group)));
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<Element>(i + 1);
-    EXPECT_EQ(work.conjugator_table[0], all);
-    EXPECT_EQ(work.conjugate_names[0], c.entry);
+    EXPECT_EQ(ToVector(work.ConjugatorRow(1)), all);
+    EXPECT_EQ(work.ConjugateName(1), c.entry);
   }
 }
 
@@ -160,7 +180,7 @@ TEST(ConjugatesTest, ConjugacyClassSizesOfTheSubgroupFamilies) {
   struct Case {
     int group;
     int entry;
-    std::size_t conjugates;
+    int conjugates;
   };
   constexpr Case kCases[] = {
       {1, 2, 10},   {1, 12, 6},  {1, 18, 15},  {1, 33, 10},  {1, 43, 6},
@@ -169,7 +189,7 @@ TEST(ConjugatesTest, ConjugacyClassSizesOfTheSubgroupFamilies) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(::testing::Message() << "group " << c.group << " entry " << c.entry);
-    EXPECT_EQ(ComputeConjugates(T(), c.group, c.entry).conjugate_table.size(), c.conjugates);
+    EXPECT_EQ(ComputeConjugates(T(), c.group, c.entry).n(), c.conjugates);
   }
 }
 

@@ -22,6 +22,10 @@ Elements WholeGroup(int group) {
   return all;
 }
 
+Elements ElementsOf(const centralizers::ComputedSet& n) {
+  return {n.Elements().begin(), n.Elements().end()};
+}
+
 // g H g^-1 as a sorted set, from the product and inverse tables.
 std::set<int> Conjugate(int g, std::span<const tables::Element> h) {
   const auto& t = testing::TestTables();
@@ -40,7 +44,7 @@ TEST(ComputeNormalizerTest, SingleElementNormalizerIsItsCentralizer) {
         if (t.Product(x, a) == t.Product(a, x)) commuting.push_back(static_cast<tables::Element>(x));
       }
       const Elements one{static_cast<tables::Element>(a)};
-      EXPECT_EQ(ComputeNormalizer(t, group, one).elements, commuting);
+      EXPECT_EQ(ElementsOf(ComputeNormalizer(t, group, one)), commuting);
     }
   }
 }
@@ -62,7 +66,7 @@ TEST(ComputeNormalizerTest, IdentityInversionAndIAreNormalizedByTheWholeGroup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const centralizers::ComputedSet n = ComputeNormalizer(t, c.group, c.set);
-    EXPECT_EQ(n.elements, WholeGroup(c.group));
+    EXPECT_EQ(ElementsOf(n), WholeGroup(c.group));
     EXPECT_TRUE(n.identification.whole_group);
   }
 }
@@ -75,13 +79,14 @@ TEST(ComputeNormalizerTest, IndexOfTheNormalizerCountsTheConjugateSubgroups) {
       const auto h = t.SubgroupElements(entry);
       std::set<std::set<int>> conjugates;
       for (int g = 1; g <= t.GroupOrder(group); ++g) conjugates.insert(Conjugate(g, h));
-      const centralizers::ComputedSet n = ComputeNormalizer(t, group, h);
-      EXPECT_EQ(n.elements.size() * conjugates.size(), static_cast<std::size_t>(t.GroupOrder(group)));
+      const centralizers::ComputedSet computed = ComputeNormalizer(t, group, h);
+      const auto n = computed.Elements();
+      EXPECT_EQ(n.size() * conjugates.size(), static_cast<std::size_t>(t.GroupOrder(group)));
       for (const tables::Element e : h) {
-        EXPECT_TRUE(std::binary_search(n.elements.begin(), n.elements.end(), e)) << e;
+        EXPECT_TRUE(std::binary_search(n.begin(), n.end(), e)) << e;
       }
       if (group == 2) {
-        EXPECT_TRUE(std::binary_search(n.elements.begin(), n.elements.end(), 61));
+        EXPECT_TRUE(std::binary_search(n.begin(), n.end(), 61));
       }
     }
   }
@@ -94,8 +99,8 @@ TEST(ComputeNormalizerTest, SubsetThatIsNoSubgroupStillHasASubgroupNormalizer) {
   ASSERT_FALSE(n.identification.whole_group);
   const auto named = t.SubgroupElements(n.identification.entry);
   EXPECT_EQ(std::set<int>(named.begin(), named.end()),
-            std::set<int>(n.elements.begin(), n.elements.end()));
-  for (const int g : n.elements) {
+            std::set<int>(n.Elements().begin(), n.Elements().end()));
+  for (const int g : n.Elements()) {
     EXPECT_EQ(Conjugate(g, two_rotations), (std::set<int>{2, 3})) << g;
   }
 }
