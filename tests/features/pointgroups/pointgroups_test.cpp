@@ -7,25 +7,16 @@
 
 #include "features/pointgroups/element_list_screen.h"
 #include "support/headless.h"
+#include "support/screen_rows.h"
 
 namespace ico::features::pointgroups {
 namespace {
 
+using ico::testing::Dashes;
 using ico::testing::Headless;
 using ico::testing::Rows;
 using ico::testing::TestTables;
-
-std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
-
-// Items that start at the print zones 1, 15, 29, ... of one row (each shorter than a zone).
-std::string ZoneRow(const std::vector<std::string_view>& items) {
-  std::string row;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    row.resize(i * 14, ' ');
-    row += items[i];
-  }
-  return row;
-}
+using ico::testing::ZoneRow;
 
 // The five symbols of elements first..first+4 in one notation, as a screen row shows them.
 std::string SymbolRow(int notation, int first) {
