@@ -15,12 +15,9 @@ using Rows = std::vector<std::string>;
 using testing::FindSnapshot;
 using testing::Top;
 
-// The report screen: the wait whose second row opens with the report's heading.
+// The report screen of this feature.
 Rows ReportScreen(const platform::ScriptedConsole& console) {
-  for (const platform::Snapshot& snapshot : console.snapshots()) {
-    if (snapshot.rows[1].starts_with(" THE CENTRALIZER ")) return testing::Rows(snapshot);
-  }
-  return {};
+  return testing::ReportScreen(console, " THE CENTRALIZER ");
 }
 
 Rows FirstRows(Rows rows, std::size_t count) {

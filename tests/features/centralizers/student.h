@@ -129,4 +129,13 @@ inline std::vector<std::string> Top(const platform::Snapshot& snapshot, std::siz
   return rows;
 }
 
+/// The report screen: the first wait whose second row opens with the report's heading.
+inline std::vector<std::string> ReportScreen(const platform::ScriptedConsole& console,
+                                             std::string_view heading_start) {
+  for (const platform::Snapshot& snapshot : console.snapshots()) {
+    if (snapshot.rows[1].starts_with(heading_start)) return Rows(snapshot);
+  }
+  return {};
+}
+
 }  // namespace ico::testing
