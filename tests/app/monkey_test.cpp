@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/headless.h"
+#include "support/recording.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -128,7 +129,9 @@ class Monkey {
 
  private:
   bool Pick(int percent) { return Below(100) < percent; }
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // The engine's output is the same on every standard library; a distribution's is not, and
+  // the recorded run must choose the same keys everywhere.
+  int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 
   void Note(std::string what) {
     recent_.push_back(std::move(what));
@@ -217,6 +220,8 @@ struct RunReport {
   int runs = 0;
   std::size_t printer_bytes = 0;
   std::set<std::string> seen;
+  testing::RunningDigest screens;  // every screen at every key wait, as WaitRecord writes it
+  testing::RunningDigest printed;  // every byte printed
 };
 
 // Thrown from the key-wait hook to stop the run at the first broken invariant.
@@ -248,7 +253,7 @@ class MonkeySession {
       }
       last_screen_ = nullptr;
     }
-    report_.printer_bytes += port.bytes().size();
+    Printed(port);
     return report_;
   }
 
@@ -281,16 +286,20 @@ class MonkeySession {
     for (const std::string& text : *watched_) {
       if (!report_.seen.count(text) && ScreenShows(screen, text)) report_.seen.insert(text);
     }
-    if (port_->bytes().size() > kPrinterBytesKept) {
-      report_.printer_bytes += port_->bytes().size();
-      port_->clear();
-    }
+    report_.screens.Add(testing::WaitRecord(console, screen, static_cast<int>(waits_)));
+    if (port_->bytes().size() > kPrinterBytesKept) Printed(*port_);
 
     // Keys still queued (the rest of a typed line) are taken first.
     if (console.keys_left() == 0 && report_.keys < budget_) {
       monkey_.Feed(console, screen);
       report_.keys += static_cast<long>(console.keys_left());
     }
+  }
+
+  void Printed(platform::MemoryPort& port) {
+    report_.printer_bytes += port.bytes().size();
+    report_.printed.Add(port.text());
+    port.clear();
   }
 
   void CheckMemory() {
@@ -359,6 +368,15 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheScreenTheStackOrTheMemory) {
       EXPECT_TRUE(report.seen.count(text)) << "never reached: " << text;
     }
   }
+}
+
+// A fixed seed and budget make the same key choices for the same screens, so a run that
+// shows the same screens everywhere prints the same bytes and ends at the same digests.
+TEST(MonkeyTest, FixedSeedRunShowsTheRecordedScreens) {
+  MonkeySession session(7, 150'000);
+  const RunReport report = session.Run(kDeepScreens);
+  EXPECT_EQ(testing::Hex(report.screens.value()), "27217b1e5b98e539") << "screens changed";
+  EXPECT_EQ(testing::Hex(report.printed.value()), "2e1dab8bddec2319") << "printout changed";
 }
 
 }  // namespace

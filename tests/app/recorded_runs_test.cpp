@@ -1,0 +1,40 @@
+// Whole runs compared with a recording: the tour through every feature, screen by screen at
+// every key wait, and every byte it printed. A change to any screen or printout shows up here;
+// the records of the run just made are written to the build folder so the two can be diffed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../bench/tour.h"
+#include "support/recording.h"
+
+namespace ico::app {
+namespace {
+
+using testing::Digest;
+using testing::Hex;
+using testing::Keep;
+using testing::WaitRecord;
+
+TEST(RecordedRunsTest, TourScreensAndPrintoutAreThoseRecorded) {
+  platform::ScriptedConsole console;
+  console.KeepSnapshots(false);
+  platform::MemoryPort port;
+  bench::LoadTourScript(console);
+  std::string screens;
+  int wait = 0;
+  console.OnWait([&](const platform::Screen& screen) {
+    screens += WaitRecord(console, screen, ++wait);
+  });
+  EXPECT_EQ(RunProgram(console, port, ICO_DATA_DIR "/MTABLE.DTA"), shell::Ending::kQuit);
+  screens += "end\n" + std::string(console.screen().RowText(18)) + "|\n";
+
+  Keep("tour.screens", screens);
+  Keep("tour.prn", port.text());
+  EXPECT_EQ(Hex(Digest(screens)), "9f22801e7e936a26") << "tour screens changed";
+  EXPECT_EQ(Hex(Digest(port.text())), "cc406795b41ce99d") << "tour printout changed";
+}
+
+}  // namespace
+}  // namespace ico::app
