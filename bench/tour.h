@@ -85,7 +85,7 @@ inline void LoadTourScript(platform::ScriptedConsole& console) {
 
 /// What one tour produced.
 struct TourResult {
-  shell::Ending ending = shell::Ending::kInstructions;
+  shell::Ending ending = shell::Ending::kViewer;
   std::size_t screen_characters = 0;
   std::size_t printer_bytes = 0;
   int beeps = 0;

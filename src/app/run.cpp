@@ -1,5 +1,8 @@
 #include "app/run.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "features/centralizers/centralizers.h"
 #include "features/conjugates/conjugates.h"
 #include "features/cosets/cosets.h"
@@ -8,6 +11,7 @@
 #include "features/pointgroups/pointgroups.h"
 #include "features/subgroups/subgroups.h"
 #include "features/vectorrep/vectorrep.h"
+#include "tables/startup_error.h"
 
 namespace ico::app {
 
@@ -27,6 +31,36 @@ shell::FeatureTable Features() {
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
                          const std::filesystem::path& mtable_path) {
   return shell::Run(console, port, mtable_path, Features());
+}
+
+Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
+                     const std::filesystem::path& mtable_path) {
+  try {
+    return {.status = kNormalEnd, .report = std::nullopt,
+            .ending = RunProgram(console, port, mtable_path)};
+  } catch (const tables::StartupError& e) {
+    return {.status = kDataError, .report = Escaped(e.what()), .ending = std::nullopt};
+  } catch (const platform::PrinterFault& fault) {
+    return {.status = kPrinterFault, .report = Escaped(fault.what()), .ending = std::nullopt};
+  } catch (const std::exception& e) {  // out of memory, or a broken invariant
+    return {.status = kInternalError, .report = Escaped(std::string("internal error: ") + e.what()),
+            .ending = std::nullopt};
+  }
+}
+
+std::string Escaped(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      shown += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    }
+  }
+  return shown;
 }
 
 }  // namespace ico::app

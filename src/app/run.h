@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/printer_port.h"
@@ -8,11 +11,35 @@
 
 namespace ico::app {
 
+/// The exit statuses every front end gives.
+inline constexpr int kNormalEnd = 0;
+inline constexpr int kNoTerminal = 1;
+inline constexpr int kDataError = 2;
+inline constexpr int kPrinterFault = 3;
+inline constexpr int kInternalError = 4;
+
 /// The features behind main-menu keys 1 to 8.
 shell::FeatureTable Features();
 
-/// The whole program with every feature wired in.
+/// The whole program with every feature wired in. Throws what shell::Run throws.
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
                          const std::filesystem::path& mtable_path);
+
+/// How a run ended: the exit status, the report for the user when it ended early, and the
+/// ending when it ended normally.
+struct Outcome {
+  int status = kNormalEnd;
+  std::optional<std::string> report;  // one line, non-printable bytes escaped
+  std::optional<shell::Ending> ending;
+};
+
+/// RunProgram with every way it can fail turned into an outcome: a bad data file, a printer
+/// fault, an internal error. The caller restores its console before it shows the report.
+Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
+                     const std::filesystem::path& mtable_path);
+
+/// `text` with every byte outside printable ASCII written as \xNN, so a report cannot move
+/// the cursor or change the terminal.
+std::string Escaped(std::string_view text);
 
 }  // namespace ico::app

@@ -14,11 +14,11 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
     case LauncherChoice::kIntroduction:
       IntroductionScreen(console.screen());
       console.Present();
-      return Ending::kInstructions;
+      return Ending::kIntroduction;
     case LauncherChoice::kViewer:
       ViewerScreen(console.screen());
       console.Present();
-      return Ending::kInstructions;
+      return Ending::kViewer;
     case LauncherChoice::kRun:
       break;
   }

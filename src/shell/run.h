@@ -19,7 +19,8 @@ using FeatureTable = std::array<Feature, 8>;
 /// How the program ended.
 enum class Ending {
   kQuit,          // main-menu option 0, the closing screen is up
-  kInstructions,  // launcher key 2 or 3, an instruction screen is up
+  kIntroduction,  // launcher key 2, the introduction's instruction screen is up
+  kViewer,        // launcher key 3, the viewer's instruction screen is up
 };
 
 /// The whole program from the launcher on. Throws tables::StartupError when the tables cannot

@@ -15,7 +15,8 @@ TEST(ProgramTest, LauncherBeepsOnWrongKeysAndInstructionScreensEndTheRun) {
     platform::ScriptedConsole console;
     platform::MemoryPort port;
     console.Keys("xM0").Special().Keys("\r\x1b").Keys(std::string(1, key));
-    EXPECT_EQ(RunProgram(console, port, ICO_DATA_DIR "/MTABLE.DTA"), shell::Ending::kInstructions);
+    EXPECT_EQ(RunProgram(console, port, ICO_DATA_DIR "/MTABLE.DTA"),
+              key == '2' ? shell::Ending::kIntroduction : shell::Ending::kViewer);
     EXPECT_EQ(console.beeps(), 6);
     EXPECT_EQ(console.keys_left(), 0u);
     for (const platform::Snapshot& s : console.snapshots()) {
@@ -112,6 +113,38 @@ TEST(ProgramTest, MissingOrShortDataFileStopsTheStartUp) {
     EXPECT_EQ(console.snapshots().size(), 1u);  // only the launcher waited for a key
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(ProgramTest, OutcomeGivesTheStatusAndAnEscapedReport) {
+  {
+    platform::ScriptedConsole console;
+    platform::MemoryPort port;
+    console.Keys("1 ");
+    const Outcome outcome = RunToOutcome(console, port, "NO\x1b[2JSUCH.DTA");
+    EXPECT_EQ(outcome.status, kDataError);
+    ASSERT_TRUE(outcome.report);
+    EXPECT_NE(outcome.report->find("NO\\x1B[2JSUCH.DTA"), std::string::npos) << *outcome.report;
+    EXPECT_FALSE(outcome.ending);
+  }
+  {
+    platform::ScriptedConsole console;
+    platform::MemoryPort port;
+    port.InjectFault(platform::PrinterError::kPaperOut, 10);
+    console.Keys("1 112");  // the symbols of the point groups to the printer
+    const Outcome outcome = RunToOutcome(console, port, ICO_DATA_DIR "/MTABLE.DTA");
+    EXPECT_EQ(outcome.status, kPrinterFault);
+    ASSERT_TRUE(outcome.report);
+    EXPECT_NE(outcome.report->find("printer error 27 (paper out)"), std::string::npos);
+  }
+  {
+    platform::ScriptedConsole console;
+    platform::MemoryPort port;
+    console.Keys("1 0");
+    const Outcome outcome = RunToOutcome(console, port, ICO_DATA_DIR "/MTABLE.DTA");
+    EXPECT_EQ(outcome.status, kNormalEnd);
+    EXPECT_FALSE(outcome.report);
+    EXPECT_EQ(outcome.ending, shell::Ending::kQuit);
+  }
 }
 
 }  // namespace
