@@ -1,18 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
 
-#include "features/centralizers/compute_centralizer.h"
-#include "features/conjugates/compute_conjugates.h"
-#include "features/cosets/decompose.h"
-#include "features/normalizers/compute_normalizer.h"
-#include "features/normalizers/normal_subgroups.h"
-#include "features/vectorrep/vector_matrices.h"
-#include "features/vectorrep/vertex_permutations.h"
-#include "floors.h"
+#include "core/conjugates.h"
+#include "core/cosets.h"
+#include "core/set_operations.h"
+#include "core/vector_rep.h"
 #include "plain/centralizer.h"
 #include "plain/conjugates.h"
 #include "plain/cosets.h"
@@ -26,23 +23,22 @@ namespace ico::bench {
 namespace {
 
 using tables::Element;
+using tables::Group;
 
 constexpr const char* kMtable = ICO_DATA_DIR "/MTABLE.DTA";
-constexpr const char* kGroupNames[] = {"", "I", "Ih"};
 
 const tables::GroupTables& Tables() {
   static const tables::GroupTables tables = tables::LoadTables(kMtable);
   return tables;
 }
 
-// Three short repetitions and their median keep a passing load from deciding a ratio, and
+// Three short repetitions and their median keep a passing load from deciding a figure, and
 // the whole run within a few minutes on two cores.
 constexpr double kMinSeconds = 0.1;
 constexpr int kRepetitions = 3;
 
-// Every variant runs the same inputs per iteration, so their times compare directly.
-void Register(const std::string& computation, const char* variant, std::function<void()> work) {
-  benchmark::RegisterBenchmark((computation + "/" + variant).c_str(),
+void Register(const std::string& name, std::function<void()> work) {
+  benchmark::RegisterBenchmark(name.c_str(),
                                [work](benchmark::State& state) {
                                  for (auto _ : state) work();
                                })
@@ -52,132 +48,115 @@ void Register(const std::string& computation, const char* variant, std::function
       ->ReportAggregatesOnly(true);
 }
 
-std::string Named(const char* computation, int group) {
-  return std::string(computation) + " " + kGroupNames[group];
+// One request r (1-based) of a computation, in the plain reference and in the program.
+using Request = std::function<void(int r)>;
+
+// The request that takes longest, from the best of a few timed calls of each.
+int SlowestRequest(int requests, const Request& program) {
+  using Clock = std::chrono::steady_clock;
+  int slowest = 1;
+  Clock::duration longest{};
+  for (int r = 1; r <= requests; ++r) {
+    Clock::duration best = Clock::duration::max();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const auto start = Clock::now();
+      program(r);
+      best = std::min(best, Clock::now() - start);
+    }
+    if (best > longest) longest = best, slowest = r;
+  }
+  return slowest;
 }
 
-void RegisterLoadTables() {
-  Register("LoadTables", kPlain, [] {
-    auto tables = plain::LoadProductTables(kMtable);
-    benchmark::DoNotOptimize(tables);
+Computation RegisterComputation(const std::string& name, int requests, Request plain,
+                                Request program) {
+  Register(name + "/" + kPlain, [requests, plain] {
+    for (int r = 1; r <= requests; ++r) plain(r);
   });
-  Register("LoadTables", kProgram, [] {
-    auto tables = tables::LoadTables(kMtable);
-    benchmark::DoNotOptimize(tables);
+  Register(name + "/" + kProgram, [requests, program] {
+    for (int r = 1; r <= requests; ++r) program(r);
   });
-  auto work = std::make_shared<floors::LoadFloor>();
-  Register("LoadTables", kFloor, [work] { benchmark::DoNotOptimize(floors::LoadTables(*work, kMtable)); });
+  const int slowest = SlowestRequest(requests, program);
+  Register(name + "/" + kSlowest, [slowest, program] { program(slowest); });
+  return {.name = name, .requests = requests, .slowest = slowest};
 }
 
-// The centralizer of every element, then the centre.
-void RegisterCentralizers(int group) {
+std::string Named(const char* computation, Group group) {
+  return std::string(computation) + (group == Group::kI ? " I" : " Ih");
+}
+
+// Request r of the centralizers: element r, and after the last element the whole group.
+std::vector<Computation> RegisterSetOperations(Group group) {
   const auto& t = Tables();
-  const std::string name = Named("centralizers", group);
-  auto all = std::make_shared<std::vector<Element>>(static_cast<std::size_t>(t.GroupOrder(group)));
-  std::iota(all->begin(), all->end(), Element{1});
-  Register(name, kPlain, [&t, group, all] {
-    for (const Element& e : *all) benchmark::DoNotOptimize(plain::ComputeCentralizer(t, group, {&e, 1}));
-    benchmark::DoNotOptimize(plain::ComputeCentralizer(t, group, *all));
-  });
-  Register(name, kProgram, [&t, group, all] {
-    for (const Element& e : *all) {
-      benchmark::DoNotOptimize(features::centralizers::ComputeCentralizer(t, group, {&e, 1}));
-    }
-    benchmark::DoNotOptimize(features::centralizers::ComputeCentralizer(t, group, *all));
-  });
-  auto centre = std::make_shared<floors::SetReads>(floors::FindCentreReads(t, group));
-  Register(name, kFloor, [&t, group, centre] {
-    benchmark::DoNotOptimize(floors::Centralizers(t, group, *centre));
-  });
+  const int order = t.GroupOrder(group);
+  std::vector<Element> all(static_cast<std::size_t>(order));
+  std::iota(all.begin(), all.end(), Element{1});
+  const auto set = [all, order](int r) {
+    return r > order ? std::span<const Element>(all)
+                     : std::span<const Element>(&all[static_cast<std::size_t>(r - 1)], 1);
+  };
+  const int entries = t.SubgroupCount(group);
+  return {
+      RegisterComputation(
+          Named("centralizers", group), order + 1,
+          [&t, group, set](int r) { benchmark::DoNotOptimize(plain::ComputeCentralizer(t, group, set(r))); },
+          [&t, group, set](int r) { benchmark::DoNotOptimize(core::ComputeCentralizer(t, group, set(r))); }),
+      RegisterComputation(
+          Named("normalizers", group), entries,
+          [&t, group](int r) {
+            benchmark::DoNotOptimize(plain::ComputeNormalizer(t, group, t.SubgroupElements(r)));
+          },
+          [&t, group](int r) {
+            benchmark::DoNotOptimize(core::ComputeNormalizer(t, group, t.SubgroupElements(r)));
+          }),
+      // The normal-subgroup listing settles every entry at one key press.
+      RegisterComputation(
+          Named("normal subgroups", group), 1,
+          [&t, group](int) { benchmark::DoNotOptimize(plain::NormalityFlags(t, group)); },
+          [&t, group](int) { benchmark::DoNotOptimize(core::NormalityFlags(t, group)); }),
+  };
 }
 
-void RegisterNormalizers(int group) {
+std::vector<Computation> RegisterSubgroupComputations(Group group) {
   const auto& t = Tables();
-  const std::string name = Named("normalizers", group);
-  Register(name, kPlain, [&t, group] {
-    for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
-      benchmark::DoNotOptimize(plain::ComputeNormalizer(t, group, t.SubgroupElements(entry)));
-    }
-  });
-  Register(name, kProgram, [&t, group] {
-    for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
-      benchmark::DoNotOptimize(
-          features::normalizers::ComputeNormalizer(t, group, t.SubgroupElements(entry)));
-    }
-  });
-  auto reads = std::make_shared<std::vector<floors::SetReads>>(
-      floors::FindConjugationReads(t, group, false));
-  Register(name, kFloor, [&t, reads] { benchmark::DoNotOptimize(floors::Conjugations(t, *reads)); });
-}
-
-void RegisterNormalSubgroups(int group) {
-  const auto& t = Tables();
-  const std::string name = Named("normal subgroups", group);
-  Register(name, kPlain, [&t, group] { benchmark::DoNotOptimize(plain::NormalityFlags(t, group)); });
-  Register(name, kProgram, [&t, group] {
-    benchmark::DoNotOptimize(features::normalizers::NormalityFlags(t, group));
-  });
-  // Normality is settled by the first x that does not keep the subgroup.
-  auto reads = std::make_shared<std::vector<floors::SetReads>>(
-      floors::FindConjugationReads(t, group, true));
-  Register(name, kFloor, [&t, reads] { benchmark::DoNotOptimize(floors::Conjugations(t, *reads)); });
-}
-
-void RegisterConjugates(int group) {
-  const auto& t = Tables();
-  const std::string name = Named("conjugates", group);
-  Register(name, kPlain, [&t, group] {
-    for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
-      benchmark::DoNotOptimize(plain::ComputeConjugates(t, group, entry));
-    }
-  });
-  Register(name, kProgram, [&t, group] {
-    for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
-      benchmark::DoNotOptimize(features::conjugates::ComputeConjugates(t, group, entry));
-    }
-  });
-  Register(name, kFloor, [&t, group] { benchmark::DoNotOptimize(floors::Conjugates(t, group)); });
-}
-
-void RegisterCosets(int group) {
-  const auto& t = Tables();
-  const std::string name = Named("cosets", group);
-  Register(name, kPlain, [&t, group] {
-    for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
-      benchmark::DoNotOptimize(plain::DecomposeIntoCosets(t, group, entry));
-    }
-  });
-  Register(name, kProgram, [&t, group] {
-    for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
-      benchmark::DoNotOptimize(features::cosets::DecomposeIntoCosets(t, group, entry));
-    }
-  });
-  auto reps = std::make_shared<std::vector<floors::CosetRepresentatives>>(
-      floors::FindCosetRepresentatives(t, group));
-  Register(name, kFloor, [&t, reps] { benchmark::DoNotOptimize(floors::Cosets(t, *reps)); });
-}
-
-void RegisterVectorRepresentation() {
-  const char* name = "matrices and permutations";
-  Register(name, kPlain, [] { benchmark::DoNotOptimize(plain::BuildVectorRep()); });
-  Register(name, kProgram, [] {
-    const auto matrices = features::vectorrep::BuildMatrices([](int) {});
-    const auto vertices = features::vectorrep::BuildIcosahedronVertices();
-    benchmark::DoNotOptimize(features::vectorrep::ComputePermutations(matrices, vertices, [](int) {}));
-  });
-  Register(name, kFloor, [] { benchmark::DoNotOptimize(floors::MatricesAndImages()); });
+  const int entries = t.SubgroupCount(group);
+  return {
+      RegisterComputation(
+          Named("conjugates", group), entries,
+          [&t, group](int r) { benchmark::DoNotOptimize(plain::ComputeConjugates(t, group, r)); },
+          [&t, group](int r) { benchmark::DoNotOptimize(core::ComputeConjugates(t, group, r)); }),
+      RegisterComputation(
+          Named("cosets", group), entries,
+          [&t, group](int r) { benchmark::DoNotOptimize(plain::DecomposeIntoCosets(t, group, r)); },
+          [&t, group](int r) { benchmark::DoNotOptimize(core::DecomposeIntoCosets(t, group, r)); }),
+  };
 }
 
 }  // namespace
 
-void RegisterComputations() {
-  RegisterLoadTables();
-  for (int group = 1; group <= 2; ++group) RegisterCentralizers(group);
-  for (int group = 1; group <= 2; ++group) RegisterNormalizers(group);
-  for (int group = 1; group <= 2; ++group) RegisterNormalSubgroups(group);
-  for (int group = 1; group <= 2; ++group) RegisterConjugates(group);
-  for (int group = 1; group <= 2; ++group) RegisterCosets(group);
-  RegisterVectorRepresentation();
+std::vector<Computation> RegisterComputations() {
+  std::vector<Computation> computations = {RegisterComputation(
+      "LoadTables", 1,
+      [](int) {
+        auto tables = plain::LoadProductTables(kMtable);
+        benchmark::DoNotOptimize(tables);
+      },
+      [](int) {
+        auto tables = tables::LoadTables(kMtable);
+        benchmark::DoNotOptimize(tables);
+      })};
+  for (const Group group : tables::kGroups) {
+    for (Computation& c : RegisterSetOperations(group)) computations.push_back(std::move(c));
+    for (Computation& c : RegisterSubgroupComputations(group)) computations.push_back(std::move(c));
+  }
+  computations.push_back(RegisterComputation(
+      "matrices and permutations", 1, [](int) { benchmark::DoNotOptimize(plain::BuildVectorRep()); },
+      [](int) {
+        const auto matrices = core::BuildMatrices([](int) {});
+        const auto vertices = core::BuildIcosahedronVertices();
+        benchmark::DoNotOptimize(core::ComputePermutations(matrices, vertices, [](int) {}));
+      }));
+  return computations;
 }
 
 }  // namespace ico::bench

@@ -1,5 +1,5 @@
-// The benchmarks of every computation, plain / program / floor side by side, and the headless
-// tour; ends with a table of the ratios measured in this one run.
+// The benchmarks of every computation, the plain reference beside the program, and the
+// headless tour; ends with a table of what one key press waits for, measured in this run.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ratio_table.h"
+#include "key_press_table.h"
 #include "registry.h"
 
 namespace {
@@ -45,12 +45,12 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  ico::bench::RegisterComputations();
+  const std::vector<ico::bench::Computation> computations = ico::bench::RegisterComputations();
   const ico::bench::TourBytes tour = ico::bench::RegisterTour();
 
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  ico::bench::PrintRatioTable(reporter.seconds(), tour, stdout);
+  ico::bench::PrintKeyPressTable(reporter.seconds(), computations, tour, stdout);
   return 0;
 }

@@ -16,7 +16,7 @@ struct ComputedSet {
 
 /// ComputeCentralizer: x is kept when x times s equals s times x for every s, tested in the
 /// order of the set; the first s that fails ends the test of x.
-inline ComputedSet ComputeCentralizer(const tables::GroupTables& t, int group,
+inline ComputedSet ComputeCentralizer(const tables::GroupTables& t, tables::Group group,
                                       std::span<const tables::Element> set) {
   ComputedSet result;
   for (int x = 1; x <= t.GroupOrder(group); ++x) {

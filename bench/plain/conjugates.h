@@ -18,7 +18,7 @@ struct Conjugates {
 /// conjugates, |G| rows of |G| empty slots for the conjugating elements; a candidate is
 /// compared with rows 1 to |G| by counting its |H| x |H| equal pairs, and a conjugating element
 /// goes into the first empty slot of its row.
-inline Conjugates ComputeConjugates(const tables::GroupTables& t, int group, int entry) {
+inline Conjugates ComputeConjugates(const tables::GroupTables& t, tables::Group group, int entry) {
   const int order = t.GroupOrder(group);
   const int m = t.SubgroupOrder(entry);
   const auto h = t.SubgroupElements(entry);

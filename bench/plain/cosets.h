@@ -17,7 +17,7 @@ struct Cosets {
 
 /// DecomposeIntoCosets with plain scans: an element is covered when any of the n x m entries
 /// of the table holds it, looked up afresh every time.
-inline Cosets DecomposeIntoCosets(const tables::GroupTables& t, int group, int entry) {
+inline Cosets DecomposeIntoCosets(const tables::GroupTables& t, tables::Group group, int entry) {
   const int order = t.GroupOrder(group);
   const auto h = t.SubgroupElements(entry);
   Cosets d;

@@ -14,7 +14,7 @@ struct Identification {
 
 /// IdentifySubgroup with its counting loops: for every entry of the right order, all n x n
 /// pairs are counted, and a count of n is a match.
-inline Identification IdentifySubgroup(const tables::GroupTables& t, int group,
+inline Identification IdentifySubgroup(const tables::GroupTables& t, tables::Group group,
                                        std::span<const tables::Element> set) {
   const int n = static_cast<int>(set.size());
   for (int h = 1; h <= t.SubgroupCount(group); ++h) {

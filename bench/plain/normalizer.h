@@ -22,7 +22,7 @@ inline bool ConjugationKeepsSet(const tables::GroupTables& t, int x,
 }
 
 /// ComputeNormalizer: every x of the group that passes the conjugation test, then its name.
-inline ComputedSet ComputeNormalizer(const tables::GroupTables& t, int group,
+inline ComputedSet ComputeNormalizer(const tables::GroupTables& t, tables::Group group,
                                      std::span<const tables::Element> set) {
   ComputedSet result;
   for (int x = 1; x <= t.GroupOrder(group); ++x) {
@@ -33,7 +33,7 @@ inline ComputedSet ComputeNormalizer(const tables::GroupTables& t, int group,
 }
 
 /// IsNormalSubgroup: counts the x that pass, trying every x, and compares with the order.
-inline bool IsNormalSubgroup(const tables::GroupTables& t, int group, int entry) {
+inline bool IsNormalSubgroup(const tables::GroupTables& t, tables::Group group, int entry) {
   int counter = 0;
   for (int x = 1; x <= t.GroupOrder(group); ++x) {
     if (ConjugationKeepsSet(t, x, t.SubgroupElements(entry))) ++counter;
@@ -42,7 +42,7 @@ inline bool IsNormalSubgroup(const tables::GroupTables& t, int group, int entry)
 }
 
 /// The whole normal-subgroup run: the flag of every entry of the group, in table order.
-inline std::vector<bool> NormalityFlags(const tables::GroupTables& t, int group) {
+inline std::vector<bool> NormalityFlags(const tables::GroupTables& t, tables::Group group) {
   std::vector<bool> flags;
   for (int h = 1; h <= t.SubgroupCount(group); ++h) flags.push_back(IsNormalSubgroup(t, group, h));
   return flags;

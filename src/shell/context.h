@@ -2,28 +2,28 @@
 
 #include "platform/console.h"
 #include "platform/printer.h"
+#include "shell/names.h"
 #include "tables/group_tables.h"
 
 namespace ico::shell {
 
-inline constexpr int kInternational = 1;
-inline constexpr int kSchoenflies = 2;
-
 /// What every feature receives: the console, the printer, the read-only tables and the
-/// current notation (1 international, 2 Schoenflies).
+/// current notation.
 struct Context {
   platform::Console& console;
   platform::Printer& printer;
   const tables::GroupTables& tables;
-  int notation = kInternational;
+  tables::Notation notation = tables::Notation::kInternational;
 
   platform::Screen& screen() const { return console.screen(); }
+  /// The tables seen through the current notation.
+  Names names() const { return {tables, notation}; }
   /// Name of point group g in the current notation.
-  std::string_view GroupName(int group) const { return tables.GroupName(group, notation); }
+  std::string_view GroupName(tables::Group group) const { return names().GroupName(group); }
   /// Symbol of an element in the current notation.
-  std::string_view Symbol(int element) const { return tables.Symbol(notation, element); }
+  std::string_view Symbol(int element) const { return names().Symbol(element); }
   /// Name of a subgroup entry in the current notation.
-  std::string_view SubgroupName(int entry) const { return tables.SubgroupName(notation, entry); }
+  std::string_view SubgroupName(int entry) const { return names().SubgroupName(entry); }
 };
 
 }  // namespace ico::shell

@@ -13,14 +13,14 @@ char ReadMenuKey(Context& ctx, std::string_view accepted) {
   }
 }
 
-int ChoosePointGroup(Context& ctx, const PointGroupDialog& dialog) {
+tables::Group ChoosePointGroup(Context& ctx, const PointGroupDialog& dialog) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   if (dialog.empty_line_before_heading) screen.LineEnd();
   for (const std::string& line : dialog.heading) screen.Line(line);
   screen.LineEnd();
-  for (int group = 1; group <= 2; ++group) {
-    screen.Number(group);
+  for (const tables::Group group : tables::kGroups) {
+    screen.Number(tables::GroupNumber(group));
     screen.Text(") ");
     screen.Text(ctx.GroupName(group));
     screen.LineEnd();
@@ -28,7 +28,7 @@ int ChoosePointGroup(Context& ctx, const PointGroupDialog& dialog) {
   }
   if (dialog.empty_line_before_prompt) screen.LineEnd();
   screen.Line(dialog.prompt);
-  return ReadNumberInRange(ctx, 2);
+  return tables::GroupOfNumber(ReadNumberInRange(ctx, 2));
 }
 
 int ChooseNumberedItem(Context& ctx, const std::vector<std::string>& heading, int n,
@@ -58,21 +58,21 @@ int ChooseNumberedItem(Context& ctx, const std::vector<std::string>& heading, in
   return ReadNumberInRange(ctx, n);
 }
 
-int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, int group,
+int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, tables::Group group,
                    const NumberedListSettings& settings) {
   return ChooseNumberedItem(
       ctx, heading, ctx.tables.SubgroupCount(group),
       [&](int j) { return ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)); }, settings);
 }
 
-char ChooseOutputDevice(Context& ctx) {
+Device ChooseOutputDevice(Context& ctx) {
   WriteMenu(ctx, {"", "                   1) TYPE TO SCREEN", "", "                           OR", "",
                   "                   2) PRINT TO PRINTER", "", "", "", " choose 1 or 2"});
-  return ReadMenuKey(ctx, "12");
+  return ReadMenuKey(ctx, "12") == '1' ? Device::kScreen : Device::kPrinter;
 }
 
-bool AskYesNo(Context& ctx, std::string_view question) {
-  ctx.screen().Line(question);
+bool AskYesNo(Context& ctx, std::initializer_list<std::string_view> question) {
+  for (const std::string_view line : question) ctx.screen().Line(line);
   ctx.screen().Line(" press Y for yes or N for no");
   const char answer = ReadMenuKey(ctx, "YyNn");
   return answer == 'Y' || answer == 'y';

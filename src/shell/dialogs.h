@@ -25,8 +25,8 @@ struct PointGroupDialog {
   bool empty_line_before_prompt = true;
 };
 
-/// ChoosePointGroup: clears the screen, lists both groups, returns 1 or 2.
-int ChoosePointGroup(Context& ctx, const PointGroupDialog& dialog);
+/// ChoosePointGroup: clears the screen, lists both groups, returns the one typed (1 or 2).
+tables::Group ChoosePointGroup(Context& ctx, const PointGroupDialog& dialog);
 
 /// The settings of one numbered-item list.
 struct NumberedListSettings {
@@ -44,14 +44,15 @@ int ChooseNumberedItem(Context& ctx, const std::vector<std::string>& heading, in
                        const NumberedListSettings& settings);
 
 /// The subgroup form of ChooseNumberedItem for point group `group`.
-int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, int group,
+int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, tables::Group group,
                    const NumberedListSettings& settings);
 
-/// ChooseOutputDevice: returns '1' (screen) or '2' (printer); "M" beeps here.
-char ChooseOutputDevice(Context& ctx);
+/// ChooseOutputDevice: key 1 the screen, key 2 the printer; "M" beeps here.
+Device ChooseOutputDevice(Context& ctx);
 
-/// The yes/no question: the question line, " press Y for yes or N for no"; true for yes.
-bool AskYesNo(Context& ctx, std::string_view question);
+/// The yes/no question: the question's lines (an empty string is an empty line), then
+/// " press Y for yes or N for no"; true for "Y" or "y", false for "N" or "n".
+bool AskYesNo(Context& ctx, std::initializer_list<std::string_view> question);
 
 /// Writes menu lines (an empty string is an empty line) on a cleared screen.
 void WriteMenu(Context& ctx, std::initializer_list<std::string_view> lines);

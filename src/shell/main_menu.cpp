@@ -7,7 +7,7 @@ namespace {
 
 void DrawMainMenu(Context& ctx) {
   const std::string_view option9 =
-      ctx.notation == kInternational
+      ctx.notation == tables::Notation::kInternational
           ? "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION"
           : "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION";
   WriteMenu(ctx, {"                              MAIN MENU", "",
@@ -25,7 +25,9 @@ void DrawMainMenu(Context& ctx) {
 }
 
 void ToggleNotation(Context& ctx) {
-  ctx.notation = ctx.notation == kInternational ? kSchoenflies : kInternational;
+  ctx.notation = ctx.notation == tables::Notation::kInternational
+                     ? tables::Notation::kSchoenflies
+                     : tables::Notation::kInternational;
 }
 
 }  // namespace

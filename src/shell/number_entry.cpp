@@ -1,8 +1,9 @@
 #include "shell/number_entry.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "tables/decimal.h"
 
 namespace ico::shell {
 namespace {
@@ -40,14 +41,8 @@ float ParseTypedNumber(std::string_view line) {
   if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
   const std::string number = NumberPrefix(line.substr(i));
   if (number.empty()) return 0.0f;
-  double value = 0.0;
-  // from_chars ignores the locale, so a decimal point is a point whatever the terminal says.
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Too large becomes infinity and too small zero, as single precision would hold them.
-    value = number.find("e-") == std::string::npos ? HUGE_VAL : 0.0;
-  }
-  const float single = static_cast<float>(value);
+  // The value ignores the locale: a decimal point is a point whatever the terminal says.
+  const float single = static_cast<float>(tables::DecimalValue(number));
   return negative ? -single : single;
 }
 

@@ -15,6 +15,22 @@ bool PagePrompt(Context& ctx, const PageSettings& settings) {
   return true;
 }
 
+Pager ScreenPager(Context& ctx, PageSettings settings) {
+  return [&ctx, settings] { PagePrompt(ctx, settings); };
+}
+
+Pager NoPaging() {
+  return [] {};
+}
+
 std::optional<platform::Key> PollKey(Context& ctx) { return ctx.console.PollKey(); }
+
+void WriteSymbols(platform::Output& out, const Names& names,
+                  std::span<const tables::Element> elements, std::string_view separator) {
+  for (const tables::Element element : elements) {
+    out.Text(names.Symbol(element));
+    out.Text(separator);
+  }
+}
 
 }  // namespace ico::shell

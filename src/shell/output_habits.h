@@ -1,12 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/key.h"
+#include "platform/output.h"
 #include "shell/context.h"
 
 namespace ico::shell {
+
+/// Where a result goes.
+enum class Device { kScreen, kPrinter };
+
+/// How a listing was left: on to what follows it, or straight to the main menu.
+enum class ListingEnd { kGoOn, kMainMenu };
 
 /// Waits for any key (function and cursor keys count) and returns it.
 platform::Key WaitAnyKey(Context& ctx);
@@ -27,7 +36,22 @@ struct PageSettings {
 /// key and clears the screen. Returns true when it paged.
 bool PagePrompt(Context& ctx, const PageSettings& settings);
 
+/// The place in a listing where the screen may page; a listing calls it where its paging test
+/// stands, and the printer's hook does nothing there.
+using Pager = std::function<void()>;
+
+/// The pager of a screen listing: PagePrompt with `settings`.
+Pager ScreenPager(Context& ctx, PageSettings settings);
+
+/// The pager of a printed listing: nothing, the paper runs on.
+Pager NoPaging();
+
 /// The key poll between printed blocks: takes a waiting key, if any.
 std::optional<platform::Key> PollKey(Context& ctx);
+
+/// Each element's symbol in `names`, then `separator`, as two items: the fit test never
+/// splits a symbol, and a symbol ending in the last column pushes its separator on.
+void WriteSymbols(platform::Output& out, const Names& names,
+                  std::span<const tables::Element> elements, std::string_view separator);
 
 }  // namespace ico::shell

@@ -29,9 +29,9 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
   LoadedBanner(console.screen());
 
   platform::Printer printer(port);
-  Context ctx{console, printer, *tables, kInternational};
+  Context ctx{console, printer, *tables, tables::Notation::kInternational};
   WaitAnyKey(ctx);
-  ctx.notation = kInternational;
+  ctx.notation = tables::Notation::kInternational;
   MainMenu(ctx, features);
   QuitScreen(console.screen());
   console.Present();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace ico::tables {
@@ -11,5 +12,19 @@ inline constexpr int kOrderI = 60;
 inline constexpr int kOrderIh = 120;
 inline constexpr int kSubgroupCount = 163;
 inline constexpr int kInversion = 61;
+
+/// The two point groups, numbered as the student sees them.
+enum class Group : std::uint8_t { kI = 1, kIh = 2 };
+inline constexpr std::array<Group, 2> kGroups = {Group::kI, Group::kIh};
+
+/// The two notations of the symbols and names.
+enum class Notation : std::uint8_t { kInternational = 1, kSchoenflies = 2 };
+inline constexpr std::array<Notation, 2> kNotations = {Notation::kInternational,
+                                                    Notation::kSchoenflies};
+
+/// The number a screen shows for a group (1 or 2).
+constexpr int GroupNumber(Group group) { return static_cast<int>(group); }
+/// The group a typed 1 or 2 chooses.
+constexpr Group GroupOfNumber(int number) { return number == 1 ? Group::kI : Group::kIh; }
 
 }  // namespace ico::tables

@@ -1,12 +1,17 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <istream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
-#include <system_error>
+#include <utility>
 
 #include "tables/builtin_data.h"
 #include "tables/group_tables.h"
@@ -28,17 +33,17 @@ class TableLoader {
     for (int g = 0; g < 2; ++g) {
       for (int k = 1; k <= t_.group_order_[g]; ++k) t_.group_elements_[g][k - 1] = Element(k);
     }
-    t_.table_set_ = {1, 1};
     // The symbols come in four runs: Schoenflies 1-60, international 1-60, international
     // 61-120, Schoenflies 61-120.
-    auto read_symbols = [&](int notation, int first) {
+    auto read_symbols = [&](Notation notation, int first) {
       const auto symbols = data_.NextTexts(kOrderI);
-      std::copy(symbols.begin(), symbols.end(), t_.symbols_[notation - 1].begin() + (first - 1));
+      std::copy(symbols.begin(), symbols.end(),
+                t_.symbols_[GroupTables::Index(notation)].begin() + (first - 1));
     };
-    read_symbols(2, 1);
-    read_symbols(1, 1);
-    read_symbols(1, 61);
-    read_symbols(2, 61);
+    read_symbols(Notation::kSchoenflies, 1);
+    read_symbols(Notation::kInternational, 1);
+    read_symbols(Notation::kInternational, 61);
+    read_symbols(Notation::kSchoenflies, 61);
   }
 
   void LoadProductTables(const RotationTable& rotations) {
@@ -81,17 +86,6 @@ class TableLoader {
       std::copy(elements.begin(), elements.end(), t_.subgroup_elements_[s].begin());
       t_.subgroup_masks_[s] = ElementMask::Of(t_.SubgroupElements(s + 1));
     }
-    // A counting sort by order keeps the entries of one order in increasing entry number.
-    for (const Element order : t_.subgroup_orders_) ++t_.entries_of_order_start_[order];
-    for (int k = 1; k <= kOrderI; ++k) {
-      t_.entries_of_order_start_[k] = static_cast<Element>(t_.entries_of_order_start_[k] +
-                                                           t_.entries_of_order_start_[k - 1]);
-    }
-    std::array<Element, kOrderI + 1> next = t_.entries_of_order_start_;
-    for (int s = 0; s < kSubgroupCount; ++s) {
-      const auto order = static_cast<std::size_t>(t_.subgroup_orders_[s]);
-      t_.entries_by_order_[static_cast<std::size_t>(next[order - 1]++)] = Element(s + 1);
-    }
     t_.subgroup_count_ = {58, kSubgroupCount};
     for (int g = 0; g < 2; ++g) {
       for (int j = 1; j <= t_.subgroup_count_[g]; ++j) t_.group_subgroups_[g][j - 1] = Element(j);
@@ -105,32 +99,77 @@ class TableLoader {
 
 namespace {
 
+// The data file read through the system's own calls, each retried when a signal (a terminal
+// resize, say) interrupts it, so a slow device or a FIFO still loads.
+class FileReader : public std::streambuf {
+ public:
+  explicit FileReader(const std::string& name) : name_(name) {
+    do {
+      fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) Fail("cannot open ");
+    struct stat status {};
+    if (::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
+      errno = EISDIR;
+      Fail("cannot open ");
+    }
+  }
+  ~FileReader() override {
+    if (fd_ >= 0) ::close(fd_);  // a read-only descriptor: nothing is lost if close fails
+  }
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+ protected:
+  int_type underflow() override {
+    ssize_t got = 0;
+    do {
+      got = ::read(fd_, block_.data(), block_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) Fail("cannot read ");
+    if (got == 0) return traits_type::eof();
+    setg(block_.data(), block_.data(), block_.data() + got);
+    return traits_type::to_int_type(block_[0]);
+  }
+
+ private:
+  [[noreturn]] void Fail(const char* what) {
+    const std::string reason = std::strerror(errno);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    throw StartupError(what + name_ + ": " + reason);
+  }
+
+  std::string name_;
+  int fd_ = -1;
+  std::array<char, 4096> block_{};
+};
+
 RotationTable ReadMtableFile(const std::filesystem::path& path) {
   const std::string name = path.string();
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    throw StartupError("cannot open " + name + ": " + std::strerror(EISDIR));
-  }
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw StartupError("cannot open " + name + ": " +
-                       (errno != 0 ? std::strerror(errno) : "unknown reason"));
-  }
+  FileReader file(name);
+  std::istream in(&file);
   return ReadMultiplicationTable(in, name);
 }
 
 std::string ElementText(const GroupTables& t, int e) {
-  return std::to_string(e) + " \"" + std::string(t.Symbol(1, e)) + "\"";
+  return std::to_string(e) + " \"" + std::string(t.Symbol(Notation::kInternational, e)) + "\"";
 }
+
+// The file holds a times b for a, b in 1-60 row by row, as item (a - 1) * 60 + b.
+std::string Item(int a, int b) { return "item " + std::to_string((a - 1) * kOrderI + b); }
+
+std::string Times(int a, int b) { return std::to_string(a) + " times " + std::to_string(b); }
 
 // The product table must have element 1 as its identity on both sides.
 void CheckIdentity(const GroupTables& t, const std::string& file) {
-  for (int k = 1; k <= kOrderIh; ++k) {
-    if (t.Product(1, k) != k || t.Product(k, 1) != k) {
-      throw StartupError(file + ": element 1 is not the identity: 1 times " + std::to_string(k) +
-                         " is " + std::to_string(t.Product(1, k)) + ", " + std::to_string(k) +
-                         " times 1 is " + std::to_string(t.Product(k, 1)));
+  for (int k = 1; k <= kOrderI; ++k) {
+    for (const auto& [a, b] : {std::pair{1, k}, std::pair{k, 1}}) {
+      if (t.Product(a, b) != k) {
+        throw StartupError(file + ": element 1 is not the identity: " + Item(a, b) + " says " +
+                           Times(a, b) + " is " + std::to_string(t.Product(a, b)) + ", not " +
+                           std::to_string(k));
+      }
     }
   }
 }
@@ -150,31 +189,68 @@ void CheckInverses(const GroupTables& t, const std::string& file) {
 void CheckSubgroups(const GroupTables& t, const std::string& file) {
   for (int s = 1; s <= kSubgroupCount; ++s) {
     const auto elements = t.SubgroupElements(s);
-    std::array<std::uint8_t, kOrderIh + 1> member{};
+    const std::string subgroup = "subgroup " + std::to_string(s) + " \"" +
+                                 std::string(t.SubgroupName(Notation::kInternational, s)) + "\"";
+    ElementMask members;
     for (const Element e : elements) {
       const bool exists = e >= 1 && e <= kOrderIh;
-      if (!exists || member[static_cast<std::size_t>(e)] != 0) {
-        throw StartupError("subgroup " + std::to_string(s) + " \"" +
-                           std::string(t.SubgroupName(1, s)) + "\" lists element " +
-                           std::to_string(e) + (exists ? " twice" : ", which does not exist"));
+      if (!exists || members.Has(e)) {
+        throw StartupError(subgroup + " lists element " + std::to_string(e) +
+                           (exists ? " twice" : ", which does not exist"));
       }
-      member[static_cast<std::size_t>(e)] = 1;
+      members.Add(e);
     }
-    // The products of a row are folded without a branch; only a row that leaves the set is
-    // gone through again to name the first product outside it.
     for (const Element a : elements) {
-      const auto row = t.ProductRow(a);
-      unsigned inside = 1;
-      for (const Element b : elements) inside &= member[static_cast<std::size_t>(row[b - 1])];
-      if (inside != 0) continue;
       for (const Element b : elements) {
-        const Element product = t.Product(a, b);
-        if (member[static_cast<std::size_t>(product)] == 0) {
-          throw StartupError(file + ": subgroup " + std::to_string(s) + " \"" +
-                             std::string(t.SubgroupName(1, s)) + "\" is not closed: " +
-                             std::to_string(a) + " times " + std::to_string(b) + " is " +
-                             std::to_string(product));
+        if (!members.Has(t.Product(a, b))) {
+          throw StartupError(file + ": " + subgroup + " is not closed: " + Times(a, b) + " is " +
+                             std::to_string(t.Product(a, b)));
         }
+      }
+    }
+  }
+}
+
+// Each row and each column of the file's table holds every element once (a Latin square), so
+// every product has one answer for each factor.
+void CheckPermutations(const GroupTables& t, const std::string& file) {
+  for (int a = 1; a <= kOrderI; ++a) {
+    std::array<int, kOrderI + 1> row_column{}, column_row{};  // where each value was seen
+    for (int b = 1; b <= kOrderI; ++b) {
+      const int in_row = t.Product(a, b);
+      if (row_column[static_cast<std::size_t>(in_row)] != 0) {
+        throw StartupError(file + ": " + Item(a, b) + " (" + Times(a, b) + ") is " +
+                           std::to_string(in_row) + ", as " +
+                           Item(a, row_column[static_cast<std::size_t>(in_row)]) +
+                           " in the same row is: a row must hold each of 1-60 once");
+      }
+      row_column[static_cast<std::size_t>(in_row)] = b;
+      const int in_column = t.Product(b, a);
+      if (column_row[static_cast<std::size_t>(in_column)] != 0) {
+        throw StartupError(file + ": " + Item(b, a) + " (" + Times(b, a) + ") is " +
+                           std::to_string(in_column) + ", as " +
+                           Item(column_row[static_cast<std::size_t>(in_column)], a) +
+                           " in the same column is: a column must hold each of 1-60 once");
+      }
+      column_row[static_cast<std::size_t>(in_column)] = b;
+    }
+  }
+}
+
+// (a b) c = a (b c) for every triple of I: 216,000 products, a fraction of a millisecond.
+void CheckAssociativity(const GroupTables& t, const std::string& file) {
+  for (int a = 1; a <= kOrderI; ++a) {
+    for (int b = 1; b <= kOrderI; ++b) {
+      const int ab = t.Product(a, b);
+      for (int c = 1; c <= kOrderI; ++c) {
+        const int bc = t.Product(b, c);
+        if (t.Product(ab, c) == t.Product(a, bc)) continue;
+        throw StartupError(
+            file + ": the product is not associative: (" + Times(a, b) + ") times " +
+            std::to_string(c) + " is " + std::to_string(t.Product(ab, c)) + " (" + Item(a, b) +
+            ", then " + Item(ab, c) + "), " + std::to_string(a) + " times (" + Times(b, c) +
+            ") is " + std::to_string(t.Product(a, bc)) + " (" + Item(b, c) + ", then " +
+            Item(a, bc) + ")");
       }
     }
   }
@@ -197,6 +273,8 @@ GroupTables LoadTables(const std::filesystem::path& mtable_path) {
   CheckIdentity(tables, file);
   CheckInverses(tables, file);
   CheckSubgroups(tables, file);
+  CheckPermutations(tables, file);
+  CheckAssociativity(tables, file);
   return tables;
 }
 

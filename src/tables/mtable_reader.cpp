@@ -1,14 +1,11 @@
 #include "tables/mtable_reader.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "tables/decimal.h"
 #include "tables/startup_error.h"
 
 namespace ico::tables {
@@ -18,6 +15,8 @@ constexpr int kNumbersNeeded = kOrderI * kOrderI;
 // No number in the file needs more characters than this; a longer item is refused without
 // reading the rest of it, so a file without separators is never read to its end.
 constexpr std::size_t kMaxItemLength = 64;
+// Ctrl-Z ends a DOS text file wherever it stands.
+constexpr int kDosEndOfFile = 26;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
@@ -42,36 +41,26 @@ std::string Printable(std::string_view text) {
 // A decimal number: optional sign, digits with an optional point, optional exponent (E, or D
 // for double precision). Returns nothing when the text is not one.
 std::optional<double> ParseDecimal(std::string_view text) {
-  std::string plain(text);
   std::size_t i = 0;
   bool negative = false;
-  if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) negative = plain[i++] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::size_t mantissa_start = i;
   int digits = 0;
-  while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i]))) ++i, ++digits;
-  if (i < plain.size() && plain[i] == '.') {
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i]))) ++i, ++digits;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
   }
   if (digits == 0) return std::nullopt;
-  if (i < plain.size() && std::string_view("EeDd").find(plain[i]) != std::string_view::npos) {
-    plain[i++] = 'e';
-    if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) ++i;
+  if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     int exponent_digits = 0;
-    while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i]))) {
-      ++i, ++exponent_digits;
-    }
+    while (i < text.size() && IsDigit(text[i])) ++i, ++exponent_digits;
     if (exponent_digits == 0) return std::nullopt;
   }
-  if (i != plain.size()) return std::nullopt;
-  double value = 0;
-  const char* first = plain.data() + mantissa_start;
-  const auto [end, error] = std::from_chars(first, plain.data() + plain.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    value = HUGE_VAL;  // overflow or underflow: outside 1-60 either way
-  } else if (error != std::errc() || end != plain.data() + plain.size()) {
-    return std::nullopt;
-  }
+  if (i != text.size()) return std::nullopt;
+  const double value = DecimalValue(text.substr(mantissa_start));
   return negative ? -value : value;
 }
 
@@ -85,46 +74,7 @@ double RoundHalfEven(double x) {
   return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
-// Characters in blocks from the stream's buffer: the stream's own peek and get build a sentry
-// for every character, and even the buffer's own calls reload its pointers from memory for
-// every character, which cost more than all the rest of the loading. A block never goes past
-// what the buffer already holds, and what was not used is put back when the source ends, so
-// the stream stands right after the last character that was looked at.
-class CharSource {
- public:
-  static constexpr int kEnd = std::char_traits<char>::eof();
-
-  explicit CharSource(std::streambuf& in) : in_(in) {}
-  CharSource(const CharSource&) = delete;
-  CharSource& operator=(const CharSource&) = delete;
-  ~CharSource() {
-    while (end_ > next_) in_.sputbackc(*--end_);
-  }
-
-  int Peek() {
-    if (next_ == end_ && !Refill()) return kEnd;
-    return static_cast<unsigned char>(*next_);
-  }
-  void Bump() { ++next_; }
-
- private:
-  bool Refill() {
-    next_ = end_ = block_.data();
-    if (in_.sgetc() == kEnd) return false;  // fills the buffer when it is empty
-    const std::streamsize held = in_.in_avail();
-    const std::streamsize wanted =
-        std::clamp<std::streamsize>(held, 1, static_cast<std::streamsize>(block_.size()));
-    const std::streamsize got = in_.sgetn(block_.data(), wanted);
-    end_ += got > 0 ? got : 0;
-    return got > 0;
-  }
-
-  std::streambuf& in_;
-  std::array<char, 4096> block_;
-  char* next_ = nullptr;
-  char* end_ = nullptr;
-};
-
+// The items of the file one by one: numbers separated by commas and line ends.
 class ItemScanner {
  public:
   ItemScanner(std::istream& in, std::string_view file_name)
@@ -132,28 +82,11 @@ class ItemScanner {
 
   Element Next(int item) {
     SkipSeparator();
-    if (in_.Peek() == CharSource::kEnd) {
+    if (Peek() == kEnd) {
       throw StartupError(std::string(file_name_) + " ends after " + std::to_string(item - 1) +
                          " numbers; " + std::to_string(kNumbersNeeded) + " are needed");
     }
-    // Nearly every item is one or two digits right before its separator; it needs neither
-    // the item text nor the general parse. Anything else goes on to both with what was read.
-    std::size_t size = 0;
-    int plain = 0;
-    for (int c = in_.Peek(); size < 2 && c != CharSource::kEnd && IsDigit(static_cast<char>(c));
-         c = in_.Peek()) {
-      text_[size++] = static_cast<char>(c);
-      plain = plain * 10 + (c - '0');
-      in_.Bump();
-    }
-    if (size > 0) {
-      const int after = in_.Peek();
-      if ((after == CharSource::kEnd || after == ',' || IsLineEnd(after)) && plain >= 1 &&
-          plain <= kOrderI) {
-        return static_cast<Element>(plain);
-      }
-    }
-    const std::string_view text = ReadItemText(size);
+    const std::string text = ReadItemText();
     const std::optional<double> value = ParseDecimal(text);
     if (!value) {
       throw StartupError(std::string(file_name_) + " item " + std::to_string(item) +
@@ -172,45 +105,46 @@ class ItemScanner {
   }
 
  private:
+  static constexpr int kEnd = std::char_traits<char>::eof();
+
+  int Peek() {
+    const int c = in_.sgetc();
+    return c == kDosEndOfFile ? kEnd : c;
+  }
+  void Bump() { in_.sbumpc(); }
+
   // Between two numbers stand line ends and blanks and at most one comma; a second comma
   // opens an empty item, which is refused as not a number.
   void SkipSeparator() {
-    if (!first_item_) {
-      bool comma_seen = false;
-      for (int c = in_.Peek(); c != CharSource::kEnd; c = in_.Peek()) {
-        if (c == ',' && !comma_seen) {
-          comma_seen = true;
-        } else if (!IsBlank(c) && !IsLineEnd(c)) {
-          break;
-        }
-        in_.Bump();
-      }
-    } else {
-      while (IsBlank(in_.Peek()) || IsLineEnd(in_.Peek())) in_.Bump();
-    }
+    bool comma_seen = first_item_;  // no comma before the first number
     first_item_ = false;
-  }
-
-  // The item runs to the next comma or line end (not taken); trailing blanks are dropped. It
-  // is kept in a buffer of the scanner's own, valid until the next item is read; its first
-  // `size` characters are there already.
-  std::string_view ReadItemText(std::size_t size) {
-    for (int c = in_.Peek(); c != CharSource::kEnd && c != ',' && !IsLineEnd(c);
-         c = in_.Peek()) {
-      if (size == kMaxItemLength) {
-        for (const char dot : std::string_view("...")) text_[size++] = dot;
+    for (int c = Peek(); c != kEnd; c = Peek()) {
+      if (c == ',' && !comma_seen) {
+        comma_seen = true;
+      } else if (!IsBlank(c) && !IsLineEnd(c)) {
         break;
       }
-      text_[size++] = static_cast<char>(c);
-      in_.Bump();
+      Bump();
     }
-    while (size > 0 && IsBlank(text_[size - 1])) --size;
-    return {text_.data(), size};
   }
 
-  CharSource in_;
+  // The item runs to the next comma or line end (not taken); trailing blanks are dropped.
+  std::string ReadItemText() {
+    std::string text;
+    for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) {
+      if (text.size() == kMaxItemLength) {
+        text += "...";
+        break;
+      }
+      text += static_cast<char>(c);
+      Bump();
+    }
+    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    return text;
+  }
+
+  std::streambuf& in_;
   std::string_view file_name_;
-  std::array<char, kMaxItemLength + 3> text_{};
   bool first_item_ = true;
 };
 

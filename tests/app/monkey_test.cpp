@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/run.h"
 #include "support/headless.h"
 #include "support/recording.h"
 
@@ -220,8 +221,8 @@ struct RunReport {
   int runs = 0;
   std::size_t printer_bytes = 0;
   std::set<std::string> seen;
-  testing::RunningDigest screens;  // every screen at every key wait, as WaitRecord writes it
-  testing::RunningDigest printed;  // every byte printed
+  support::RunningDigest screens;  // every screen at every key wait, as WaitRecord writes it
+  support::RunningDigest printed;  // every byte printed
 };
 
 // Thrown from the key-wait hook to stop the run at the first broken invariant.
@@ -286,7 +287,7 @@ class MonkeySession {
     for (const std::string& text : *watched_) {
       if (!report_.seen.count(text) && ScreenShows(screen, text)) report_.seen.insert(text);
     }
-    report_.screens.Add(testing::WaitRecord(console, screen, static_cast<int>(waits_)));
+    report_.screens.Add(support::WaitRecord(console, screen, static_cast<int>(waits_)));
     if (port_->bytes().size() > kPrinterBytesKept) Printed(*port_);
 
     // Keys still queued (the rest of a typed line) are taken first.
@@ -375,8 +376,8 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheScreenTheStackOrTheMemory) {
 TEST(MonkeyTest, FixedSeedRunShowsTheRecordedScreens) {
   MonkeySession session(7, 150'000);
   const RunReport report = session.Run(kDeepScreens);
-  EXPECT_EQ(testing::Hex(report.screens.value()), "27217b1e5b98e539") << "screens changed";
-  EXPECT_EQ(testing::Hex(report.printed.value()), "2e1dab8bddec2319") << "printout changed";
+  EXPECT_EQ(support::Hex(report.screens.value()), "27217b1e5b98e539") << "screens changed";
+  EXPECT_EQ(support::Hex(report.printed.value()), "2e1dab8bddec2319") << "printout changed";
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <fstream>
 
 #include "support/headless.h"
+#include "support/program.h"
 #include "tables/startup_error.h"
 
 namespace ico::app {
 namespace {
 
-using testing::Rows;
+using support::Rows;
 
 TEST(ProgramTest, LauncherBeepsOnWrongKeysAndInstructionScreensEndTheRun) {
   for (const char key : {'2', '3'}) {
@@ -62,7 +63,7 @@ TEST(ProgramTest, MainMenuHasItsTwentyThreeRows) {
   platform::ScriptedConsole console;
   platform::MemoryPort port;
   console.Keys("1 ");
-  EXPECT_TRUE(testing::RunWholeProgram(console, port));
+  EXPECT_TRUE(support::RunWholeProgram(console, port));
   const auto rows = Rows(console.last());
   const std::vector<std::string> expected = {
       "                              MAIN MENU",

@@ -6,16 +6,16 @@
 
 #include <string>
 
-#include "../../bench/tour.h"
+#include "bench/tour.h"
 #include "support/recording.h"
 
 namespace ico::app {
 namespace {
 
-using testing::Digest;
-using testing::Hex;
-using testing::Keep;
-using testing::WaitRecord;
+using support::Digest;
+using support::Hex;
+using support::Keep;
+using support::WaitRecord;
 
 TEST(RecordedRunsTest, TourScreensAndPrintoutAreThoseRecorded) {
   platform::ScriptedConsole console;

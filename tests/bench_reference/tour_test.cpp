@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../bench/tour.h"
+#include "bench/tour.h"
 
 namespace ico::bench {
 namespace {

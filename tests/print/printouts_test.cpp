@@ -17,6 +17,7 @@
 #include "print/pdf_renderer.h"
 #include "print/text_renderer.h"
 #include "support/headless.h"
+#include "support/program.h"
 
 namespace ico::print::testing {
 namespace {
@@ -35,7 +36,7 @@ std::string ProgramPrintout(const std::vector<std::string>& keys) {
       console.Keys(k);
     }
   }
-  EXPECT_TRUE(ico::testing::RunWholeProgram(console, port));
+  EXPECT_TRUE(ico::support::RunWholeProgram(console, port));
   return port.text();
 }
 

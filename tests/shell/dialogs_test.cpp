@@ -8,7 +8,7 @@ namespace ico::shell {
 namespace {
 
 TEST(DialogsTest, ReadMenuKeyBeepsOnEveryOtherKeyWithoutRedrawing) {
-  testing::Headless h;
+  support::Headless h;
   h.ctx.screen().Line("menu");
   h.console.Keys("m").Special().Keys("\r\x1b" "5M");
   EXPECT_EQ(ReadMenuKey(h.ctx, "1234M"), 'M');
@@ -17,14 +17,14 @@ TEST(DialogsTest, ReadMenuKeyBeepsOnEveryOtherKeyWithoutRedrawing) {
 }
 
 TEST(DialogsTest, ChoosePointGroupListsBothGroupsInTheCurrentNotation) {
-  testing::Headless h;
-  h.ctx.notation = kSchoenflies;
+  support::Headless h;
+  h.ctx.notation = tables::Notation::kSchoenflies;
   h.console.Line("3").Line("0").Line("1.5").Line("2");
-  const int group = ChoosePointGroup(
+  const tables::Group group = ChoosePointGroup(
       h.ctx, {.heading = {"              CHOOSE ONE OF THE ICOSAHEDRAL POINT GROUPS"}});
-  EXPECT_EQ(group, 2);
+  EXPECT_EQ(group, tables::Group::kIh);
   EXPECT_EQ(h.console.beeps(), 3);
-  const auto rows = testing::Rows(h.console.snapshots().front());
+  const auto rows = support::Rows(h.console.snapshots().front());
   const std::vector<std::string> expected = {
       "",
       "              CHOOSE ONE OF THE ICOSAHEDRAL POINT GROUPS",
@@ -38,17 +38,17 @@ TEST(DialogsTest, ChoosePointGroupListsBothGroupsInTheCurrentNotation) {
       "?",
   };
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i + 1;
-  EXPECT_EQ(testing::Rows(h.console.last())[12], "? 2");
+  EXPECT_EQ(support::Rows(h.console.last())[12], "? 2");
 }
 
 TEST(DialogsTest, CosetFormOfThePointGroupChoiceHasNoEmptyLines) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Line("1");
   ChoosePointGroup(h.ctx, {.heading = {"HEADING"},
                            .empty_line_before_heading = false,
                            .prompt = "choose a number 1-2 and press return",
                            .empty_line_before_prompt = false});
-  const auto rows = testing::Rows(h.console.snapshots().front());
+  const auto rows = support::Rows(h.console.snapshots().front());
   EXPECT_EQ(rows[0], "HEADING");
   EXPECT_EQ(rows[2], " 1 ) 235");
   EXPECT_EQ(rows[4], " 2 ) 2/M3-5-");
@@ -56,9 +56,9 @@ TEST(DialogsTest, CosetFormOfThePointGroupChoiceHasNoEmptyLines) {
 }
 
 TEST(DialogsTest, SubgroupListOfIhPagesAtRow21AndPromptsAfterTheLastItem) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Keys("     ").Line("164").Line("0").Line("163");
-  const int j = ChooseSubgroup(h.ctx, {"", " HEADING", ""}, 2, {});
+  const int j = ChooseSubgroup(h.ctx, {"", " HEADING", ""}, tables::Group::kIh, {});
   EXPECT_EQ(j, 163);
   const auto& snaps = h.console.snapshots();
   // Every page pause shows the prompt on the row after the limit was reached.
@@ -76,10 +76,10 @@ TEST(DialogsTest, SubgroupListOfIhPagesAtRow21AndPromptsAfterTheLastItem) {
 }
 
 TEST(DialogsTest, NumberedItemsRunInZonesAndTheFitCheckMovesLongNames) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Keys("   ").Line("1");
-  ChooseSubgroup(h.ctx, {""}, 1, {});
-  const auto rows = testing::Rows(h.console.snapshots().front());
+  ChooseSubgroup(h.ctx, {""}, tables::Group::kI, {});
+  const auto rows = support::Rows(h.console.snapshots().front());
   // An item that ends on a zone start skips that zone: the next one begins a zone later.
   EXPECT_EQ(rows[2], " 1 )  1" + std::string(7, ' ') + " 2 )  3(1 4 3)" + std::string(14, ' ') +
                          " 3 )  3(2 3 7)");
@@ -88,11 +88,11 @@ TEST(DialogsTest, NumberedItemsRunInZonesAndTheFitCheckMovesLongNames) {
 }
 
 TEST(DialogsTest, OutputDeviceChoiceBeepsOnM) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Keys("Mm3").Keys("2");
-  EXPECT_EQ(ChooseOutputDevice(h.ctx), '2');
+  EXPECT_EQ(ChooseOutputDevice(h.ctx), Device::kPrinter);
   EXPECT_EQ(h.console.beeps(), 3);
-  const auto rows = testing::Rows(h.console.last());
+  const auto rows = support::Rows(h.console.last());
   EXPECT_EQ(rows[1], "                   1) TYPE TO SCREEN");
   EXPECT_EQ(rows[3], "                           OR");
   EXPECT_EQ(rows[5], "                   2) PRINT TO PRINTER");
@@ -100,11 +100,11 @@ TEST(DialogsTest, OutputDeviceChoiceBeepsOnM) {
 }
 
 TEST(DialogsTest, YesNoQuestionTakesBothCases) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Keys("xy");
-  EXPECT_TRUE(AskYesNo(h.ctx, "QUESTION?"));
+  EXPECT_TRUE(AskYesNo(h.ctx, {"QUESTION?"}));
   h.console.Keys("n");
-  EXPECT_FALSE(AskYesNo(h.ctx, "QUESTION?"));
+  EXPECT_FALSE(AskYesNo(h.ctx, {"QUESTION?"}));
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(h.console.screen().RowText(2).substr(0, 28), " press Y for yes or N for no");
 }

@@ -53,7 +53,7 @@ TEST(NumberEntryTest, AcceptsOnlyTheWholeNumbersOffered) {
 }
 
 TEST(NumberEntryTest, InvalidNumbersBeepAndAskAgainOnTheNextRow) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Line("3").Line("abc").Line("").Line("1.5").Line("2 and more");
   EXPECT_EQ(ReadNumberInRange(h.ctx, 2), 2);
   EXPECT_EQ(h.console.beeps(), 4);
@@ -68,7 +68,7 @@ TEST(NumberEntryTest, InvalidNumbersBeepAndAskAgainOnTheNextRow) {
 }
 
 TEST(NumberEntryTest, BackspaceErasesAndTheLineHasAFixedCapacity) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Keys("45\b\b1").Special().Keys("\r");
   EXPECT_EQ(ReadTypedNumber(h.ctx), 1.0f);
   EXPECT_EQ(h.console.screen().RowText(1).substr(0, 4), "? 1 ");
@@ -76,7 +76,7 @@ TEST(NumberEntryTest, BackspaceErasesAndTheLineHasAFixedCapacity) {
 
   // A pasted line of thousands of characters: the first 255 are taken, every other one beeps,
   // and the list above stays on the screen.
-  testing::Headless pasted;
+  support::Headless pasted;
   platform::Screen& screen = pasted.console.screen();
   screen.Locate(18, 1);
   screen.Text("the list above");

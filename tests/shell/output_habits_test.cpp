@@ -19,7 +19,7 @@ TEST(PagePromptTest, PausesOnlyAtTheRowLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    testing::Headless h;
+    support::Headless h;
     h.console.Keys("x");
     h.ctx.screen().Locate(c.row, 20);
     EXPECT_EQ(PagePrompt(h.ctx, {.row_limit = 21, .line_end_first = c.line_end_first}), c.pauses);
@@ -32,7 +32,7 @@ TEST(PagePromptTest, PausesOnlyAtTheRowLimit) {
 }
 
 TEST(PagePromptTest, APromptOnTheLastScrollRowScrollsThePageByItsLineEnd) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Keys("x");
   platform::Screen& screen = h.ctx.screen();
   screen.Line("first row of the page");
@@ -45,7 +45,7 @@ TEST(PagePromptTest, APromptOnTheLastScrollRowScrollsThePageByItsLineEnd) {
 }
 
 TEST(PagePromptTest, NewPagesCanStartBelowEmptyLines) {
-  testing::Headless h;
+  support::Headless h;
   h.console.Keys("x");
   h.ctx.screen().Locate(23, 1);
   PagePrompt(h.ctx, {.row_limit = 23, .empty_lines_after_clear = 1});

@@ -1,36 +1,34 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/run.h"
 #include "platform/printer.h"
 #include "platform/printer_port.h"
 #include "platform/scripted_console.h"
 #include "shell/context.h"
-#include "tables/group_tables.h"
+#include "shell/run.h"
+#include "support/tables.h"
 
-namespace ico::testing {
-
-/// The tables built from the committed data file, loaded once for all tests.
-inline const tables::GroupTables& TestTables() {
-  static const tables::GroupTables tables = tables::LoadTables(ICO_DATA_DIR "/MTABLE.DTA");
-  return tables;
-}
+namespace ico::support {
 
 /// A feature's world without a terminal: scripted keys, a memory printer, the real tables.
 struct Headless {
   platform::ScriptedConsole console;
   platform::MemoryPort port;
   platform::Printer printer{port};
-  shell::Context ctx{console, printer, TestTables(), shell::kInternational};
+  shell::Context ctx{console, printer, TestTables(), tables::Notation::kInternational};
 };
 
-/// Runs the whole program from the launcher until the script runs out; true when it did run
-/// out (the program was still waiting for a key), false when the program ended by itself.
-inline bool RunWholeProgram(platform::ScriptedConsole& console, platform::PrinterPort& port) {
+/// Runs the program from the launcher with only `feature` behind main-menu key `key`, until
+/// the script runs out; true when it did run out, false when the program ended by itself.
+inline bool RunProgramWith(platform::ScriptedConsole& console, platform::PrinterPort& port,
+                           int key, shell::Feature feature) {
+  shell::FeatureTable features;
+  features.at(key - 1) = std::move(feature);
   try {
-    app::RunProgram(console, port, ICO_DATA_DIR "/MTABLE.DTA");
+    shell::Run(console, port, ICO_DATA_DIR "/MTABLE.DTA", features);
     return false;
   } catch (const platform::ScriptExhausted&) {
     return true;
@@ -44,4 +42,15 @@ inline std::vector<std::string> Rows(const platform::Snapshot& snapshot) {
   return rows;
 }
 
-}  // namespace ico::testing
+/// The printer stream cut into lines at CR LF (the CR LF removed); bytes after the last CR LF,
+/// if any, form the last line.
+inline std::vector<std::string> PrinterLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+}  // namespace ico::support

@@ -9,7 +9,7 @@
 
 #include "platform/scripted_console.h"
 
-namespace ico::testing {
+namespace ico::support {
 
 // 64-bit FNV-1a: enough to tell two recordings apart, simple, and fed piece by piece.
 class RunningDigest {
@@ -56,4 +56,4 @@ inline std::string WaitRecord(const platform::ScriptedConsole& console, const pl
   return record;
 }
 
-}  // namespace ico::testing
+}  // namespace ico::support

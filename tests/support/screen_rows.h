@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ico::testing {
+namespace ico::support {
 
 /// A rule of n hyphens.
 inline std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
@@ -19,4 +19,4 @@ inline std::string ZoneRow(const std::vector<std::string_view>& items) {
   return row;
 }
 
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -3,53 +3,52 @@
 #include <map>
 #include <string>
 
-#include "tables_support.h"
+#include "support/tables.h"
 
 namespace ico::tables {
 namespace {
 
-using testing::Loaded;
+using support::TestTables;
 
 TEST(ElementTablesTest, GroupNamesOrdersAndElements) {
-  const GroupTables& t = Loaded();
-  EXPECT_EQ(t.GroupName(1, 1), "235");
-  EXPECT_EQ(t.GroupName(1, 2), "I");
-  EXPECT_EQ(t.GroupName(2, 1), "2/M3-5-");
-  EXPECT_EQ(t.GroupName(2, 2), "Ih");
-  EXPECT_EQ(t.GroupOrder(1), 60);
-  EXPECT_EQ(t.GroupOrder(2), 120);
-  for (int g = 1; g <= 2; ++g) {
-    EXPECT_EQ(t.TableSet(g), 1);
+  const GroupTables& t = TestTables();
+  EXPECT_EQ(t.GroupName(Group::kI, Notation::kInternational), "235");
+  EXPECT_EQ(t.GroupName(Group::kI, Notation::kSchoenflies), "I");
+  EXPECT_EQ(t.GroupName(Group::kIh, Notation::kInternational), "2/M3-5-");
+  EXPECT_EQ(t.GroupName(Group::kIh, Notation::kSchoenflies), "Ih");
+  EXPECT_EQ(t.GroupOrder(Group::kI), 60);
+  EXPECT_EQ(t.GroupOrder(Group::kIh), 120);
+  for (const Group g : kGroups) {
     for (int k = 1; k <= t.GroupOrder(g); ++k) EXPECT_EQ(t.GroupElement(g, k), k);
   }
 }
 
 TEST(ElementTablesTest, InversionAndMirrorSymbols) {
-  const GroupTables& t = Loaded();
-  EXPECT_EQ(t.Symbol(1, 1), "1");
-  EXPECT_EQ(t.Symbol(2, 1), "C1");
-  EXPECT_EQ(t.Symbol(1, 61), "1-");
-  EXPECT_EQ(t.Symbol(2, 61), "I");
+  const GroupTables& t = TestTables();
+  EXPECT_EQ(t.Symbol(Notation::kInternational, 1), "1");
+  EXPECT_EQ(t.Symbol(Notation::kSchoenflies, 1), "C1");
+  EXPECT_EQ(t.Symbol(Notation::kInternational, 61), "1-");
+  EXPECT_EQ(t.Symbol(Notation::kSchoenflies, 61), "I");
   for (const int mirror : {62, 63, 64, 75, 77, 81, 87, 91, 96, 99, 104, 107, 111, 114, 118}) {
     SCOPED_TRACE(mirror);
-    EXPECT_EQ(t.Symbol(1, mirror).substr(0, 2), "M(");
-    EXPECT_EQ(t.Symbol(1, mirror), t.Symbol(2, mirror));
+    EXPECT_EQ(t.Symbol(Notation::kInternational, mirror).substr(0, 2), "M(");
+    EXPECT_EQ(t.Symbol(Notation::kInternational, mirror), t.Symbol(Notation::kSchoenflies, mirror));
   }
-  EXPECT_EQ(t.Symbol(1, 120), "3-(5)(4 5 9)");
-  EXPECT_EQ(t.Symbol(2, 120), "S6(4 5 9)");
+  EXPECT_EQ(t.Symbol(Notation::kInternational, 120), "3-(5)(4 5 9)");
+  EXPECT_EQ(t.Symbol(Notation::kSchoenflies, 120), "S6(4 5 9)");
 }
 
 TEST(ElementTablesTest, RotationSchoenfliesSymbolIsCAndTheInternational) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   for (int k = 1; k <= kOrderI; ++k) {
-    EXPECT_EQ(t.Symbol(2, k), "C" + std::string(t.Symbol(1, k))) << k;
+    EXPECT_EQ(t.Symbol(Notation::kSchoenflies, k), "C" + std::string(t.Symbol(Notation::kInternational, k))) << k;
   }
 }
 
 // The symbols of element 60 + k follow from the international symbol of k: the prefix before
 // the axis text changes, the axis text stays.
 TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   struct Rule { std::string rotation, international, schoenflies; };
   const Rule kRules[] = {
       {"2(", "M(", "M("},           {"3(2)(", "3-(5)(", "S6("},
@@ -60,10 +59,10 @@ TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
   std::map<std::string, int> used;
   for (int k = 1; k <= kOrderI; ++k) {
     SCOPED_TRACE(k);
-    const std::string symbol(t.Symbol(1, k));
+    const std::string symbol(t.Symbol(Notation::kInternational, k));
     if (symbol == "1") {
-      EXPECT_EQ(t.Symbol(1, 60 + k), "1-");
-      EXPECT_EQ(t.Symbol(2, 60 + k), "I");
+      EXPECT_EQ(t.Symbol(Notation::kInternational, 60 + k), "1-");
+      EXPECT_EQ(t.Symbol(Notation::kSchoenflies, 60 + k), "I");
       ++used["1"];
       continue;
     }
@@ -73,8 +72,8 @@ TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
     }
     ASSERT_NE(rule, nullptr) << symbol;
     const std::string axis = symbol.substr(rule->rotation.size());
-    EXPECT_EQ(t.Symbol(1, 60 + k), rule->international + axis);
-    EXPECT_EQ(t.Symbol(2, 60 + k), rule->schoenflies + axis);
+    EXPECT_EQ(t.Symbol(Notation::kInternational, 60 + k), rule->international + axis);
+    EXPECT_EQ(t.Symbol(Notation::kSchoenflies, 60 + k), rule->schoenflies + axis);
     ++used[rule->rotation];
   }
   // 1 identity, 15 half-turns, 20 thirds, 24 fifths (six of each power).
@@ -86,11 +85,11 @@ TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
 // "N(p)(a)" is the p-th power of "N(a)", and "N(a)" has order N: a cross-check of the symbols
 // against the product table.
 TEST(ElementTablesTest, SymbolsAgreeWithElementOrdersAndPowers) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   std::map<std::string, int> by_symbol;
-  for (int k = 1; k <= kOrderI; ++k) by_symbol[std::string(t.Symbol(1, k))] = k;
+  for (int k = 1; k <= kOrderI; ++k) by_symbol[std::string(t.Symbol(Notation::kInternational, k))] = k;
   for (int k = 2; k <= kOrderI; ++k) {
-    const std::string symbol(t.Symbol(1, k));
+    const std::string symbol(t.Symbol(Notation::kInternational, k));
     SCOPED_TRACE(symbol);
     const int n = symbol[0] - '0';
     int order = 1;
@@ -108,10 +107,10 @@ TEST(ElementTablesTest, SymbolsAgreeWithElementOrdersAndPowers) {
 }
 
 TEST(ElementTablesTest, SymbolsAreNonEmptyAndFitTwelveCharacters) {
-  const GroupTables& t = Loaded();
-  for (int n = 1; n <= 2; ++n) {
+  const GroupTables& t = TestTables();
+  for (const Notation n : kNotations) {
     for (int e = 1; e <= kOrderIh; ++e) {
-      EXPECT_FALSE(t.Symbol(n, e).empty()) << n << " " << e;
+      EXPECT_FALSE(t.Symbol(n, e).empty()) << static_cast<int>(n) << " " << e;
       EXPECT_LE(t.Symbol(n, e).size(), 12u) << t.Symbol(n, e);
     }
   }

@@ -24,24 +24,29 @@ std::string CommittedTable() {
   return text.str();
 }
 
-// The committed table with the entry for a times b replaced.
-std::string WithEntry(int a, int b, int value) {
+// The committed table with the entries for a times b replaced.
+struct Entry {
+  int a, b, value;
+};
+std::string WithEntries(std::initializer_list<Entry> entries) {
   std::istringstream in(CommittedTable());
   std::string text, line;
   for (int row = 1; std::getline(in, line); ++row) {
-    if (row == a) {
-      std::istringstream cells(line);
-      std::string cell, rebuilt;
-      for (int column = 1; std::getline(cells, cell, ','); ++column) {
-        if (column > 1) rebuilt += ',';
-        rebuilt += column == b ? std::to_string(value) : cell;
+    std::istringstream cells(line);
+    std::string cell, rebuilt;
+    for (int column = 1; std::getline(cells, cell, ','); ++column) {
+      if (column > 1) rebuilt += ',';
+      for (const Entry& e : entries) {
+        if (e.a == row && e.b == column) cell = std::to_string(e.value);
       }
-      line = rebuilt;
+      rebuilt += cell;
     }
-    text += line + "\n";
+    text += rebuilt + "\n";
   }
   return text;
 }
+
+std::string WithEntry(int a, int b, int value) { return WithEntries({{a, b, value}}); }
 
 class LoadTablesTest : public ::testing::Test {
  protected:
@@ -82,15 +87,25 @@ TEST_F(LoadTablesTest, CommittedTableLoadsAndAWrongTableIsRefused) {
   struct Case { const char* what; std::string text, message; };
   const Case kCases[] = {
       {"identity row broken", WithEntry(1, 7, 9),
-       file + ": element 1 is not the identity: 1 times 7 is 9, 7 times 1 is 7"},
+       file + ": element 1 is not the identity: item 7 says 1 times 7 is 9, not 7"},
       {"identity column broken", WithEntry(30, 1, 31),
-       file + ": element 1 is not the identity: 1 times 30 is 30, 30 times 1 is 31"},
+       file + ": element 1 is not the identity: item 1741 says 30 times 1 is 31, not 30"},
       // 5 and 6 are inverses of each other.
       {"inverse broken", WithEntry(5, 6, 2),
        file + ": element 5 \"3(1 4 3)\" times its inverse 6 is 2, not 1"},
       // 13 squared is 25, and 13 and 25 lie in subgroup 12; its inverse 49 is untouched.
       {"subgroup not closed", WithEntry(13, 13, 26),
        file + ": subgroup 12 \"5(1-12)\" is not closed: 13 times 13 is 26"},
+      // One typo: 56 times 12 is 54, and 6 times 12 is already 2.
+      {"column repeats a value", WithEntry(56, 12, 2),
+       file + ": item 3312 (56 times 12) is 2, as item 312 in the same column is: a column "
+              "must hold each of 1-60 once"},
+      // Rows 2 and 28 both hold 48 and 53 in columns 13 and 33: swapping them in both rows
+      // keeps every row and column a permutation but breaks associativity.
+      {"Latin square that is no group",
+       WithEntries({{2, 13, 53}, {2, 33, 48}, {28, 13, 48}, {28, 33, 53}}),
+       file + ": the product is not associative: (2 times 2) times 13 is 13 (item 62, then "
+              "item 13), 2 times (2 times 13) is 33 (item 73, then item 113)"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

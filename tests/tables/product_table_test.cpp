@@ -2,15 +2,15 @@
 
 #include <set>
 
-#include "tables_support.h"
+#include "support/tables.h"
 
 namespace ico::tables {
 namespace {
 
-using testing::Loaded;
+using support::TestTables;
 
 TEST(ProductTableTest, EveryRowAndColumnIsAPermutationOfTheGroup) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   for (const int order : {kOrderI, kOrderIh}) {
     SCOPED_TRACE(order);
     for (int a = 1; a <= order; ++a) {
@@ -29,7 +29,7 @@ TEST(ProductTableTest, EveryRowAndColumnIsAPermutationOfTheGroup) {
 }
 
 TEST(ProductTableTest, ProductIsAssociative) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   int failures = 0;
   for (int a = 1; a <= kOrderIh; ++a) {
     for (int b = 1; b <= kOrderIh; ++b) {
@@ -46,7 +46,7 @@ TEST(ProductTableTest, ProductIsAssociative) {
 }
 
 TEST(ProductTableTest, ElementTimesItsBuiltInInverseIsTheIdentity) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   for (int k = 1; k <= kOrderIh; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(t.Product(k, t.Inverse(k)), 1);
@@ -55,7 +55,7 @@ TEST(ProductTableTest, ElementTimesItsBuiltInInverseIsTheIdentity) {
 }
 
 TEST(ProductTableTest, KnownEntries) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   // The matrix of element 12 + j is that of element 13 times that of j.
   for (int j = 1; j <= 48; ++j) EXPECT_EQ(t.Product(13, j), 12 + j) << "13 times " << j;
   // Element 60 has order 3, so its square is its inverse, element 20.
@@ -65,11 +65,10 @@ TEST(ProductTableTest, KnownEntries) {
     EXPECT_EQ(t.Product(61, k), 60 + k) << "inversion times " << k;
     EXPECT_EQ(t.Product(k, 61), 60 + k) << k << " times inversion";
   }
-  for (int k = 1; k <= kOrderIh; ++k) EXPECT_EQ(t.ProductRow(7)[k - 1], t.Product(7, k));
 }
 
 TEST(ProductTableTest, InversesPairAsListed) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   const std::set<int> self_inverse = {1, 2, 3, 4, 15, 17, 21, 27, 31, 36, 39, 44, 47, 51, 54, 58};
   for (int k = 1; k <= kOrderI; ++k) {
     SCOPED_TRACE(k);

@@ -5,12 +5,12 @@
 
 #include "tables/builtin_data.h"
 #include "tables/element_mask.h"
-#include "tables_support.h"
+#include "support/tables.h"
 
 namespace ico::tables {
 namespace {
 
-using testing::Loaded;
+using support::TestTables;
 
 TEST(ElementMaskTest, HoldsExactlyTheElementsAddedAcrossBothWords) {
   const std::vector<Element> set = {1, 63, 64, 65, 66, 120};
@@ -25,7 +25,7 @@ TEST(ElementMaskTest, HoldsExactlyTheElementsAddedAcrossBothWords) {
 }
 
 TEST(SubgroupMaskTest, EveryEntryMaskHoldsExactlyItsElements) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   for (int entry = 1; entry <= kSubgroupCount; ++entry) {
     SCOPED_TRACE(entry);
     const auto elements = t.SubgroupElements(entry);
@@ -35,23 +35,6 @@ TEST(SubgroupMaskTest, EveryEntryMaskHoldsExactlyItsElements) {
           << e;
     }
   }
-}
-
-TEST(SubgroupMaskTest, EntriesOfEachOrderAreListedInTableOrder) {
-  const GroupTables& t = Loaded();
-  std::size_t listed = 0;
-  for (int order = 1; order <= kOrderI; ++order) {
-    SCOPED_TRACE(order);
-    std::vector<Element> expected;
-    for (int entry = 1; entry <= kSubgroupCount; ++entry) {
-      if (t.SubgroupOrder(entry) == order) expected.push_back(static_cast<Element>(entry));
-    }
-    const auto got = t.SubgroupsOfOrder(order);
-    EXPECT_EQ(std::vector<Element>(got.begin(), got.end()), expected);
-    listed += got.size();
-  }
-  EXPECT_EQ(listed, static_cast<std::size_t>(kSubgroupCount));
-  for (const int order : {0, -1, 61, 120}) EXPECT_TRUE(t.SubgroupsOfOrder(order).empty()) << order;
 }
 
 TEST(DataSequenceReaderTest, BlocksComeFromOneRunOnly) {

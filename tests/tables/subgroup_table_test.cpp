@@ -4,12 +4,12 @@
 #include <set>
 #include <vector>
 
-#include "tables_support.h"
+#include "support/tables.h"
 
 namespace ico::tables {
 namespace {
 
-using testing::Loaded;
+using support::TestTables;
 
 std::set<int> ElementSet(const GroupTables& t, int s) {
   const auto elements = t.SubgroupElements(s);
@@ -17,7 +17,7 @@ std::set<int> ElementSet(const GroupTables& t, int s) {
 }
 
 TEST(SubgroupTableTest, EveryListIsASubgroupStartingWithTheIdentity) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   for (int s = 1; s <= kSubgroupCount; ++s) {
     SCOPED_TRACE(s);
     const auto elements = t.SubgroupElements(s);
@@ -35,7 +35,7 @@ TEST(SubgroupTableTest, EveryListIsASubgroupStartingWithTheIdentity) {
 }
 
 TEST(SubgroupTableTest, OrdersFollowTheFamilies) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   struct Family { int first, last, order; };
   constexpr Family kFamilies[] = {
       {1, 1, 1},       {2, 11, 3},      {12, 17, 5},     {18, 32, 2},     {33, 42, 6},
@@ -57,7 +57,7 @@ TEST(SubgroupTableTest, OrdersFollowTheFamilies) {
 }
 
 TEST(SubgroupTableTest, RotationSubgroupsComeFirstAndLast) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   for (int s = 1; s <= kSubgroupCount; ++s) {
     const auto elements = t.SubgroupElements(s);
     const bool rotations_only =
@@ -71,7 +71,7 @@ TEST(SubgroupTableTest, RotationSubgroupsComeFirstAndLast) {
 }
 
 TEST(SubgroupTableTest, SubgroupsArePairwiseDistinct) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   std::set<std::set<int>> seen;
   for (int s = 1; s <= kSubgroupCount; ++s) {
     EXPECT_TRUE(seen.insert(ElementSet(t, s)).second) << "subgroup " << s << " repeats another";
@@ -80,7 +80,7 @@ TEST(SubgroupTableTest, SubgroupsArePairwiseDistinct) {
 
 // The cyclic subgroups list the powers of their second element in turn, and are named by it.
 TEST(SubgroupTableTest, CyclicSubgroupsListPowersOfTheirGenerator) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   std::vector<int> cyclic;
   for (int s = 2; s <= 32; ++s) cyclic.push_back(s);
   for (int s = 59; s <= 74; ++s) cyclic.push_back(s);
@@ -94,34 +94,34 @@ TEST(SubgroupTableTest, CyclicSubgroupsListPowersOfTheirGenerator) {
       power = t.Product(power, generator);
     }
     EXPECT_EQ(power, 1);
-    EXPECT_EQ(t.SubgroupName(1, s), t.Symbol(1, generator));
+    EXPECT_EQ(t.SubgroupName(Notation::kInternational, s), t.Symbol(Notation::kInternational, generator));
   }
 }
 
 TEST(SubgroupTableTest, StoredOrderNamesAndCounts) {
-  const GroupTables& t = Loaded();
+  const GroupTables& t = TestTables();
   const auto d3 = t.SubgroupElements(37);
   EXPECT_EQ(std::vector<int>(d3.begin(), d3.end()), (std::vector<int>{1, 20, 60, 3, 17, 58}));
   EXPECT_EQ(std::vector<int>(t.SubgroupElements(59).begin(), t.SubgroupElements(59).end()),
             (std::vector<int>{1, 61}));
-  EXPECT_EQ(t.SubgroupName(1, 1), "1");
-  EXPECT_EQ(t.SubgroupName(1, 59), "1-");
-  EXPECT_EQ(t.SubgroupName(2, 59), "I");
-  EXPECT_EQ(t.SubgroupName(1, 163), "235");
-  EXPECT_EQ(t.SubgroupName(2, 163), "I");
-  EXPECT_EQ(t.SubgroupName(1, 12), "5(1-12)");
-  EXPECT_EQ(t.SubgroupName(2, 12), "C5(1 12)");
-  EXPECT_EQ(t.SubgroupName(1, 37), "3(4 5 9)2");
-  EXPECT_EQ(t.SubgroupName(2, 37), "D3(4 5 9)");
-  EXPECT_EQ(t.SubgroupName(2, 162), "Th(1 6 5/1 3 2/3 4 8/4 5 9)");
-  EXPECT_EQ(t.SubgroupCount(1), 58);
-  EXPECT_EQ(t.SubgroupCount(2), 163);
-  for (int g = 1; g <= 2; ++g) {
+  EXPECT_EQ(t.SubgroupName(Notation::kInternational, 1), "1");
+  EXPECT_EQ(t.SubgroupName(Notation::kInternational, 59), "1-");
+  EXPECT_EQ(t.SubgroupName(Notation::kSchoenflies, 59), "I");
+  EXPECT_EQ(t.SubgroupName(Notation::kInternational, 163), "235");
+  EXPECT_EQ(t.SubgroupName(Notation::kSchoenflies, 163), "I");
+  EXPECT_EQ(t.SubgroupName(Notation::kInternational, 12), "5(1-12)");
+  EXPECT_EQ(t.SubgroupName(Notation::kSchoenflies, 12), "C5(1 12)");
+  EXPECT_EQ(t.SubgroupName(Notation::kInternational, 37), "3(4 5 9)2");
+  EXPECT_EQ(t.SubgroupName(Notation::kSchoenflies, 37), "D3(4 5 9)");
+  EXPECT_EQ(t.SubgroupName(Notation::kSchoenflies, 162), "Th(1 6 5/1 3 2/3 4 8/4 5 9)");
+  EXPECT_EQ(t.SubgroupCount(Group::kI), 58);
+  EXPECT_EQ(t.SubgroupCount(Group::kIh), 163);
+  for (const Group g : kGroups) {
     for (int j = 1; j <= t.SubgroupCount(g); ++j) EXPECT_EQ(t.GroupSubgroup(g, j), j);
   }
-  for (int n = 1; n <= 2; ++n) {
+  for (const Notation n : kNotations) {
     for (int s = 1; s <= kSubgroupCount; ++s) {
-      EXPECT_FALSE(t.SubgroupName(n, s).empty()) << n << " " << s;
+      EXPECT_FALSE(t.SubgroupName(n, s).empty()) << static_cast<int>(n) << " " << s;
       EXPECT_LE(t.SubgroupName(n, s).size(), 27u) << t.SubgroupName(n, s);
     }
   }

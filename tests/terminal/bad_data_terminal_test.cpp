@@ -7,7 +7,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 // The 3600 numbers of the committed table, in file order.
@@ -105,4 +105,4 @@ TEST(BadDataTerminalTest, OddlyWrittenAndOverlongFilesStartTheProgram) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

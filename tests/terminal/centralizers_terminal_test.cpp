@@ -5,7 +5,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 // From the launcher to the centralizer submenu of Ih.
@@ -71,4 +71,4 @@ TEST(CentralizersTerminalTest, PrintedCentreOfIhLandsInThePrinterFile) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

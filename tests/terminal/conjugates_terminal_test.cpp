@@ -5,7 +5,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 // The D2 subgroup of I on a real terminal: its first page of conjugates, then back through the
@@ -69,4 +69,4 @@ TEST(ConjugatesTerminalTest, ListingOfD2OnTheScreen) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

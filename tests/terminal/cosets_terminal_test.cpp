@@ -5,7 +5,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 void ExpectScreen(TmuxSession& session, const std::vector<std::string>& expected) {
@@ -100,4 +100,4 @@ TEST(CosetsTerminalTest, DecompositionOfIByC5OnTheScreen) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "support/headless.h"
+#include "support/program.h"
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 using namespace std::chrono_literals;
@@ -118,4 +119,4 @@ TEST(EventsTerminalTest, WithoutATerminalTheProgramSaysSoOnOneLineAndEndsWithSta
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -13,9 +13,10 @@
 #include <thread>
 
 #include "support/headless.h"
+#include "support/program.h"
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 using namespace std::chrono_literals;
@@ -165,4 +166,4 @@ TEST(FaultsTerminalTest, KilledInTheMiddleOfAPrintoutLosesNothingAlreadyPrinted)
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

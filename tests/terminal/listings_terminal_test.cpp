@@ -7,7 +7,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 void ExpectRows(const std::vector<std::string>& screen, const std::vector<std::string>& rows) {
@@ -128,4 +128,4 @@ TEST(ListingsTerminalTest, SymbolPrintoutReachesThePrinterFile) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

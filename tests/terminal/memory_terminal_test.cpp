@@ -8,7 +8,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 using std::chrono::seconds;
@@ -103,4 +103,4 @@ TEST(MemoryTerminalTest, ShortTourStaysWithinTwoMebibytesOfTheLauncherAlone) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

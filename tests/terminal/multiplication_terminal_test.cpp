@@ -8,7 +8,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 void OpenMultiplicationMenu(TmuxSession& session) {
@@ -61,4 +61,4 @@ TEST(MultiplicationTerminalTest, NumberingSchemeGoesToThePrinterFile) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -5,7 +5,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 void ExpectScreen(TmuxSession& session, const std::vector<std::string>& expected) {
@@ -124,4 +124,4 @@ TEST(NormalizersTerminalTest, PrintedSubgroupNormalizerLandsInThePrinterFile) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -5,7 +5,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 TEST(PlatformTerminalTest, SignalsRestoreTheTerminalAndEndWithTheSignalStatus) {
@@ -54,4 +54,4 @@ TEST(PlatformTerminalTest, FunctionAndCursorKeysAndEscapeAreKeysThatMatchNoMenuO
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -5,7 +5,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 std::string Output(const std::string& command) {
@@ -51,4 +51,4 @@ TEST(PrintTerminalTest, TheNumberingSchemeFromARealRunReadsBackAsThreePages) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

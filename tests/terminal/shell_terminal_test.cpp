@@ -5,7 +5,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 const std::vector<std::string> kLauncherRows = {
@@ -112,4 +112,4 @@ TEST(ShellTerminalTest, MissingDataFileIsReportedAndTheTerminalRestored) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -6,7 +6,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 std::string CommittedTable() {
@@ -48,4 +48,4 @@ TEST(TablesTerminalTest, DataFileWithDosLineEndsAndBlanksLoads) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ico::testing {
+namespace ico::support {
 
 /// The built program running in a real terminal: a private tmux server with one 80 x 25 pane,
 /// started in a fresh directory that holds a copy of data/MTABLE.DTA. After the program ends
@@ -73,4 +73,4 @@ std::string ReadFile(const std::filesystem::path& path);
 /// True when the output of `stty -a` lists `flag` as set (the word itself, not "-flag").
 bool SttyFlagSet(const std::string& stty, std::string_view flag);
 
-}  // namespace ico::testing
+}  // namespace ico::support

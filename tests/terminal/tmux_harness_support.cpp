@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 std::string Quote(std::string_view text) {
@@ -173,4 +173,4 @@ std::optional<long> TmuxSession::PeakMemoryKiB() const {
   return std::nullopt;
 }
 
-}  // namespace ico::testing
+}  // namespace ico::support

@@ -8,7 +8,7 @@
 
 #include "terminal/tmux_harness.h"
 
-namespace ico::testing {
+namespace ico::support {
 namespace {
 
 void OpenVectorRepresentation(TmuxSession& session) {
@@ -75,4 +75,4 @@ TEST(VectorRepTerminalTest, PrinterListingWritesSixtyPagesToTheFile) {
 }
 
 }  // namespace
-}  // namespace ico::testing
+}  // namespace ico::support

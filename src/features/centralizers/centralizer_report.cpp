@@ -12,55 +12,55 @@ struct LineEnds {
   std::optional<int> after_printing_matched, after_printing_whole;
 };
 
-LineEnds LineEndsOf(SetKind kind) {
+LineEnds LineEndsOf(shell::SetKind kind) {
   switch (kind) {
-    case SetKind::kElement: return {2, 5, 0, 5, 5};
-    case SetKind::kSubset: return {5, 5, 3, std::nullopt, std::nullopt};
-    case SetKind::kSubgroup: return {1, 2, 3, std::nullopt, std::nullopt};
-    case SetKind::kWholeGroup: return {2, 5, 0, 2, 5};
+    case shell::SetKind::kElement: return {2, 5, 0, 5, 5};
+    case shell::SetKind::kSubset: return {5, 5, 3, std::nullopt, std::nullopt};
+    case shell::SetKind::kSubgroup: return {1, 2, 3, std::nullopt, std::nullopt};
+    case shell::SetKind::kWholeGroup: return {2, 5, 0, 2, 5};
   }
   return {};
 }
 
-void Append(ReportLine& line, const ReportLine& more) {
+void Append(shell::ReportLine& line, const shell::ReportLine& more) {
   line.insert(line.end(), more.begin(), more.end());
 }
 
 }  // namespace
 
-ReportLine CentralizerCalculatingLine(const shell::Context& ctx, int group,
-                                      const ChosenSet& chosen) {
+shell::ReportLine CentralizerCalculatingLine(const shell::Context& ctx, tables::Group group,
+                                      const shell::ChosenSet& chosen) {
   switch (chosen.kind) {
-    case SetKind::kElement:
+    case shell::SetKind::kElement:
       return {"calculating centralizer of the element ", ctx.Symbol(chosen.element),
               " of the point group ", ctx.GroupName(group)};
-    case SetKind::kSubset:
+    case shell::SetKind::kSubset:
       return {"calculating centralizer of arbitrary subset of ", ctx.GroupName(group)};
-    case SetKind::kSubgroup:
+    case shell::SetKind::kSubgroup:
       return {"calculating centralizer of ", ctx.SubgroupName(chosen.entry), " in ",
               ctx.GroupName(group)};
-    case SetKind::kWholeGroup:
+    case shell::SetKind::kWholeGroup:
       return {"calculating center of ", ctx.GroupName(group)};
   }
   return {};
 }
 
-ReportForm CentralizerReportForm(const shell::Context& ctx, int group, const ChosenSet& chosen,
-                                 const Identification& identification) {
-  const ReportLine is_part = IsPart(ctx, group, identification);
+shell::ReportForm CentralizerReportForm(const shell::Context& ctx, tables::Group group, const shell::ChosenSet& chosen,
+                                 const core::Identification& identification) {
+  const shell::ReportLine is_part = shell::IsPart(ctx, group, identification);
   const std::string_view g = ctx.GroupName(group);
-  ReportForm form;
+  shell::ReportForm form;
   form.list_title = " THE ELEMENTS OF THE CENTRALIZER ARE: ";
   form.printing_message = "printing centralizer, please wait";
   switch (chosen.kind) {
-    case SetKind::kElement:
+    case shell::SetKind::kElement:
       form.screen_heading = {
           {" THE CENTRALIZER OF THE ELEMENT ", ctx.Symbol(chosen.element), " IN THE POINT GROUP ", g},
           is_part};
       form.printer_heading = form.screen_heading;
       break;
-    case SetKind::kSubset: {
-      ReportLine line{" THE CENTRALIZER OF THE ARBITRARY SUBSET "};
+    case shell::SetKind::kSubset: {
+      shell::ReportLine line{" THE CENTRALIZER OF THE ARBITRARY SUBSET "};
       for (const tables::Element element : chosen.elements) {
         line.push_back(ctx.Symbol(element));
         line.push_back(" ");
@@ -71,16 +71,16 @@ ReportForm CentralizerReportForm(const shell::Context& ctx, int group, const Cho
       form.printer_heading = form.screen_heading;
       break;
     }
-    case SetKind::kSubgroup:
+    case shell::SetKind::kSubgroup:
       form.screen_heading = {{" THE CENTRALIZER OF THE SUBGROUP ", ctx.SubgroupName(chosen.entry),
                               " IN THE POINT GROUP ", g},
                              is_part};
       form.printer_heading = form.screen_heading;
       break;
-    case SetKind::kWholeGroup: {
-      const ReportLine first{" THE CENTRALIZER (CENTER) OF THE POINT GROUP ", g};
+    case shell::SetKind::kWholeGroup: {
+      const shell::ReportLine first{" THE CENTRALIZER (CENTER) OF THE POINT GROUP ", g};
       form.screen_heading = {first, is_part};
-      ReportLine one_line = first;
+      shell::ReportLine one_line = first;
       Append(one_line, is_part);
       form.printer_heading = {one_line};
       form.list_title = " THE ELEMENTS OF THE CENTRALIZER (CENTER) ARE: ";

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "features/centralizers/chosen_set.h"
-#include "features/centralizers/identify_subgroup.h"
-#include "features/centralizers/result_report.h"
+#include "shell/chosen_set.h"
+#include "core/identify_subgroup.h"
+#include "shell/result_report.h"
 
 namespace ico::features::centralizers {
 
 /// The line shown while the centralizer of `chosen` is computed.
-ReportLine CentralizerCalculatingLine(const shell::Context& ctx, int group,
-                                      const ChosenSet& chosen);
+shell::ReportLine CentralizerCalculatingLine(const shell::Context& ctx, tables::Group group,
+                                      const shell::ChosenSet& chosen);
 
 /// The texts and line ends of the centralizer report for `chosen` and its identification.
-ReportForm CentralizerReportForm(const shell::Context& ctx, int group, const ChosenSet& chosen,
-                                 const Identification& identification);
+shell::ReportForm CentralizerReportForm(const shell::Context& ctx, tables::Group group, const shell::ChosenSet& chosen,
+                                 const core::Identification& identification);
 
 }  // namespace ico::features::centralizers

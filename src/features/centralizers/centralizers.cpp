@@ -1,9 +1,9 @@
 #include "features/centralizers/centralizers.h"
 
 #include "features/centralizers/centralizer_report.h"
-#include "features/centralizers/chosen_set.h"
-#include "features/centralizers/compute_centralizer.h"
-#include "features/centralizers/result_report.h"
+#include "shell/chosen_set.h"
+#include "core/set_operations.h"
+#include "shell/result_report.h"
 #include "shell/dialogs.h"
 
 namespace ico::features::centralizers {
@@ -12,18 +12,18 @@ namespace {
 
 enum class Step { kChoosePointGroup, kSubmenu, kClosingMenu };
 
-constexpr SetQuestionTexts kQuestionTexts{
+constexpr shell::SetQuestionTexts kQuestionTexts{
     .element_heading_end = " WHOSE CENTRALIZER",
     .subgroup_heading_end = " WHOSE CENTRALIZER YOU",
 };
 
-int ChooseGroup(shell::Context& ctx) {
+tables::Group ChooseGroup(shell::Context& ctx) {
   return shell::ChoosePointGroup(
       ctx, shell::PointGroupDialog{.heading = {"              CHOOSE ONE OF ICOSAHEDRAL POINT GROUPS"}});
 }
 
 // The submenu key: '1' to '4', or 'M'/'m' for the main menu.
-char ReadSubmenuKey(shell::Context& ctx, int group) {
+char ReadSubmenuKey(shell::Context& ctx, tables::Group group) {
   platform::Screen& screen = ctx.screen();
   const std::string_view g = ctx.GroupName(group);
   screen.Clear();
@@ -58,18 +58,18 @@ char ReadClosingKey(shell::Context& ctx) {
   return shell::ReadMenuKey(ctx, "12Mm");
 }
 
-void RunOption(shell::Context& ctx, int group, SetKind kind) {
-  const ChosenSet chosen = AskForSet(ctx, group, kind, kQuestionTexts);
-  ShowCalculatingLine(ctx, CentralizerCalculatingLine(ctx, group, chosen));
-  const ComputedSet centralizer = ComputeCentralizer(ctx.tables, group, chosen.elements);
-  DeliverReport(ctx, CentralizerReportForm(ctx, group, chosen, centralizer.identification),
-                ListedElements(ctx.tables, group, centralizer.identification));
+void RunOption(shell::Context& ctx, tables::Group group, shell::SetKind kind) {
+  const shell::ChosenSet chosen = shell::AskForSet(ctx, group, kind, kQuestionTexts);
+  shell::ShowCalculatingLine(ctx, CentralizerCalculatingLine(ctx, group, chosen));
+  const core::ComputedSet centralizer = core::ComputeCentralizer(ctx.tables, group, chosen.elements);
+  shell::DeliverReport(ctx, CentralizerReportForm(ctx, group, chosen, centralizer.identification()),
+                core::ListedElements(ctx.tables, group, centralizer.identification()));
 }
 
 }  // namespace
 
 void Centralizers(shell::Context& ctx) {
-  int group = 1;
+  tables::Group group = tables::Group::kI;
   Step step = Step::kChoosePointGroup;
   for (;;) {
     switch (step) {
@@ -80,7 +80,7 @@ void Centralizers(shell::Context& ctx) {
       case Step::kSubmenu: {
         const char key = ReadSubmenuKey(ctx, group);
         if (key == 'M' || key == 'm') return;
-        RunOption(ctx, group, static_cast<SetKind>(key - '0'));
+        RunOption(ctx, group, static_cast<shell::SetKind>(key - '0'));
         step = Step::kClosingMenu;
         break;
       }

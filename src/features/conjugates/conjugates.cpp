@@ -1,6 +1,6 @@
 #include "features/conjugates/conjugates.h"
 
-#include "features/conjugates/compute_conjugates.h"
+#include "core/conjugates.h"
 #include "features/conjugates/conjugate_listing.h"
 #include "features/conjugates/subgroup_choice.h"
 #include "shell/dialogs.h"
@@ -11,7 +11,7 @@ namespace {
 
 enum class Step { kPointGroup, kSubgroup, kClosingMenu, kMainMenu };
 
-int ChooseGroup(shell::Context& ctx) {
+tables::Group ChooseGroup(shell::Context& ctx) {
   const shell::PointGroupDialog dialog{
       .heading = {"              CHOOSE ONE OF THE ICOSAHEDRAL POINT GROUPS"},
   };
@@ -19,14 +19,14 @@ int ChooseGroup(shell::Context& ctx) {
 }
 
 // Computes everything before anything is listed; the work tables live until the listing ends.
-void ComputeAndList(shell::Context& ctx, int group, int entry) {
+void ComputeAndList(shell::Context& ctx, tables::Group group, int entry) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.Text(" calculating conjugate subgroups, please wait");
   ctx.console.Present();
-  const ConjugateWork work = ComputeConjugates(ctx.tables, group, entry);
+  const core::ConjugateWork work = core::ComputeConjugates(ctx.tables, group, entry);
 
-  if (shell::ChooseOutputDevice(ctx) == '1') {
+  if (shell::ChooseOutputDevice(ctx) == shell::Device::kScreen) {
     ShowConjugates(ctx, group, entry, work);
   } else {
     PrintConjugates(ctx, group, entry, work);
@@ -57,7 +57,7 @@ Step ClosingMenu(shell::Context& ctx) {
 }  // namespace
 
 void ConjugateSubgroups(shell::Context& ctx) {
-  int group = 1;
+  tables::Group group = tables::Group::kI;
   Step step = Step::kPointGroup;
   while (step != Step::kMainMenu) {
     switch (step) {

@@ -19,7 +19,7 @@ void PrintSymbols(shell::Context& ctx, std::span<const tables::Element> elements
 
 }  // namespace
 
-void PrintConjugates(shell::Context& ctx, int group, int entry, const ConjugateWork& work) {
+void PrintConjugates(shell::Context& ctx, tables::Group group, int entry, const core::ConjugateWork& work) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.Text("printing conjugate subgroups, please wait");

@@ -21,7 +21,7 @@ void WriteSymbols(shell::Context& ctx, std::span<const tables::Element> elements
 
 }  // namespace
 
-void ShowConjugates(shell::Context& ctx, int group, int entry, const ConjugateWork& work) {
+void ShowConjugates(shell::Context& ctx, tables::Group group, int entry, const core::ConjugateWork& work) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.EmptyLines(2);

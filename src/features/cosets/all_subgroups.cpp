@@ -5,7 +5,7 @@
 
 namespace ico::features::cosets {
 
-bool ListAllSubgroups(shell::Context& ctx, int group, Device device) {
+bool ListAllSubgroups(shell::Context& ctx, tables::Group group, Device device) {
   for (int j = 1; j <= ctx.tables.SubgroupCount(group); ++j) {
     const int entry = ctx.tables.GroupSubgroup(group, j);
     if (device == Device::kScreen) {

@@ -22,7 +22,7 @@ enum class Step {
 }  // namespace
 
 void CosetDecompositions(shell::Context& ctx) {
-  int group = 1;
+  tables::Group group = tables::Group::kI;
   int entry = 1;
   Step step = Step::kPointGroup;
   while (step != Step::kMainMenu) {

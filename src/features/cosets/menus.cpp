@@ -7,7 +7,7 @@
 
 namespace ico::features::cosets {
 
-int ChooseGroup(shell::Context& ctx) {
+tables::Group ChooseGroup(shell::Context& ctx) {
   const shell::PointGroupDialog dialog{
       .heading = {"      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS YOU WISH TO",
                   "                               CONSIDER:"},
@@ -18,7 +18,7 @@ int ChooseGroup(shell::Context& ctx) {
   return shell::ChoosePointGroup(ctx, dialog);
 }
 
-char ChooseOneOrAll(shell::Context& ctx, int group) {
+char ChooseOneOrAll(shell::Context& ctx, tables::Group group) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.EmptyLines(2);
@@ -38,7 +38,7 @@ char ChooseOneOrAll(shell::Context& ctx, int group) {
   return shell::ReadMenuKey(ctx, "12Mm");
 }
 
-int ChooseEntry(shell::Context& ctx, int group) {
+int ChooseEntry(shell::Context& ctx, tables::Group group) {
   const std::vector<std::string> heading = {
       "", "    CHOOSE SUBGROUP OF " + std::string(ctx.GroupName(group)) + ":"};
   const shell::NumberedListSettings settings{
@@ -64,7 +64,7 @@ char ChooseScreenOrPrinter(shell::Context& ctx) {
   return shell::ReadMenuKey(ctx, "12Mm");
 }
 
-char ClosingMenuAfterOne(shell::Context& ctx, int group) {
+char ClosingMenuAfterOne(shell::Context& ctx, tables::Group group) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.EmptyLines(2);

@@ -1,4 +1,4 @@
-#include "features/cosets/decompose.h"
+#include "core/cosets.h"
 #include "features/cosets/listings.h"
 #include "features/cosets/rules.h"
 
@@ -6,17 +6,17 @@ namespace ico::features::cosets {
 
 namespace {
 
-void WriteSeparator(platform::Printer& printer, CosetMark mark) {
+void WriteSeparator(platform::Printer& printer, core::CosetMark mark) {
   switch (mark) {
-    case CosetMark::kSameDoubleCoset:
+    case core::CosetMark::kSameDoubleCoset:
       printer.EmptyLines(3);
       break;
-    case CosetMark::kDoubleCosetEnds:
+    case core::CosetMark::kDoubleCosetEnds:
       printer.LineEnd();
       printer.Line(HyphenRule(kPrinterRuleLength));
       printer.LineEnd();
       break;
-    case CosetMark::kInverseFollows:
+    case core::CosetMark::kInverseFollows:
       printer.LineEnd();
       printer.Line(DottedRule(kPrinterDots));
       printer.LineEnd();
@@ -26,7 +26,7 @@ void WriteSeparator(platform::Printer& printer, CosetMark mark) {
 
 }  // namespace
 
-void PrinterListing(shell::Context& ctx, int group, int entry) {
+void PrinterListing(shell::Context& ctx, tables::Group group, int entry) {
   platform::Screen& screen = ctx.screen();
   platform::Printer& printer = ctx.printer;
   screen.Clear();
@@ -45,7 +45,7 @@ void PrinterListing(shell::Context& ctx, int group, int entry) {
   printer.LineEnd();
   printer.LineEnd();
 
-  const CosetDecomposition d = DecomposeIntoCosets(ctx.tables, group, entry);
+  const core::CosetDecomposition d = core::DecomposeIntoCosets(ctx.tables, group, entry);
   printer.Line(HyphenRule(kPrinterRuleLength));
   printer.LineEnd();
 

@@ -1,4 +1,4 @@
-#include "features/cosets/decompose.h"
+#include "core/cosets.h"
 #include "features/cosets/listings.h"
 #include "features/cosets/rules.h"
 #include "shell/output_habits.h"
@@ -9,15 +9,15 @@ namespace {
 
 constexpr shell::PageSettings kPage{.row_limit = 21, .prompt = " press any key to continue"};
 
-void WriteSeparator(platform::Screen& screen, CosetMark mark) {
+void WriteSeparator(platform::Screen& screen, core::CosetMark mark) {
   switch (mark) {
-    case CosetMark::kSameDoubleCoset:
+    case core::CosetMark::kSameDoubleCoset:
       screen.LineEnd();
       break;
-    case CosetMark::kDoubleCosetEnds:
+    case core::CosetMark::kDoubleCosetEnds:
       screen.Line(HyphenRule(kScreenRuleLength));
       break;
-    case CosetMark::kInverseFollows:
+    case core::CosetMark::kInverseFollows:
       screen.Line(DottedRule(kScreenDots));
       break;
   }
@@ -25,7 +25,7 @@ void WriteSeparator(platform::Screen& screen, CosetMark mark) {
 
 }  // namespace
 
-ListingEnd ScreenListing(shell::Context& ctx, int group, int entry) {
+ListingEnd ScreenListing(shell::Context& ctx, tables::Group group, int entry) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.Text("POINT GROUP = ");
@@ -41,7 +41,7 @@ ListingEnd ScreenListing(shell::Context& ctx, int group, int entry) {
   screen.Locate(screen.Row() - 1, 1);
   ctx.console.Present();
 
-  const CosetDecomposition d = DecomposeIntoCosets(ctx.tables, group, entry);
+  const core::CosetDecomposition d = core::DecomposeIntoCosets(ctx.tables, group, entry);
   screen.Line(HyphenRule(kScreenRuleLength));
 
   for (int i = 1; i <= d.n(); ++i) {

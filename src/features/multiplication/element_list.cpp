@@ -7,7 +7,7 @@ namespace {
 
 // Two elements to a line: the symbol of k two zones before the number of its partner, which
 // always reaches column 43 since no symbol is longer than 12 characters.
-void WriteListLine(shell::Context& ctx, int k, int m, int notation) {
+void WriteListLine(shell::Context& ctx, int k, int m, tables::Notation notation) {
   platform::Screen& screen = ctx.screen();
   screen.Number(k);
   screen.Text(")");
@@ -32,8 +32,8 @@ void PagePause(shell::Context& ctx) {
 
 }  // namespace
 
-ElementListPlan ElementListPlanFor(int group, Factor factor) {
-  if (group == 1) {
+ElementListPlan ElementListPlanFor(tables::Group group, Factor factor) {
+  if (group == tables::Group::kI) {
     return {.pages = {{.empty_lines_before = 0, .first_k = 1, .last_k = 20, .offset = 20},
                       {.empty_lines_before = 3, .first_k = 41, .last_k = 50, .offset = 10}},
             .empty_lines_after = 1};
@@ -45,7 +45,7 @@ ElementListPlan ElementListPlanFor(int group, Factor factor) {
           .empty_lines_after = second ? 1 : 2};
 }
 
-void WriteElementList(shell::Context& ctx, const ElementListPlan& plan, int notation) {
+void WriteElementList(shell::Context& ctx, const ElementListPlan& plan, tables::Notation notation) {
   bool first_page = true;
   for (const ElementListPage& page : plan.pages) {
     if (!first_page) PagePause(ctx);

@@ -23,9 +23,9 @@ struct ElementListPlan {
   int empty_lines_after = 0;
 };
 
-ElementListPlan ElementListPlanFor(int group, Factor factor);
+ElementListPlan ElementListPlanFor(tables::Group group, Factor factor);
 
 /// Writes the element list in `notation`, pausing between its pages.
-void WriteElementList(shell::Context& ctx, const ElementListPlan& plan, int notation);
+void WriteElementList(shell::Context& ctx, const ElementListPlan& plan, tables::Notation notation);
 
 }  // namespace ico::features::multiplication

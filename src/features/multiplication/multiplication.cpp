@@ -53,15 +53,15 @@ Step RunStep(shell::Context& ctx, Step step) {
     case Step::kTableMenu:
       return ShowTableMenu(ctx);
     case Step::kTableOfI:
-      return TablePrintout(ctx, 1);
+      return TablePrintout(ctx, tables::Group::kI);
     case Step::kTableOfIh:
-      return TablePrintout(ctx, 2);
+      return TablePrintout(ctx, tables::Group::kIh);
     case Step::kProductMenu:
       return ShowProductMenu(ctx);
     case Step::kProductOfI:
-      return ProductCalculator(ctx, 1);
+      return ProductCalculator(ctx, tables::Group::kI);
     case Step::kProductOfIh:
-      return ProductCalculator(ctx, 2);
+      return ProductCalculator(ctx, tables::Group::kIh);
     case Step::kMainMenu:
       break;
   }

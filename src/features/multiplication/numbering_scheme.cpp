@@ -52,18 +52,18 @@ void PrintEntry(platform::Printer& printer, const tables::GroupTables& tables, i
   printer.Text("  ");
   printer.Number(k);
   printer.Zone();
-  printer.Text(tables.Symbol(shell::kInternational, k));
+  printer.Text(tables.Symbol(tables::Notation::kInternational, k));
   printer.Zone();
   printer.Zone();
-  printer.Text(tables.Symbol(shell::kSchoenflies, k));
+  printer.Text(tables.Symbol(tables::Notation::kSchoenflies, k));
   printer.Zone();
   printer.Zone();
   printer.Number(tables::kOrderI + k);
   printer.Zone();
-  printer.Text(tables.Symbol(shell::kInternational, tables::kOrderI + k));
+  printer.Text(tables.Symbol(tables::Notation::kInternational, tables::kOrderI + k));
   printer.Zone();
   printer.Zone();
-  printer.Text(tables.Symbol(shell::kSchoenflies, tables::kOrderI + k));
+  printer.Text(tables.Symbol(tables::Notation::kSchoenflies, tables::kOrderI + k));
   printer.LineEnd();
 }
 

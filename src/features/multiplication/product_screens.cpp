@@ -11,29 +11,37 @@
 namespace ico::features::multiplication {
 namespace {
 
-// ElementChoiceMode 1: the elements are chosen off a list typed on the screen; 2: off a list
+// ElementChoiceMode: the elements are chosen off a list typed on the screen, or off a list
 // printed out earlier, so none is shown.
-constexpr int kTypedList = 1;
+enum class ElementChoiceMode { kTypedList, kPrintedList };
 
 // The calculator's own settings; the global notation is neither read nor changed.
 struct ProductSettings {
-  int ProductNotation = shell::kInternational;
-  int ElementChoiceMode = kTypedList;
+  tables::Notation ProductNotation = tables::Notation::kInternational;
+  ElementChoiceMode ChoiceMode = ElementChoiceMode::kTypedList;
 };
 
-int Other(int setting) { return setting == 1 ? 2 : 1; }
+tables::Notation Other(tables::Notation notation) {
+  return notation == tables::Notation::kInternational ? tables::Notation::kSchoenflies
+                                                      : tables::Notation::kInternational;
+}
 
-void WriteGroupBody(platform::Screen& screen, int group, const ProductSettings& settings) {
-  const bool typed = settings.ElementChoiceMode == kTypedList;
+ElementChoiceMode Other(ElementChoiceMode mode) {
+  return mode == ElementChoiceMode::kTypedList ? ElementChoiceMode::kPrintedList
+                                               : ElementChoiceMode::kTypedList;
+}
+
+void WriteGroupBody(platform::Screen& screen, tables::Group group, const ProductSettings& settings) {
+  const bool typed = settings.ChoiceMode == ElementChoiceMode::kTypedList;
   screen.EmptyLines(3);
-  screen.Line(group == 1 ? " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 235"
+  screen.Line(group == tables::Group::kI ? " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 235"
                          : " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)");
   screen.LineEnd();
   screen.Line(" 1) CHOOSE THE ELEMENTS WHOSE PRODUCT YOU WISH TO CALCULATE");
   screen.Line(typed ? "    FROM LIST OF ELEMENTS TYPED ON SCREEN"
                     : "    FROM LIST OF ELEMENTS PREVIOUSLY PRINTED OUT");
   screen.LineEnd();
-  screen.Line(settings.ProductNotation == shell::kInternational
+  screen.Line(settings.ProductNotation == tables::Notation::kInternational
                   ? " 2) CHANGE FROM INTERNATIONAL TO SCHONFLIES NOTATION"
                   : " 2) CHANGE FROM SCHONFLIES TO INTERNATIONAL NOTATION");
   screen.LineEnd();
@@ -56,13 +64,13 @@ void WriteGroupBody(platform::Screen& screen, int group, const ProductSettings& 
 
 // A factor is any element of the group; anything else beeps and is read again on the next
 // row, the instruction line left standing above.
-int ChooseFactor(shell::Context& ctx, int group, Factor factor, const ProductSettings& settings) {
+int ChooseFactor(shell::Context& ctx, tables::Group group, Factor factor, const ProductSettings& settings) {
   const bool first = factor == Factor::kFirst;
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.Line(first ? "                        CHOOSE FIRST ELEMENT OF THE PRODUCT"
                     : "                        CHOOSE SECOND ELEMENT OF THE PRODUCT");
-  if (settings.ElementChoiceMode == kTypedList) {
+  if (settings.ChoiceMode == ElementChoiceMode::kTypedList) {
     const ElementListPlan plan = ElementListPlanFor(group, factor);
     WriteElementList(ctx, plan, settings.ProductNotation);
     screen.EmptyLines(plan.empty_lines_after);
@@ -79,7 +87,7 @@ int ChooseFactor(shell::Context& ctx, int group, Factor factor, const ProductSet
   }
 }
 
-void ShowProduct(shell::Context& ctx, int FirstFactor, int SecondFactor, int notation) {
+void ShowProduct(shell::Context& ctx, int FirstFactor, int SecondFactor, tables::Notation notation) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.Text(" THE PRODUCT OF ");
@@ -133,7 +141,7 @@ Step ShowProductMenu(shell::Context& ctx) {
   }
 }
 
-Step ProductCalculator(shell::Context& ctx, int group) {
+Step ProductCalculator(shell::Context& ctx, tables::Group group) {
   ProductSettings settings;
   bool clear = true;  // after a product the body goes below the result instead
   for (;;) {
@@ -152,7 +160,7 @@ Step ProductCalculator(shell::Context& ctx, int group) {
         settings.ProductNotation = Other(settings.ProductNotation);
         break;
       case '3':
-        settings.ElementChoiceMode = Other(settings.ElementChoiceMode);
+        settings.ChoiceMode = Other(settings.ChoiceMode);
         break;
       case 'P':
       case 'p':

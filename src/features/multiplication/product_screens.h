@@ -11,6 +11,6 @@ Step ShowProductMenu(shell::Context& ctx);
 /// The group screen of group 1 or 2 and the products computed from it, until the student
 /// leaves for the product menu, the multiplication menu or the main menu. Its notation and
 /// element-choice settings start at 1 on every call.
-Step ProductCalculator(shell::Context& ctx, int group);
+Step ProductCalculator(shell::Context& ctx, tables::Group group);
 
 }  // namespace ico::features::multiplication

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "features/multiplication/printer_setup.h"
-#include "features/multiplication/table_blocks.h"
+#include "core/table_blocks.h"
 #include "features/multiplication/table_texts.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
@@ -59,10 +59,10 @@ void PrintFirstPage(platform::Printer& printer, const TableTexts& texts) {
   printer.FormFeed();
 }
 
-void PrintBlock(platform::Printer& printer, const tables::GroupTables& tables, int group, int n) {
+void PrintBlock(platform::Printer& printer, const tables::GroupTables& tables, tables::Group group, int n) {
   printer.Line("BLOCK #" + std::to_string(n));
   printer.EmptyLines(2);
-  for (const std::vector<tables::Element>& row : BlockCells(tables, BlockOf(group, n))) {
+  for (const std::vector<tables::Element>& row : core::BlockCells(tables, core::BlockOf(group, n))) {
     for (tables::Element cell : row) {
       printer.Raw({9});  // tab to the next stop
       printer.Number(cell);
@@ -102,7 +102,7 @@ Step ShowTableMenu(shell::Context& ctx) {
   }
 }
 
-Step TablePrintout(shell::Context& ctx, int group) {
+Step TablePrintout(shell::Context& ctx, tables::Group group) {
   const TableTexts& texts = TableTextsOf(group);
   ShowLayout(ctx, texts);
   if (!PrinterIsReady(ctx, texts)) return Step::kMultiplicationMenu;
@@ -115,7 +115,7 @@ Step TablePrintout(shell::Context& ctx, int group) {
   ctx.console.Present();
   PrintFirstPage(ctx.printer, texts);
 
-  for (int n = 1; n <= BlockCount(group); ++n) {
+  for (int n = 1; n <= core::BlockCount(group); ++n) {
     // Each notice overwrites the one before: the number only ever gets longer.
     screen.Locate(5, texts.notice_column);
     screen.Line(texts.BlockNotice(n));

@@ -11,6 +11,6 @@ Step ShowTableMenu(shell::Context& ctx);
 
 /// The layout screen, the readiness screen and, unless "M" is pressed there, the printout of
 /// the table of group 1 or 2 block by block; always leads back to the multiplication menu.
-Step TablePrintout(shell::Context& ctx, int group);
+Step TablePrintout(shell::Context& ctx, tables::Group group);
 
 }  // namespace ico::features::multiplication

@@ -83,10 +83,10 @@ std::string TableTexts::BlockNotice(int n) const {
   return "PRINTING BLOCK #" + std::to_string(n) + std::string(block_notice_tail);
 }
 
-const TableTexts& TableTextsOf(int group) {
+const TableTexts& TableTextsOf(tables::Group group) {
   static const TableTexts kOfI = TextsOfI();
   static const TableTexts kOfIh = TextsOfIh();
-  return group == 1 ? kOfI : kOfIh;
+  return group == tables::Group::kI ? kOfI : kOfIh;
 }
 
 }  // namespace ico::features::multiplication

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tables/element.h"
+
 namespace ico::features::multiplication {
 
 /// What the printouts of the two tables say differently.
@@ -28,7 +30,7 @@ struct TableTexts {
 };
 
 /// The texts of group 1 (I) or 2 (Ih).
-const TableTexts& TableTextsOf(int group);
+const TableTexts& TableTextsOf(tables::Group group);
 
 /// How to read a product off the table; the same on the screen and on paper.
 inline constexpr std::string_view kExplanation[] = {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "features/normalizers/normal_subgroups.h"
+#include "core/set_operations.h"
 #include "platform/printer.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
@@ -26,14 +26,14 @@ static_assert(kNormalIndent.size() == 9 && kNonNormalIndent.size() == 53);
 constexpr shell::PageSettings kPages{
     .row_limit = 23, .line_end_first = false, .empty_lines_after_clear = 1};
 
-void WriteSubgroupLine(const shell::Context& ctx, platform::Output& out, int group, int j,
+void WriteSubgroupLine(const shell::Context& ctx, platform::Output& out, tables::Group group, int j,
                        bool normal) {
   out.Text(normal ? kNormalIndent : kNonNormalIndent);
   out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
   out.LineEnd();
 }
 
-void ShowList(shell::Context& ctx, int group, const std::vector<bool>& flags) {
+void ShowList(shell::Context& ctx, tables::Group group, const std::vector<bool>& flags) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.LineEnd();
@@ -52,7 +52,7 @@ void ShowList(shell::Context& ctx, int group, const std::vector<bool>& flags) {
   shell::WaitAnyKey(ctx);
 }
 
-void PrintList(shell::Context& ctx, int group, const std::vector<bool>& flags) {
+void PrintList(shell::Context& ctx, tables::Group group, const std::vector<bool>& flags) {
   ctx.screen().Clear();
   ctx.screen().Line("printing normal and non-normal subgroups");
   ctx.console.Present();
@@ -73,8 +73,8 @@ void PrintList(shell::Context& ctx, int group, const std::vector<bool>& flags) {
 
 }  // namespace
 
-void ListNormalSubgroups(shell::Context& ctx, int group) {
-  const char device = shell::ChooseOutputDevice(ctx);
+void ListNormalSubgroups(shell::Context& ctx, tables::Group group) {
+  const shell::Device device = shell::ChooseOutputDevice(ctx);
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.LineEnd();
@@ -82,8 +82,8 @@ void ListNormalSubgroups(shell::Context& ctx, int group) {
   screen.Text(ctx.GroupName(group));
   screen.LineEnd();
   ctx.console.Present();
-  const std::vector<bool> flags = NormalityFlags(ctx.tables, group);
-  if (device == '1') {
+  const std::vector<bool> flags = core::NormalityFlags(ctx.tables, group);
+  if (device == shell::Device::kScreen) {
     ShowList(ctx, group, flags);
   } else {
     PrintList(ctx, group, flags);

@@ -6,6 +6,6 @@ namespace ico::features::normalizers {
 
 /// The normal and non-normal subgroups of point group `group`: asks screen or printer, tests
 /// every subgroup afresh and lists them in two columns. The caller shows its closing menu next.
-void ListNormalSubgroups(shell::Context& ctx, int group);
+void ListNormalSubgroups(shell::Context& ctx, tables::Group group);
 
 }  // namespace ico::features::normalizers

@@ -2,37 +2,37 @@
 
 namespace ico::features::normalizers {
 
-using centralizers::ReportLine;
-using centralizers::SetKind;
+using shell::ReportLine;
+using shell::SetKind;
 
-ReportLine NormalizerCalculatingLine(const shell::Context& ctx, int group,
-                                     const centralizers::ChosenSet& chosen) {
+shell::ReportLine NormalizerCalculatingLine(const shell::Context& ctx, tables::Group group,
+                                     const shell::ChosenSet& chosen) {
   switch (chosen.kind) {
-    case SetKind::kElement:
+    case shell::SetKind::kElement:
       return {"calculating normalizer of the element ", ctx.Symbol(chosen.element),
               " of the point group ", ctx.GroupName(group)};
-    case SetKind::kSubset:
+    case shell::SetKind::kSubset:
       return {"calculating normalizer of arbitrary subset of ", ctx.GroupName(group)};
-    case SetKind::kSubgroup:
+    case shell::SetKind::kSubgroup:
       return {"calculating normalizer of ", ctx.SubgroupName(chosen.entry), " in ",
               ctx.GroupName(group)};
-    case SetKind::kWholeGroup:
+    case shell::SetKind::kWholeGroup:
       break;  // the submenu's fourth entry lists normal subgroups instead
   }
   return {};
 }
 
-centralizers::ReportForm NormalizerReportForm(const shell::Context& ctx, int group,
-                                              const centralizers::ChosenSet& chosen,
-                                              const centralizers::Identification& identification) {
-  const ReportLine is_part = centralizers::IsPart(ctx, group, identification);
+shell::ReportForm NormalizerReportForm(const shell::Context& ctx, tables::Group group,
+                                              const shell::ChosenSet& chosen,
+                                              const core::Identification& identification) {
+  const shell::ReportLine is_part = shell::IsPart(ctx, group, identification);
   const std::string_view g = ctx.GroupName(group);
   const bool whole = identification.whole_group;
-  centralizers::ReportForm form;
+  shell::ReportForm form;
   form.list_title = " THE ELEMENTS OF THE NORMALIZER ARE: ";
   form.printing_message = "printing normalizer, please wait";
   switch (chosen.kind) {
-    case SetKind::kElement:
+    case shell::SetKind::kElement:
       form.screen_heading = {
           {" THE NORMALIZER OF THE ELEMENT ", ctx.Symbol(chosen.element), " IN THE POINT GROUP ", g},
           is_part};
@@ -41,8 +41,8 @@ centralizers::ReportForm NormalizerReportForm(const shell::Context& ctx, int gro
       form.printer_line_ends = 0;
       form.line_ends_after_printing = 5;
       break;
-    case SetKind::kSubset: {
-      ReportLine first{" THE NORMALIZER OF THE ARBITRARY SUBSET "};
+    case shell::SetKind::kSubset: {
+      shell::ReportLine first{" THE NORMALIZER OF THE ARBITRARY SUBSET "};
       for (const tables::Element element : chosen.elements) {
         first.push_back(ctx.Symbol(element));
         first.push_back(" ");
@@ -50,14 +50,14 @@ centralizers::ReportForm NormalizerReportForm(const shell::Context& ctx, int gro
       first.push_back(" IN THE POINT GROUP ");
       first.push_back(g);
       form.screen_heading = {first, is_part};
-      ReportLine one_line = first;
+      shell::ReportLine one_line = first;
       one_line.insert(one_line.end(), is_part.begin(), is_part.end());
       form.printer_heading = {one_line};
       form.screen_line_ends = 2;
       form.printer_line_ends = 3;
       break;
     }
-    case SetKind::kSubgroup:
+    case shell::SetKind::kSubgroup:
       form.screen_heading = {{" THE NORMALIZER OF THE SUBGROUP ", ctx.SubgroupName(chosen.entry),
                               " IN THE POINT GROUP ", g},
                              is_part};
@@ -65,7 +65,7 @@ centralizers::ReportForm NormalizerReportForm(const shell::Context& ctx, int gro
       form.screen_line_ends = 5;
       form.printer_line_ends = 3;
       break;
-    case SetKind::kWholeGroup:
+    case shell::SetKind::kWholeGroup:
       break;
   }
   return form;

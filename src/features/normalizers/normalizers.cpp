@@ -1,8 +1,8 @@
 #include "features/normalizers/normalizers.h"
 
-#include "features/centralizers/chosen_set.h"
-#include "features/centralizers/result_report.h"
-#include "features/normalizers/compute_normalizer.h"
+#include "shell/chosen_set.h"
+#include "shell/result_report.h"
+#include "core/set_operations.h"
 #include "features/normalizers/normal_subgroups_listing.h"
 #include "features/normalizers/normalizer_report.h"
 #include "shell/dialogs.h"
@@ -13,19 +13,19 @@ namespace {
 
 enum class Step { kChoosePointGroup, kSubmenu, kClosingMenu };
 
-constexpr centralizers::SetQuestionTexts kQuestionTexts{
+constexpr shell::SetQuestionTexts kQuestionTexts{
     .element_heading_end = " WHOSE NORMALIZER",
     .subgroup_heading_end = " WHOSE NORMALIZER YOU",
 };
 
-int ChooseGroup(shell::Context& ctx) {
+tables::Group ChooseGroup(shell::Context& ctx) {
   return shell::ChoosePointGroup(
       ctx,
       shell::PointGroupDialog{.heading = {"              CHOOSE ONE OF THE ICOSAHEDRAL POINT GROUPS"}});
 }
 
 // The submenu key: '1' to '4', or 'M'/'m' for the main menu.
-char ReadSubmenuKey(shell::Context& ctx, int group) {
+char ReadSubmenuKey(shell::Context& ctx, tables::Group group) {
   platform::Screen& screen = ctx.screen();
   const std::string_view g = ctx.GroupName(group);
   screen.Clear();
@@ -60,20 +60,20 @@ char ReadClosingKey(shell::Context& ctx) {
   return shell::ReadMenuKey(ctx, "12Mm");
 }
 
-void RunOption(shell::Context& ctx, int group, centralizers::SetKind kind) {
-  const centralizers::ChosenSet chosen = AskForSet(ctx, group, kind, kQuestionTexts);
-  centralizers::ShowCalculatingLine(ctx, NormalizerCalculatingLine(ctx, group, chosen));
-  const centralizers::ComputedSet normalizer =
-      ComputeNormalizer(ctx.tables, group, chosen.elements);
-  centralizers::DeliverReport(
-      ctx, NormalizerReportForm(ctx, group, chosen, normalizer.identification),
-      centralizers::ListedElements(ctx.tables, group, normalizer.identification));
+void RunOption(shell::Context& ctx, tables::Group group, shell::SetKind kind) {
+  const shell::ChosenSet chosen = shell::AskForSet(ctx, group, kind, kQuestionTexts);
+  shell::ShowCalculatingLine(ctx, NormalizerCalculatingLine(ctx, group, chosen));
+  const core::ComputedSet normalizer =
+      core::ComputeNormalizer(ctx.tables, group, chosen.elements);
+  shell::DeliverReport(
+      ctx, NormalizerReportForm(ctx, group, chosen, normalizer.identification()),
+      core::ListedElements(ctx.tables, group, normalizer.identification()));
 }
 
 }  // namespace
 
 void Normalizers(shell::Context& ctx) {
-  int group = 1;
+  tables::Group group = tables::Group::kI;
   Step step = Step::kChoosePointGroup;
   for (;;) {
     switch (step) {
@@ -87,7 +87,7 @@ void Normalizers(shell::Context& ctx) {
         if (key == '4') {
           ListNormalSubgroups(ctx, group);
         } else {
-          RunOption(ctx, group, static_cast<centralizers::SetKind>(key - '0'));
+          RunOption(ctx, group, static_cast<shell::SetKind>(key - '0'));
         }
         step = Step::kClosingMenu;
         break;

@@ -8,11 +8,11 @@
 namespace ico::features::pointgroups {
 
 void BothGroupsScreen(shell::Context& ctx) {
-  for (int group = 1; group <= 2; ++group) {
+  for (const tables::Group group : tables::kGroups) {
     ElementListScreen(ctx, group);
     ctx.screen().Line("press any key to continue");
     const platform::Key key = shell::WaitAnyKey(ctx);
-    if (group == 2 || shell::IsMainMenuKey(key)) return;
+    if (group == tables::Group::kIh || shell::IsMainMenuKey(key)) return;
     ctx.screen().Clear();
   }
 }
@@ -24,9 +24,9 @@ void BothGroupsPrinter(shell::Context& ctx) {
   printer.LineEnd();
   printer.Line("                                  ELEMENTS OF THE ICOSAHEDRAL POINT GROUPS");
   printer.LineEnd();
-  for (int group = 1; group <= 2; ++group) {
+  for (const tables::Group group : tables::kGroups) {
     screen.Text("printing elements of point group number ");
-    screen.Number(group);
+    screen.Number(tables::GroupNumber(group));
     screen.Text(" ,the point group ");
     screen.Text(ctx.GroupName(group));
     screen.LineEnd();

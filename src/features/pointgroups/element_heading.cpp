@@ -2,9 +2,9 @@
 
 namespace ico::features::pointgroups {
 
-void WriteElementHeading(platform::Output& out, const shell::Context& ctx, int group) {
+void WriteElementHeading(platform::Output& out, const shell::Context& ctx, tables::Group group) {
   out.Text(" ELEMENTS OF THE POINT GROUP NUMBER ");
-  out.Number(group);
+  out.Number(tables::GroupNumber(group));
   out.Text(" THE POINT GROUP ");
   out.Text(ctx.GroupName(group));
   out.LineEnd();

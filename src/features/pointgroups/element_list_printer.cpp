@@ -7,12 +7,12 @@
 
 namespace ico::features::pointgroups {
 
-void ElementListPrinter(shell::Context& ctx, int group) {
+void ElementListPrinter(shell::Context& ctx, tables::Group group) {
   platform::PrinterSetupCondensed(ctx.printer);
   ElementListBlock(ctx, group);
 }
 
-void ElementListBlock(shell::Context& ctx, int group) {
+void ElementListBlock(shell::Context& ctx, tables::Group group) {
   platform::Printer& printer = ctx.printer;
   const std::string rule(130, '-');
   printer.LineEnd();

@@ -12,7 +12,7 @@ constexpr shell::PageSettings kPaging{
     .row_limit = 21, .line_end_first = false, .prompt = " press any key to continue"};
 }  // namespace
 
-void ElementListScreen(shell::Context& ctx, int group) {
+void ElementListScreen(shell::Context& ctx, tables::Group group) {
   platform::Screen& screen = ctx.screen();
   const std::string rule(73, '-');
   screen.LineEnd();  // row 1 stays empty

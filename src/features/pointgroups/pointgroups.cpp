@@ -78,12 +78,12 @@ Step ElementChoice(shell::Context& ctx) {
 }
 
 Step OneGroup(shell::Context& ctx) {
-  const int group = shell::ChoosePointGroup(
+  const tables::Group group = shell::ChoosePointGroup(
       ctx, {.heading = {"      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE ELEMENTS",
                         "                          YOU WISH TO LIST"}});
-  const char device = shell::ChooseOutputDevice(ctx);
+  const shell::Device device = shell::ChooseOutputDevice(ctx);
   ctx.screen().Clear();
-  if (device == '1') {
+  if (device == shell::Device::kScreen) {
     ElementListScreen(ctx, group);
     ctx.screen().Line("press any key to continue");
     shell::WaitAnyKey(ctx);
@@ -108,9 +108,9 @@ Step ClosingMenu(shell::Context& ctx) {
 }
 
 Step BothGroups(shell::Context& ctx) {
-  const char device = shell::ChooseOutputDevice(ctx);
+  const shell::Device device = shell::ChooseOutputDevice(ctx);
   ctx.screen().Clear();
-  if (device == '1') {
+  if (device == shell::Device::kScreen) {
     BothGroupsScreen(ctx);
   } else {
     BothGroupsPrinter(ctx);

@@ -20,16 +20,16 @@ void WriteSymbolTable(platform::Output& out, const tables::GroupTables& tables,
   out.Line("  PG#                     INTERNATIONAL               SCHONFLIES");
   out.Line(std::string(76, '-'));
   out.LineEnd();
-  for (int group = 1; group <= 2; ++group) {
+  for (const tables::Group group : tables::kGroups) {
     out.Text(" ");
-    out.Number(group);
+    out.Number(tables::GroupNumber(group));
     out.Text(")");
     out.Zone();
     out.Zone();
-    out.Text(tables.GroupName(group, shell::kInternational));
+    out.Text(tables.GroupName(group, tables::Notation::kInternational));
     out.Zone();
     out.Zone();
-    out.Text(tables.GroupName(group, shell::kSchoenflies));
+    out.Text(tables.GroupName(group, tables::Notation::kSchoenflies));
     out.LineEnd();
     out.LineEnd();
     after_row();

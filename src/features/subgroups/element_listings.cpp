@@ -14,7 +14,7 @@ namespace {
 constexpr int kScreenRule = 73;
 constexpr int kPrinterRule = 130;
 
-int ChooseGroup(shell::Context& ctx, const char* whose) {
+tables::Group ChooseGroup(shell::Context& ctx, const char* whose) {
   return shell::ChoosePointGroup(
       ctx, {.heading = {std::string("      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE ") +
                             whose,
@@ -24,17 +24,17 @@ int ChooseGroup(shell::Context& ctx, const char* whose) {
 }  // namespace
 
 void ListElementsOfOneSubgroup(shell::Context& ctx) {
-  const int group = ChooseGroup(ctx, "SUBGROUP");
+  const tables::Group group = ChooseGroup(ctx, "SUBGROUP");
   const int j = shell::ChooseSubgroup(
       ctx,
       {"", " CHOOSE THE SUBGROUP OF " + std::string(ctx.GroupName(group)) +
                " WHOSE ELEMENTS YOU WISH",
        "                            TO LIST"},
       group, shell::NumberedListSettings{});
-  const char device = shell::ChooseOutputDevice(ctx);
+  const shell::Device device = shell::ChooseOutputDevice(ctx);
   platform::Screen& screen = ctx.screen();
   screen.Clear();
-  if (device == '1') {
+  if (device == shell::Device::kScreen) {
     screen.EmptyLines(2);
     WriteSubgroupHeading(screen, ctx, group, j);
     screen.LineEnd();
@@ -55,11 +55,11 @@ void ListElementsOfOneSubgroup(shell::Context& ctx) {
 }
 
 AfterList ListElementsOfAllSubgroups(shell::Context& ctx) {
-  const int group = ChooseGroup(ctx, "SUBGROUPS");
+  const tables::Group group = ChooseGroup(ctx, "SUBGROUPS");
   platform::Screen& screen = ctx.screen();
-  const char device = shell::ChooseOutputDevice(ctx);
+  const shell::Device device = shell::ChooseOutputDevice(ctx);
   const int count = ctx.tables.SubgroupCount(group);
-  if (device == '1') {
+  if (device == shell::Device::kScreen) {
     for (int j = 1; j <= count; ++j) {
       screen.Clear();
       screen.EmptyLines(2);

@@ -8,10 +8,10 @@
 namespace ico::features::subgroups {
 
 AfterList ListNamesOfOneGroup(shell::Context& ctx) {
-  const int group = shell::ChoosePointGroup(
+  const tables::Group group = shell::ChoosePointGroup(
       ctx, {.heading = {"      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE SUBGROUPS",
                         "                          YOU WISH TO LIST"}});
-  if (shell::ChooseOutputDevice(ctx) == '1') return SubgroupListScreen(ctx, group);
+  if (shell::ChooseOutputDevice(ctx) == shell::Device::kScreen) return SubgroupListScreen(ctx, group);
   platform::PrinterSetupCondensed(ctx.printer);
   SubgroupListPrinter(ctx, group);
   ctx.printer.FormFeed();
@@ -19,8 +19,8 @@ AfterList ListNamesOfOneGroup(shell::Context& ctx) {
 }
 
 AfterList ListNamesOfBothGroups(shell::Context& ctx) {
-  if (shell::ChooseOutputDevice(ctx) == '1') {
-    for (int group = 1; group <= 2; ++group) {
+  if (shell::ChooseOutputDevice(ctx) == shell::Device::kScreen) {
+    for (const tables::Group group : tables::kGroups) {
       if (SubgroupListScreen(ctx, group) == AfterList::kMainMenu) return AfterList::kMainMenu;
       if (shell::PollKey(ctx)) return AfterList::kMainMenu;
     }
@@ -30,7 +30,7 @@ AfterList ListNamesOfBothGroups(shell::Context& ctx) {
   ctx.screen().Clear();
   ctx.console.Present();
   platform::PrinterSetupCondensed(ctx.printer);
-  for (int group = 1; group <= 2; ++group) {
+  for (const tables::Group group : tables::kGroups) {
     SubgroupListPrinter(ctx, group);
     // A key typed while this block printed ends the printout without a form feed.
     if (shell::PollKey(ctx)) return AfterList::kMainMenu;

@@ -4,7 +4,7 @@
 
 namespace ico::features::subgroups {
 
-void WriteSubgroupHeading(platform::Output& out, const shell::Context& ctx, int group, int j) {
+void WriteSubgroupHeading(platform::Output& out, const shell::Context& ctx, tables::Group group, int j) {
   out.Text("THE ELEMENTS OF THE SUBGROUP ");
   out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
   out.Text(" OF ");
@@ -12,7 +12,7 @@ void WriteSubgroupHeading(platform::Output& out, const shell::Context& ctx, int 
   out.LineEnd();
 }
 
-void WriteSubgroupElements(platform::Output& out, const shell::Context& ctx, int group, int j,
+void WriteSubgroupElements(platform::Output& out, const shell::Context& ctx, tables::Group group, int j,
                            int rule_length) {
   const std::string rule(static_cast<std::size_t>(rule_length), '-');
   out.Line(rule);

@@ -6,7 +6,7 @@
 
 namespace ico::features::subgroups {
 
-void SubgroupListPrinter(shell::Context& ctx, int group) {
+void SubgroupListPrinter(shell::Context& ctx, tables::Group group) {
   platform::Printer& printer = ctx.printer;
   printer.EmptyLines(2);
   printer.Text("                                               SUBGROUPS OF THE POINT GROUP ");

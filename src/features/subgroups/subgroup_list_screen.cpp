@@ -11,7 +11,7 @@ constexpr shell::PageSettings kPaging{
     .row_limit = 21, .line_end_first = true, .prompt = " press any key to continue"};
 }  // namespace
 
-AfterList SubgroupListScreen(shell::Context& ctx, int group) {
+AfterList SubgroupListScreen(shell::Context& ctx, tables::Group group) {
   platform::Screen& screen = ctx.screen();
   const std::string rule(72, '-');
   screen.Clear();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "features/vectorrep/entry_classifier.h"
+#include "core/vector_rep.h"
 #include "shell/context.h"
 
 namespace ico::features::vectorrep {
@@ -20,11 +20,11 @@ void TwoZones(platform::Output& out) {
 // The third entry's first zone advance cannot reach column 71 on an 80-column line, so it
 // ends the line and the second lands on the next one: each matrix row is then followed by a
 // line of 14 blanks. On a 136-column printer both stay on the row.
-void WriteMatrix(platform::Output& out, EntryDevice device, const VectorMatrices& matrices,
+void WriteMatrix(platform::Output& out, EntryDevice device, const core::VectorMatrices& matrices,
                  int e) {
   for (int r = 1; r <= 3; ++r) {
     for (int c = 1; c <= 3; ++c) {
-      for (const std::string_view text : ClassifyEntry(matrices.At(e, r, c))) {
+      for (const std::string_view text : core::ClassifyEntry(matrices.At(e, r, c))) {
         out.Text(text);
         TwoZones(out);
       }
@@ -34,8 +34,8 @@ void WriteMatrix(platform::Output& out, EntryDevice device, const VectorMatrices
   }
 }
 
-void WritePermutation(platform::Output& out, const VertexPermutations& permutations, int e) {
-  for (int v = 1; v <= kVertexCount; ++v) {
+void WritePermutation(platform::Output& out, const core::VertexPermutations& permutations, int e) {
+  for (int v = 1; v <= core::kVertexCount; ++v) {
     out.Text("     ");
     out.Number(v);
     out.Zone();
@@ -62,9 +62,9 @@ void WriteElementEntry(platform::Output& out, EntryDevice device, const Represen
 
   out.Number(e);
   TwoZones(out);
-  out.Text(data.tables.Symbol(shell::kInternational, e));
+  out.Text(data.tables.Symbol(tables::Notation::kInternational, e));
   TwoZones(out);
-  out.Text(data.tables.Symbol(shell::kSchoenflies, e));
+  out.Text(data.tables.Symbol(tables::Notation::kSchoenflies, e));
   out.LineEnd();
   out.Line(kRule);
   if (printer) out.LineEnd();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/vectorrep/vector_matrices.h"
-#include "features/vectorrep/vertex_permutations.h"
+#include "core/vector_rep.h"
+#include "core/vector_rep.h"
 #include "platform/output.h"
 #include "tables/group_tables.h"
 
@@ -13,8 +13,8 @@ enum class EntryDevice { kScreen, kPrinter };
 /// What one element entry needs: the symbols and the per-run data.
 struct RepresentationData {
   const tables::GroupTables& tables;
-  const VectorMatrices& matrices;
-  const VertexPermutations& permutations;
+  const core::VectorMatrices& matrices;
+  const core::VertexPermutations& permutations;
 };
 
 /// Writes element e: heading, rules, number and both symbols, the matrix in exact values and

@@ -21,7 +21,7 @@ void TitleScreen(shell::Context& ctx) {
 }
 
 // The count is redrawn in place and shown at once, so the student sees the work progress.
-Countdown ShowCountdownAt(shell::Context& ctx, int column) {
+core::Countdown ShowCountdownAt(shell::Context& ctx, int column) {
   return [&ctx, column](int remaining) {
     platform::Screen& screen = ctx.screen();
     screen.Locate(5, column);
@@ -55,13 +55,13 @@ void VectorRepresentation::Build(shell::Context& ctx) {
   screen.Clear();
   screen.EmptyLines(2);
   screen.Line(" CALCULATING VECTOR MATRIX REPRESENTATION");
-  matrices_ = BuildMatrices(ShowCountdownAt(ctx, 2));
-  vertices_ = BuildIcosahedronVertices();
+  matrices_ = core::BuildMatrices(ShowCountdownAt(ctx, 2));
+  vertices_ = core::BuildIcosahedronVertices();
 
   screen.Clear();
   screen.EmptyLines(2);
   screen.Line("CALCULATING PERMUTATIONS OF THE VERTICES");
-  permutations_ = ComputePermutations(matrices_, vertices_, ShowCountdownAt(ctx, 1));
+  permutations_ = core::ComputePermutations(matrices_, vertices_, ShowCountdownAt(ctx, 1));
 }
 
 void VectorRepresentation::operator()(shell::Context& ctx) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/vectorrep/vector_matrices.h"
-#include "features/vectorrep/vertex_permutations.h"
+#include "core/vector_rep.h"
+#include "core/vector_rep.h"
 #include "shell/context.h"
 
 namespace ico::features::vectorrep {
@@ -17,9 +17,9 @@ class VectorRepresentation {
   void Build(shell::Context& ctx);
 
   int representation_ready_ = 0;  // RepresentationReady: entries so far in this run
-  VectorMatrices matrices_;
-  IcosahedronVertices vertices_;
-  VertexPermutations permutations_;
+  core::VectorMatrices matrices_;
+  core::IcosahedronVertices vertices_;
+  core::VertexPermutations permutations_;
 };
 
 }  // namespace ico::features::vectorrep

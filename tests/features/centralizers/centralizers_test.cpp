@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "features/centralizers/student.h"
+#include "support/student.h"
 #include "support/headless.h"
 
 namespace ico::features::centralizers {
 namespace {
 
 using Rows = std::vector<std::string>;
-using testing::FindSnapshot;
-using testing::Top;
+using support::FindSnapshot;
+using support::Top;
 
 // The report screen of this feature.
 Rows ReportScreen(const platform::ScriptedConsole& console) {
-  return testing::ReportScreen(console, " THE CENTRALIZER ");
+  return support::ReportScreen(console, " THE CENTRALIZER ");
 }
 
 Rows FirstRows(Rows rows, std::size_t count) {
@@ -38,8 +38,8 @@ const Rows kClosingMenu{"",
                         ""};
 
 TEST(CentralizersTest, SubmenuBeepsOnOtherKeysAndReturnsOnM) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("1").Keys("5\r0m");
   Centralizers(h.ctx);
   EXPECT_EQ(h.console.beeps(), 3);
@@ -60,13 +60,13 @@ TEST(CentralizersTest, SubmenuBeepsOnOtherKeysAndReturnsOnM) {
                   "",
                   "choose 1 - 4",
                   ""}));
-  EXPECT_EQ(testing::Rows(h.console.snapshots().front())[1],
+  EXPECT_EQ(support::Rows(h.console.snapshots().front())[1],
             "              CHOOSE ONE OF ICOSAHEDRAL POINT GROUPS");
 }
 
 TEST(CentralizersTest, ElementCentralizerIsNamedAndListedInTableOrder) {
-  testing::RecordingHeadless h;
-  testing::Student student(h.console);
+  support::RecordingHeadless h;
+  support::Student student(h.console);
   student.Line("2").Keys("1").Line("13").Keys("1").Keys(" ").Keys("M");
   Centralizers(h.ctx);
 
@@ -120,8 +120,8 @@ TEST(CentralizersTest, WholeGroupResultsListEveryElementWithTheirOwnLineEnds) {
       "5(4-11) 2(1 4) 3(3 8 7) 5(3)(3-10) 5(6-8) 2(1 6) 5(3)(2-9) 3(2)(4 5 9)"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::Headless h;
-    testing::Student student(h.console);
+    support::Headless h;
+    support::Student student(h.console);
     student.Line("1").Keys(std::string(1, c.option)).Line(c.choice).Keys("1").Keys(" ").Keys("M");
     Centralizers(h.ctx);
     Rows expected{""};
@@ -136,8 +136,8 @@ TEST(CentralizersTest, WholeGroupResultsListEveryElementWithTheirOwnLineEnds) {
 }
 
 TEST(CentralizersTest, SubsetReportNamesTheSubsetInTheOrderOfEntry) {
-  testing::RecordingHeadless h;
-  testing::Student student(h.console);
+  support::RecordingHeadless h;
+  support::Student student(h.console);
   student.Line("1").Keys("2").Line("25").Keys("Y").Line("13").Keys("N").Keys("1").Keys(" ").Keys("M");
   Centralizers(h.ctx);
   ASSERT_FALSE(h.console.presented.empty());
@@ -161,8 +161,8 @@ TEST(CentralizersTest, SubsetReportNamesTheSubsetInTheOrderOfEntry) {
 }
 
 TEST(CentralizersTest, SubgroupCentralizerMatchedEndsTheListWithOneLineEnd) {
-  testing::RecordingHeadless h;
-  testing::Student student(h.console);
+  support::RecordingHeadless h;
+  support::Student student(h.console);
   student.Line("2").Keys("3").Line("43").Keys("1").Keys(" ").Keys("M");
   Centralizers(h.ctx);
   const std::size_t question = FindSnapshot(h.console, "WHOSE CENTRALIZER YOU");
@@ -184,9 +184,9 @@ TEST(CentralizersTest, SubgroupCentralizerMatchedEndsTheListWithOneLineEnd) {
 }
 
 TEST(CentralizersTest, CentreOnTheScreenHasTwoHeadingLines) {
-  testing::Headless h;
+  support::Headless h;
   h.ctx.notation = shell::kSchoenflies;
-  testing::Student student(h.console);
+  support::Student student(h.console);
   student.Line("2").Keys("4").Keys("1").Keys(" ").Keys("2").Keys("m");
   Centralizers(h.ctx);
   EXPECT_EQ(FirstRows(ReportScreen(h.console), 9),
@@ -200,12 +200,12 @@ TEST(CentralizersTest, CentreOnTheScreenHasTwoHeadingLines) {
                   "press any key to continue",
                   ""}));
   // "2" at the closing menu goes back to the submenu of the same group.
-  EXPECT_EQ(testing::Rows(h.console.last())[4], "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF Ih");
+  EXPECT_EQ(support::Rows(h.console.last())[4], "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF Ih");
 }
 
 TEST(CentralizersTest, PrintedCentreHasOneHeadingLineAndWaitsAfterPrinting) {
-  testing::RecordingHeadless h;
-  testing::Student student(h.console);
+  support::RecordingHeadless h;
+  support::Student student(h.console);
   student.Line("2").Keys("4").Keys("2").Keys(" ").Keys("1").Line("1").Keys("M");
   Centralizers(h.ctx);
   const std::string expected =
@@ -223,13 +223,13 @@ TEST(CentralizersTest, PrintedCentreHasOneHeadingLineAndWaitsAfterPrinting) {
   ASSERT_LT(after, h.console.snapshots().size());
   EXPECT_EQ(Top(h.console.snapshots()[after], 4), (Rows{"", "", "press any key to continue", ""}));
   // "1" at the closing menu goes back to the choice of point group.
-  EXPECT_EQ(testing::Rows(h.console.snapshots()[after + 2])[1],
+  EXPECT_EQ(support::Rows(h.console.snapshots()[after + 2])[1],
             "              CHOOSE ONE OF ICOSAHEDRAL POINT GROUPS");
 }
 
 TEST(CentralizersTest, PrintedSubgroupCentralizerGoesToTheClosingMenuAtOnce) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("1").Keys("3").Line("12").Keys("2").Keys("M");
   Centralizers(h.ctx);
   const std::string expected =

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "features/centralizers/student.h"
+#include "support/student.h"
 #include "support/headless.h"
 
 namespace ico::features::centralizers {
 namespace {
 
 using Rows = std::vector<std::string>;
-using testing::FindSnapshot;
-using testing::ShowsText;
-using testing::Top;
+using support::FindSnapshot;
+using support::ShowsText;
+using support::Top;
 
 TEST(SubsetBuilderTest, AnsweringNoAtOnceGivesTheOneElement) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("0").Line("2.5").Line("-1").Line("61").Line("13").Keys("xn");
   const auto subset = BuildArbitrarySubset(h.ctx, 1);
   EXPECT_EQ(subset, (std::vector<tables::Element>{13}));
@@ -36,9 +36,9 @@ TEST(SubsetBuilderTest, AnsweringNoAtOnceGivesTheOneElement) {
 }
 
 TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
-  testing::RecordingHeadless h;
+  support::RecordingHeadless h;
   h.ctx.notation = shell::kSchoenflies;
-  testing::Student student(h.console);
+  support::Student student(h.console);
   student.Line("13").Keys("Y").Line("13").Line("121").Line("25").Keys("N");
   const auto subset = BuildArbitrarySubset(h.ctx, 2);
   EXPECT_EQ(subset, (std::vector<tables::Element>{13, 25}));
@@ -54,7 +54,7 @@ TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
   for (std::size_t i = additional; !ShowsText(h.console.snapshots()[i], "redefine"); ++i) {
     EXPECT_FALSE(ShowsText(h.console.snapshots()[i], " 13 ) ")) << i;
   }
-  EXPECT_EQ(testing::Rows(h.console.snapshots()[additional])[9],
+  EXPECT_EQ(support::Rows(h.console.snapshots()[additional])[9],
             " 12 ) C3(2)(4 9 8)           14 ) C5(3)(4-11)            15 ) C2(5 10)");
 
   // The message stands on the row below the typed number while the program pauses.
@@ -76,22 +76,22 @@ TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
 }
 
 TEST(SubsetBuilderTest, ZeroAtAnAdditionalElementStartsOver) {
-  testing::Headless h;
+  support::Headless h;
   // After two elements, letters read as 0 and start over; the second subset is the result.
-  testing::Student student(h.console);
+  support::Student student(h.console);
   student.Line("13").Keys("Y").Line("25").Keys("Y").Line("abc").Line("7").Keys("N");
   EXPECT_EQ(BuildArbitrarySubset(h.ctx, 1), (std::vector<tables::Element>{7}));
   EXPECT_EQ(h.console.beeps(), 0);
   const std::size_t two = FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
   const std::size_t again = FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two);
   EXPECT_LT(again, h.console.snapshots().size());
-  EXPECT_EQ(testing::Rows(h.console.last())[1],
+  EXPECT_EQ(support::Rows(h.console.last())[1],
             "THE ARBITRARY SUBSET CONTAINS THE ELEMENT 3(2 3 7)");
 }
 
 TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   for (int k = 60; k >= 1; --k) student.Line(std::to_string(k)).Keys("Y");
   student.Line("1").Line("60").Line("0").Line("42").Keys("N");
   EXPECT_EQ(BuildArbitrarySubset(h.ctx, 1), (std::vector<tables::Element>{42}));
@@ -106,7 +106,7 @@ TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
                               "or 0 to redefine arbitrary subset", "", "?"};
   Rows rows;
   for (const platform::Snapshot& snapshot : h.console.snapshots()) {
-    const Rows candidate = testing::Rows(snapshot);
+    const Rows candidate = support::Rows(snapshot);
     const auto heading = std::search(candidate.begin(), candidate.end(),
                                      heading_and_rest.begin(), heading_and_rest.end());
     if (heading != candidate.end()) {

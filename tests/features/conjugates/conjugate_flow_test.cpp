@@ -9,7 +9,7 @@
 namespace ico::features::conjugates {
 namespace {
 
-using ico::testing::Rows;
+using ico::support::Rows;
 
 const std::vector<std::string> kClosingMenu = {
     "",
@@ -49,7 +49,7 @@ TEST(ConjugateFlowTest, ClosingMenuReturnsToTheSubgroupListOrThePointGroupChoice
   console.Keys("2");                        // another point group
   console.Line("1").Keys(" ").Line("12");   // I, one page of subgroups, entry 12
   console.Keys("2").Keys("m");              // printer, then the main menu
-  ASSERT_TRUE(ico::testing::RunWholeProgram(console, port));
+  ASSERT_TRUE(support::RunProgramWith(console, port, 5, ConjugateSubgroups));
   EXPECT_EQ(console.keys_left(), 0u);
   EXPECT_EQ(console.beeps(), 1);
 

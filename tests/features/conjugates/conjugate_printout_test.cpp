@@ -3,24 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "features/conjugates/compute_conjugates.h"
+#include "core/conjugates.h"
 #include "features/conjugates/conjugate_listing.h"
 #include "support/headless.h"
 
 namespace ico::features::conjugates {
 namespace {
 
-using ico::testing::Headless;
+using ico::support::PrinterLines;
 
-std::vector<std::string> PrinterLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  lines.push_back(bytes.substr(start));
-  return lines;
-}
+using ico::support::Headless;
 
 // The D2 subgroups of I: twelve conjugating elements each overrun the 136 columns, and the
 // fit test moves the next symbol, or the next pair of blanks, to a line of its own.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "features/conjugates/compute_conjugates.h"
+#include "core/conjugates.h"
 #include "features/conjugates/conjugate_listing.h"
 #include "features/conjugates/subgroup_choice.h"
 #include "support/headless.h"
@@ -11,8 +11,8 @@
 namespace ico::features::conjugates {
 namespace {
 
-using ico::testing::Headless;
-using ico::testing::Rows;
+using ico::support::Headless;
+using ico::support::Rows;
 
 void ExpectScreen(const platform::Snapshot& snapshot, const std::vector<std::string>& expected) {
   const std::vector<std::string> rows = Rows(snapshot);

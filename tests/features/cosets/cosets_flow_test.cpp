@@ -12,8 +12,8 @@
 namespace ico::features::cosets {
 namespace {
 
-using testing::Headless;
-using testing::Rows;
+using support::Headless;
+using support::Rows;
 
 std::vector<std::string> Screen(std::vector<std::string> rows) {
   rows.resize(platform::Screen::kRows);
@@ -170,7 +170,7 @@ TEST(CosetsFlowTest, AllSubgroupsPrintoutCoversEverySubgroupThenOffersAnotherPoi
   EXPECT_EQ(h.console.beeps(), 1);
 
   const std::string printed = h.port.text();
-  const auto& t = testing::TestTables();
+  const auto& t = support::TestTables();
   EXPECT_EQ(Count(printed, "\x0c\r\n"), 58U);
   std::size_t at = 0;
   for (int j = 1; j <= 58; ++j) {
@@ -202,7 +202,7 @@ TEST(CosetsFlowTest, KeyTypedDuringAllSubgroupsPrintoutStopsAfterThatSubgroup) {
   WatchingPort port;
   platform::ScriptedConsole console;
   platform::Printer printer{port};
-  shell::Context ctx{console, printer, testing::TestTables(), shell::kInternational};
+  shell::Context ctx{console, printer, support::TestTables(), shell::kInternational};
   console.Line("1").Keys("2").Keys("2");
   constexpr int kStopAfter = 3;
   int form_feeds = 0;
@@ -239,7 +239,7 @@ TEST(CosetsFlowTest, MAtTheFinalWaitOfAnAllSubgroupsRunGoesToTheMainMenu) {
   console.Keys("1").Keys(" ").Keys("8");  // run, dismiss the banner, main-menu option 8
   console.Line("1").Keys("2").Keys("1");  // point group 1, all subgroups, screen
   console.Keys("abcdef").Keys("M");       // six page pauses of entry 1, then "M"
-  ASSERT_TRUE(testing::RunWholeProgram(console, port));
+  ASSERT_TRUE(support::RunProgramWith(console, port, 8, CosetDecompositions));
   EXPECT_EQ(console.beeps(), 0);
   const auto& shots = console.snapshots();
   EXPECT_EQ(FindSnapshot(shots, 3, "SUBGROUP = 3(1 4 3)"), shots.size());

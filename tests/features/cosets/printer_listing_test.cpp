@@ -24,7 +24,7 @@ const std::string kDots =
 
 TEST(PrinterListingTest, PrintsEachRowInZonesWithTheSeparatorOfItsMark) {
   ASSERT_EQ(kDots.size(), 127U);
-  testing::Headless h;
+  support::Headless h;
   // Subgroup 49 of I has a double coset followed by its inverse, and one of four rows.
   PrinterListing(h.ctx, 1, 49);
   const std::string expected =
@@ -108,7 +108,7 @@ TEST(PrinterListingTest, PrintsEachRowInZonesWithTheSeparatorOfItsMark) {
 }
 
 TEST(PrinterListingTest, RowsLongerThanNineZonesContinueOnTheNextPrinterLine) {
-  testing::Headless h;
+  support::Headless h;
   PrinterListing(h.ctx, 2, 163);
   const std::string text = h.port.text();
   // Row 1 of I in Ih: nine elements on a line, the zone after the ninth ends the line.
@@ -125,7 +125,7 @@ TEST(PrinterListingTest, ScreenShowsCalculatingWhilePrintingAndIsClearedAfter) {
   WatchingPort port;
   platform::ScriptedConsole console;
   platform::Printer printer{port};
-  shell::Context ctx{console, printer, testing::TestTables(), shell::kInternational};
+  shell::Context ctx{console, printer, support::TestTables(), shell::kInternational};
   console.screen().Line("old text");
   std::optional<std::string> row_while_printing;
   port.on_write = [&](std::span<const std::uint8_t>) {

@@ -9,8 +9,8 @@
 namespace ico::features::cosets {
 namespace {
 
-using testing::Headless;
-using testing::Rows;
+using support::Headless;
+using support::Rows;
 
 // The expected screen: the given rows, then empty rows down to row 25.
 std::vector<std::string> Screen(std::vector<std::string> rows) {

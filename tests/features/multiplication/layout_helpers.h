@@ -36,14 +36,4 @@ inline void ExpectRows(const platform::Snapshot& snapshot, const std::vector<std
   }
 }
 
-/// The printer stream cut into lines at CR LF (the CR LF removed).
-inline std::vector<std::string> PrinterLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
-
 }  // namespace ico::features::multiplication

@@ -11,7 +11,7 @@
 namespace ico::features::multiplication {
 namespace {
 
-using testing::Headless;
+using support::Headless;
 
 const std::vector<std::string> kMenuRows = {
     "",
@@ -91,7 +91,7 @@ TEST(MultiplicationMenuTest, MainMenuKeyThreeOpensTheMenuAndRGoesBack) {
   platform::ScriptedConsole console;
   platform::MemoryPort port;
   console.Keys("1").Keys(" ").Keys("3").Keys("R");
-  ASSERT_TRUE(testing::RunWholeProgram(console, port));
+  ASSERT_TRUE(support::RunProgramWith(console, port, 3, MultiplicationMenu));
   const std::vector<platform::Snapshot>& snaps = console.snapshots();
   ASSERT_GE(snaps.size(), 2u);
   ExpectRows(snaps[snaps.size() - 2], kMenuRows);

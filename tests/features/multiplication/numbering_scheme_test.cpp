@@ -12,7 +12,9 @@
 namespace ico::features::multiplication {
 namespace {
 
-using testing::Headless;
+using ico::support::PrinterLines;
+
+using support::Headless;
 
 TEST(NumberingSchemeTest, ReadinessScreenAndMainMenuKeysPrintNothing) {
   for (const char* key : {"M", "m"}) {
@@ -54,7 +56,7 @@ TEST(NumberingSchemeTest, AnyOtherKeyPrintsThreePagesOfTwentyEntries) {
                                      {71, "NUMBER"},
                                      {85, "INTERNATIONAL"},
                                      {113, "SCHONFLIES"}});
-  const tables::GroupTables& t = testing::TestTables();
+  const tables::GroupTables& t = support::TestTables();
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE(page);
     const auto first = lines.begin() + static_cast<long>((page - 1) * kPageLines);

@@ -11,7 +11,7 @@
 namespace ico::features::multiplication {
 namespace {
 
-using testing::Headless;
+using support::Headless;
 
 const std::string kFirstHeading = "                        CHOOSE FIRST ELEMENT OF THE PRODUCT";
 const std::string kSecondHeading = "                        CHOOSE SECOND ELEMENT OF THE PRODUCT";
@@ -127,7 +127,7 @@ TEST(ProductTest, ThirteenTimesThirteenIsElementTwentyFiveBelowWhichTheMenuStand
 }
 
 TEST(ProductTest, FactorsInTheOtherOrderGiveTheOtherProduct) {
-  const tables::GroupTables& t = testing::TestTables();
+  const tables::GroupTables& t = support::TestTables();
   ASSERT_NE(t.Product(2, 5), t.Product(5, 2));
   Headless h;
   h.console.Keys("3").Keys("1").Line("2").Line("5").Keys("1").Line("5").Line("2").Keys("R");
@@ -222,7 +222,7 @@ TEST(ProductTest, SettingsSurviveProductsAndResetWhenAGroupIsChosenAgain) {
 
 // One row of the element list: number k, its symbol, number m, its symbol.
 std::string ListLine(int k, int m, int notation) {
-  const tables::GroupTables& t = testing::TestTables();
+  const tables::GroupTables& t = support::TestTables();
   return Placed({{2, std::to_string(k) + " )"},
                  {15, std::string(t.Symbol(notation, k))},
                  {44, std::to_string(m) + " )"},

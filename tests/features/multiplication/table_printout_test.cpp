@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "features/multiplication/layout_helpers.h"
-#include "features/multiplication/table_blocks.h"
+#include "core/table_blocks.h"
 #include "support/headless.h"
 
 namespace ico::features::multiplication {
 namespace {
 
-using testing::Headless;
+using ico::support::PrinterLines;
+
+using support::Headless;
 
 const std::vector<std::string> kExplanation = {
     " THE PRODUCT OF TWO ELEMENTS A AND B, WHERE A IS THE ELEMENT IN THE FIRST",
@@ -139,7 +141,7 @@ TEST(TablePrintoutTest, PrintoutSetsTabStopsAndPrintsEveryBlockOfTheTable) {
       {2, 18, 40, "PRINTING BLOCK #18 OF THE 18 BLOCKS OF THE MULTIPLICATION TABLE OF 2/M3-5-(Ih)",
        1, "   PRINTING OUT MULTIPLICATION TABLE OF 2/M3-5- (Ih)"},
   };
-  const tables::GroupTables& t = testing::TestTables();
+  const tables::GroupTables& t = support::TestTables();
   for (const TableCase& c : cases) {
     SCOPED_TRACE(c.group);
     Headless h;

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "features/centralizers/student.h"
+#include "support/student.h"
 #include "support/headless.h"
 
 namespace ico::features::normalizers {
 namespace {
 
 using Rows = std::vector<std::string>;
-using testing::FindSnapshot;
-using testing::Top;
+using support::FindSnapshot;
+using support::Top;
 
 // The report screen of this feature.
 Rows ReportScreen(const platform::ScriptedConsole& console) {
-  return testing::ReportScreen(console, " THE NORMALIZER ");
+  return support::ReportScreen(console, " THE NORMALIZER ");
 }
 
 Rows Slice(const Rows& rows, std::size_t first, std::size_t count) {
@@ -40,12 +40,12 @@ const Rows kClosingMenu{"",
 constexpr std::string_view kRight = "                                                     ";  // 53
 
 TEST(NormalizersTest, SubmenuNamesTheGroupAndTheNormalSubgroupEntry) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("2").Keys("5M");
   Normalizers(h.ctx);
   EXPECT_EQ(h.console.beeps(), 1);
-  EXPECT_EQ(testing::Rows(h.console.snapshots().front())[1],
+  EXPECT_EQ(support::Rows(h.console.snapshots().front())[1],
             "              CHOOSE ONE OF THE ICOSAHEDRAL POINT GROUPS");
   EXPECT_EQ(Top(h.console.last(), 16),
             (Rows{"",
@@ -67,11 +67,11 @@ TEST(NormalizersTest, SubmenuNamesTheGroupAndTheNormalSubgroupEntry) {
 }
 
 TEST(NormalizersTest, MatchedElementNormalizerPromptsOnTheListLine) {
-  testing::RecordingHeadless h;
-  testing::Student student(h.console);
+  support::RecordingHeadless h;
+  support::Student student(h.console);
   student.Line("2").Keys("1").Line("13").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
-  EXPECT_TRUE(testing::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER")],
+  EXPECT_TRUE(support::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER")],
                                  " CHOOSE THE ELEMENT OF THE POINT GROUP 2/M3-5- WHOSE NORMALIZER"));
   EXPECT_EQ(h.console.presented.front()[0],
             "calculating normalizer of the element 5(1-12) of the point group 2/M3-5-");
@@ -88,8 +88,8 @@ TEST(NormalizersTest, MatchedElementNormalizerPromptsOnTheListLine) {
 }
 
 TEST(NormalizersTest, WholeGroupElementNormalizerListsAllOfIh) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("2").Keys("1").Line("61").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(Slice(ReportScreen(h.console), 0, 24),
@@ -120,18 +120,18 @@ TEST(NormalizersTest, WholeGroupElementNormalizerListsAllOfIh) {
 }
 
 TEST(NormalizersTest, SubgroupNormalizerEndsWithFiveLineEnds) {
-  testing::RecordingHeadless h;
-  testing::Student student(h.console);
+  support::RecordingHeadless h;
+  support::Student student(h.console);
   // The report's prompt stands on row 24, where the student takes it for a page and turns it.
   student.Line("2").Keys("3").Line("163").Keys("1").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(h.console.presented.front()[0], "calculating normalizer of 235 in 2/M3-5-");
-  EXPECT_TRUE(testing::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER YOU")],
+  EXPECT_TRUE(support::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER YOU")],
                                  " CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE NORMALIZER YOU"));
   // The list scrolls the heading away; its end, four empty rows and the prompt remain.
   const std::size_t report = FindSnapshot(h.console, " 5-(9)(2-9) 3-(1 5 4) 5-(3)(6-8)");
   ASSERT_LT(report, h.console.snapshots().size());
-  EXPECT_EQ(Slice(testing::Rows(h.console.snapshots()[report]), 17, 8),
+  EXPECT_EQ(Slice(support::Rows(h.console.snapshots()[report]), 17, 8),
             (Rows{"5-(9)(1-12) 5-(7)(5-7) M(4 8) 3-(1 3 2) 5-(4-11) M(1 4) 3-(3 8 7) 5-(3)(3-10)",
                   "5-(6-8) M(1 6) 5-(3)(2-9) 3-(5)(4 5 9)", "", "", "", "",
                   "press any key to continue", ""}));
@@ -142,8 +142,8 @@ TEST(NormalizersTest, SubsetNormalizerOnScreenAndOnThePrinter) {
   const Rows heading{" THE NORMALIZER OF THE ARBITRARY SUBSET 2(4 5) 2(3 8)  IN THE POINT GROUP 235",
                      " IS THE SUBGROUP 2(4 5)2(3 8)2(1 2)"};
   {
-    testing::RecordingHeadless h;
-    testing::Student student(h.console);
+    support::RecordingHeadless h;
+    support::Student student(h.console);
     student.Line("1").Keys("2").Line("2").Keys("Y").Line("3").Keys("N").Keys("1").Keys(" ").Keys("M");
     Normalizers(h.ctx);
     EXPECT_EQ(h.console.presented.front()[0], "calculating normalizer of arbitrary subset of 235");
@@ -153,8 +153,8 @@ TEST(NormalizersTest, SubsetNormalizerOnScreenAndOnThePrinter) {
                     "press any key to continue", ""}));
   }
   {
-    testing::RecordingHeadless h;
-    testing::Student student(h.console);
+    support::RecordingHeadless h;
+    support::Student student(h.console);
     student.Line("1").Keys("2").Line("2").Keys("Y").Line("3").Keys("N").Keys("2").Keys("M");
     Normalizers(h.ctx);
     // One printed heading line, three line ends before the form feed, no wait afterwards.
@@ -172,8 +172,8 @@ TEST(NormalizersTest, SubsetNormalizerOnScreenAndOnThePrinter) {
 }
 
 TEST(NormalizersTest, PrintedElementNormalizerWaitsAfterPrinting) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("1").Keys("1").Line("2").Keys("2").Keys(" ").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(h.port.text(),
@@ -190,19 +190,19 @@ TEST(NormalizersTest, PrintedElementNormalizerWaitsAfterPrinting) {
 }
 
 TEST(NormalSubgroupsListTest, SchoenfliesPagesOfIHold14And21And21AndTwo) {
-  testing::Headless h;
+  support::Headless h;
   h.ctx.notation = shell::kSchoenflies;
-  testing::Student student(h.console);
+  support::Student student(h.console);
   student.Line("1").Keys("4").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(student.pages_turned(), 3);
 
-  const auto& t = testing::TestTables();
+  const auto& t = support::TestTables();
   auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(2, entry)); };
   const std::size_t first = FindSnapshot(h.console, "NORMAL AND NON-NORMAL SUBGROUPS OF THE POINT GROUP");
   ASSERT_LT(first + 3, h.console.snapshots().size());
   // The device is asked before anything is computed.
-  EXPECT_TRUE(testing::ShowsText(h.console.snapshots()[first - 1], "2) PRINT TO PRINTER"));
+  EXPECT_TRUE(support::ShowsText(h.console.snapshots()[first - 1], "2) PRINT TO PRINTER"));
 
   Rows page_one{"",
                 "NORMAL AND NON-NORMAL SUBGROUPS OF THE POINT GROUP I",
@@ -215,14 +215,14 @@ TEST(NormalSubgroupsListTest, SchoenfliesPagesOfIHold14And21And21AndTwo) {
                 "         C1"};
   for (int entry = 2; entry <= 14; ++entry) page_one.push_back(right(entry));
   page_one.insert(page_one.end(), {"press any key to continue", "", ""});
-  EXPECT_EQ(testing::Rows(h.console.snapshots()[first]), page_one);
+  EXPECT_EQ(support::Rows(h.console.snapshots()[first]), page_one);
 
   for (const auto& [page, first_entry] : {std::pair{1, 15}, std::pair{2, 36}}) {
     SCOPED_TRACE(page);
     Rows expected{""};
     for (int entry = first_entry; entry < first_entry + 21; ++entry) expected.push_back(right(entry));
     expected.insert(expected.end(), {"press any key to continue", "", ""});
-    EXPECT_EQ(testing::Rows(h.console.snapshots()[first + static_cast<std::size_t>(page)]), expected);
+    EXPECT_EQ(support::Rows(h.console.snapshots()[first + static_cast<std::size_t>(page)]), expected);
   }
   EXPECT_EQ(Top(h.console.snapshots()[first + 3], 5),
             (Rows{"", right(57), right(58), "press any key to continue", ""}));
@@ -230,8 +230,8 @@ TEST(NormalSubgroupsListTest, SchoenfliesPagesOfIHold14And21And21AndTwo) {
 }
 
 TEST(NormalSubgroupsListTest, LongestNameEndsInColumn80AndLeavesAnEmptyRow) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("2").Keys("4").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
   const std::size_t last_page = FindSnapshot(h.console, "M3(4 9 8/1 6 5/2 3 7/1 4 3)");
@@ -249,13 +249,13 @@ TEST(NormalSubgroupsListTest, LongestNameEndsInColumn80AndLeavesAnEmptyRow) {
 // In I the five names of 27 characters end in column 80; two of them push the cursor of the
 // third page to row 24, where the prompt's line end scrolls the page's empty top row away.
 TEST(NormalSubgroupsListTest, PromptOnTheLastRowStillEndsItsLineAndScrolls) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("1").Keys("4").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(student.pages_turned(), 3);
 
-  const auto& t = testing::TestTables();
+  const auto& t = support::TestTables();
   auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(1, entry)); };
   ASSERT_EQ(right(54).size(), 80u);
   const std::size_t third = FindSnapshot(h.console, right(36));
@@ -263,18 +263,18 @@ TEST(NormalSubgroupsListTest, PromptOnTheLastRowStillEndsItsLineAndScrolls) {
   Rows scrolled;
   for (int entry = 36; entry <= 54; ++entry) scrolled.push_back(right(entry));
   scrolled.insert(scrolled.end(), {"", right(55), "", "press any key to continue", "", ""});
-  EXPECT_EQ(testing::Rows(h.console.snapshots()[third]), scrolled);
+  EXPECT_EQ(support::Rows(h.console.snapshots()[third]), scrolled);
   EXPECT_EQ(h.console.snapshots()[third].cursor_row, 24);
   EXPECT_EQ(Top(h.console.snapshots()[third + 1], 9),
             (Rows{"", right(56), "", right(57), "", right(58), "", "press any key to continue", ""}));
 }
 
 TEST(NormalSubgroupsListTest, PrintedListHasNoPageBreaksAndEndsWithAFormFeed) {
-  testing::Headless h;
-  testing::Student student(h.console);
+  support::Headless h;
+  support::Student student(h.console);
   student.Line("1").Keys("4").Keys("2").Keys("2").Keys("4").Keys("2").Keys("M");
   Normalizers(h.ctx);
-  const auto& t = testing::TestTables();
+  const auto& t = support::TestTables();
   std::string list;
   list += "NORMAL AND NON-NORMAL SUBGROUPS OF THE POINT GROUP 235\r\n\r\n\r\n\r\n";
   list += "     NORMAL SUBGROUPS                         NON-NORMAL SUBGROUPS\r\n";

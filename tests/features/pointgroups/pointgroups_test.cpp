@@ -12,11 +12,11 @@
 namespace ico::features::pointgroups {
 namespace {
 
-using ico::testing::Dashes;
-using ico::testing::Headless;
-using ico::testing::Rows;
-using ico::testing::TestTables;
-using ico::testing::ZoneRow;
+using ico::support::Dashes;
+using ico::support::Headless;
+using ico::support::Rows;
+using ico::support::TestTables;
+using ico::support::ZoneRow;
 
 // The five symbols of elements first..first+4 in one notation, as a screen row shows them.
 std::string SymbolRow(int notation, int first) {

@@ -12,11 +12,11 @@
 namespace ico::features::subgroups {
 namespace {
 
-using ico::testing::Dashes;
-using ico::testing::Headless;
-using ico::testing::Rows;
-using ico::testing::TestTables;
-using ico::testing::ZoneRow;
+using ico::support::Dashes;
+using ico::support::Headless;
+using ico::support::Rows;
+using ico::support::TestTables;
+using ico::support::ZoneRow;
 
 std::string SymbolRow(int notation, const std::vector<int>& elements) {
   std::vector<std::string_view> symbols;

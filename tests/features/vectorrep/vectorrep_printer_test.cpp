@@ -10,15 +10,7 @@
 namespace ico::features::vectorrep {
 namespace {
 
-std::vector<std::string> PrinterLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  EXPECT_EQ(start, bytes.size()) << "output ends inside a line";
-  return lines;
-}
+using ico::support::PrinterLines;
 
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
@@ -35,7 +27,7 @@ std::vector<std::string> PrintedElementTwo(int width) {
   platform::Printer printer(port);
   printer.SetWidth(width);
   WriteElementEntry(printer, EntryDevice::kPrinter,
-                    {testing::TestTables(), matrices, permutations}, 2);
+                    {support::TestTables(), matrices, permutations}, 2);
   return PrinterLines(port.text());
 }
 
@@ -115,7 +107,7 @@ TEST(VectorRepPrinterTest, FullListingPutsTwoElementsOnEachOf60Pages) {
 
   EXPECT_EQ(world.console.presented.back()[2],
             "PRESS M TO INTERUPT PRINTING AND RETURN TO TYPE/PRINT MENU");
-  EXPECT_EQ(testing::Rows(world.console.last()), kTypePrintMenu);
+  EXPECT_EQ(support::Rows(world.console.last()), kTypePrintMenu);
 }
 
 TEST(VectorRepPrinterTest, MStopsAfterTheCurrentElementAndOtherKeysAreConsumed) {
@@ -132,7 +124,7 @@ TEST(VectorRepPrinterTest, MStopsAfterTheCurrentElementAndOtherKeysAreConsumed) 
   EXPECT_EQ(text.substr(text.size() - last_lines.size()), last_lines)
       << "stops after element 3's three empty lines, without a form feed";
   EXPECT_EQ(world.console.keys_left(), 0u);
-  EXPECT_EQ(testing::Rows(world.console.last()), kTypePrintMenu);
+  EXPECT_EQ(support::Rows(world.console.last()), kTypePrintMenu);
 }
 
 TEST(VectorRepPrinterTest, ListingUsesTheWidthInForce) {

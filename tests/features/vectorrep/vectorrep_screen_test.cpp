@@ -8,7 +8,7 @@
 namespace ico::features::vectorrep {
 namespace {
 
-using testing::Rows;
+using support::Rows;
 
 const std::vector<std::string> kTitle = {
     "",
@@ -164,7 +164,7 @@ TEST(VectorRepProgramTest, StateOutlivesAnEntryAndNotationIsKept) {
   platform::MemoryPort port;
   // Launcher, banner, Schoenflies, first entry, leave; second entry, leave.
   console.Keys("1 9").Keys("2 3").Keys("2 3");
-  ASSERT_TRUE(testing::RunWholeProgram(console, port));
+  ASSERT_TRUE(support::RunProgramWith(console, port, 2, VectorRepresentation{}));
   const auto& shots = console.snapshots();
   ASSERT_GE(shots.size(), 3u);
   const auto& last = shots[shots.size() - 1];
