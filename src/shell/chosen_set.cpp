@@ -52,11 +52,6 @@ ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind, cons
       chosen.elements.assign(stored.begin(), stored.end());
       break;
     }
-    case SetKind::kWholeGroup:
-      for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
-        chosen.elements.push_back(ctx.tables.GroupElement(group, k));
-      }
-      break;
   }
   return chosen;
 }

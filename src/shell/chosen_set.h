@@ -8,8 +8,8 @@
 
 namespace ico::shell {
 
-/// The four kinds of set whose centralizer or normalizer the student can ask for.
-enum class SetKind { kElement = 1, kSubset = 2, kSubgroup = 3, kWholeGroup = 4 };
+/// The kinds of set whose centralizer or normalizer the student can ask for.
+enum class SetKind { kElement, kSubset, kSubgroup };
 
 /// The set the computation runs on, with what its report names.
 struct ChosenSet {
@@ -25,7 +25,7 @@ struct SetQuestionTexts {
   std::string_view subgroup_heading_end;  // after " CHOOSE THE SUBGROUP OF " G
 };
 
-/// Asks the question of `kind` (no question for the whole group) and returns the set.
+/// Asks the question of `kind` and returns the set.
 ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind, const SetQuestionTexts& texts);
 
 }  // namespace ico::shell

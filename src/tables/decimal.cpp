@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <version>  // defines __cpp_lib_to_chars where floating from_chars exists
 
 #if defined(__cpp_lib_to_chars)
 #include <charconv>

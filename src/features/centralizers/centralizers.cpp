@@ -1,97 +1,57 @@
 #include "features/centralizers/centralizers.h"
 
-#include "features/centralizers/centralizer_report.h"
-#include "shell/chosen_set.h"
+#include <vector>
+
 #include "core/set_operations.h"
-#include "shell/result_report.h"
-#include "shell/dialogs.h"
+#include "shell/set_operation.h"
 
 namespace ico::features::centralizers {
 
 namespace {
 
-enum class Step { kChoosePointGroup, kSubmenu, kClosingMenu };
-
-constexpr shell::SetQuestionTexts kQuestionTexts{
-    .element_heading_end = " WHOSE CENTRALIZER",
-    .subgroup_heading_end = " WHOSE CENTRALIZER YOU",
-};
-
-tables::Group ChooseGroup(shell::Context& ctx) {
-  return shell::ChoosePointGroup(
-      ctx, shell::PointGroupDialog{.heading = {"              CHOOSE ONE OF ICOSAHEDRAL POINT GROUPS"}});
-}
-
-// The submenu key: '1' to '4', or 'M'/'m' for the main menu.
-char ReadSubmenuKey(shell::Context& ctx, tables::Group group) {
-  platform::Screen& screen = ctx.screen();
-  const std::string_view g = ctx.GroupName(group);
-  screen.Clear();
-  screen.EmptyLines(2);
-  screen.Line("                   CENTRALIZER SUBMENU");
-  screen.LineEnd();
-  screen.Text("   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF ");
-  screen.Text(g);
-  screen.LineEnd();
-  screen.LineEnd();
-  screen.Line("   2) DETERMINE THE CENTRALIZER OF AN ARBITRARY SUBSET OF");
-  screen.Text("                   ELEMENTS OF ");
-  screen.Text(g);
-  screen.LineEnd();
-  screen.LineEnd();
-  screen.Text("   3) DETERMINE THE CENTRALIZER OF A SUBGROUP OF ");
-  screen.Text(g);
-  screen.LineEnd();
-  screen.LineEnd();
-  screen.Text("   4) DETERMINE THE CENTRALIZER (CENTER) OF ");
-  screen.Text(g);
-  screen.LineEnd();
-  screen.EmptyLines(2);
-  screen.Line("choose 1 - 4");
-  return shell::ReadMenuKey(ctx, "1234Mm");
-}
-
-char ReadClosingKey(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {"", "", "       1) CHOOSE A DIFFERENT POINT GROUP", "",
-                         "       2) GOTO CENTRALIZER SUBMENU", "", "       M) GOTO MAIN MENU", "",
-                         "", " choose 1, 2, or M"});
-  return shell::ReadMenuKey(ctx, "12Mm");
-}
-
-void RunOption(shell::Context& ctx, tables::Group group, shell::SetKind kind) {
-  const shell::ChosenSet chosen = shell::AskForSet(ctx, group, kind, kQuestionTexts);
-  shell::ShowCalculatingLine(ctx, CentralizerCalculatingLine(ctx, group, chosen));
-  const core::ComputedSet centralizer = core::ComputeCentralizer(ctx.tables, group, chosen.elements);
-  shell::DeliverReport(ctx, CentralizerReportForm(ctx, group, chosen, centralizer.identification()),
-                core::ListedElements(ctx.tables, group, centralizer.identification()));
+// The centre: the centralizer of the whole point group, with texts of its own.
+void RunCenter(shell::Context& ctx, tables::Group group) {
+  const std::string g(ctx.GroupName(group));
+  shell::ShowCalculatingLine(ctx, {"calculating center of ", g});
+  std::vector<tables::Element> all;
+  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
+    all.push_back(ctx.tables.GroupElement(group, k));
+  }
+  const core::ComputedSet centre = core::ComputeCentralizer(ctx.tables, group, all);
+  const core::Identification& named = centre.identification();
+  const shell::ReportLine is_part = shell::IsPart(ctx, group, named);
+  shell::ReportLine first{" THE CENTRALIZER (CENTER) OF THE POINT GROUP ", g};
+  shell::ReportLine one_line = first;
+  one_line.insert(one_line.end(), is_part.begin(), is_part.end());
+  const shell::ReportForm form{
+      .screen_heading = {first, is_part},
+      .printer_heading = {one_line},
+      .list_title = " THE ELEMENTS OF THE CENTRALIZER (CENTER) ARE: ",
+      .printing_message = "printing center, please wait",
+      .screen_line_ends = named.whole_group ? 5 : 2,
+      .printer_line_ends = 0,
+      .line_ends_after_printing = named.whole_group ? 5 : 2,
+  };
+  shell::DeliverReport(ctx, form, core::ListedElements(ctx.tables, group, named));
 }
 
 }  // namespace
 
 void Centralizers(shell::Context& ctx) {
-  tables::Group group = tables::Group::kI;
-  Step step = Step::kChoosePointGroup;
-  for (;;) {
-    switch (step) {
-      case Step::kChoosePointGroup:
-        group = ChooseGroup(ctx);
-        step = Step::kSubmenu;
-        break;
-      case Step::kSubmenu: {
-        const char key = ReadSubmenuKey(ctx, group);
-        if (key == 'M' || key == 'm') return;
-        RunOption(ctx, group, static_cast<shell::SetKind>(key - '0'));
-        step = Step::kClosingMenu;
-        break;
-      }
-      case Step::kClosingMenu: {
-        const char key = ReadClosingKey(ctx);
-        if (key == 'M' || key == 'm') return;
-        step = key == '1' ? Step::kChoosePointGroup : Step::kSubmenu;
-        break;
-      }
-    }
-  }
+  shell::RunSetOperation(
+      ctx, {
+               .noun = "CENTRALIZER",
+               .lower_noun = "centralizer",
+               .point_group_heading = "              CHOOSE ONE OF ICOSAHEDRAL POINT GROUPS",
+               .fourth_option = "   4) DETERMINE THE CENTRALIZER (CENTER) OF ",
+               .run_fourth_option = RunCenter,
+               .compute = core::ComputeCentralizer,
+               .subset_named_on_its_line = true,
+               .element_spacing = {.screen_matched = 2, .screen_whole = 5, .printer = 0,
+                                   .after_printing_matched = 5, .after_printing_whole = 5},
+               .subset_spacing = {.screen_matched = 5, .screen_whole = 5, .printer = 3},
+               .subgroup_spacing = {.screen_matched = 1, .screen_whole = 2, .printer = 3},
+           });
 }
 
 }  // namespace ico::features::centralizers
