@@ -104,7 +104,7 @@ struct RecordingHeadless {
   RecordingConsole console;
   platform::MemoryPort port;
   platform::Printer printer{port};
-  shell::Context ctx{console, printer, TestTables(), shell::kInternational};
+  shell::Context ctx{console, printer, TestTables(), tables::Notation::kInternational};
 };
 
 /// True when some row of the snapshot contains `text`.

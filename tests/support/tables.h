@@ -22,4 +22,9 @@ inline const tables::GroupTables& TestTables() {
   return tables;
 }
 
+/// The notation a test's case table numbers as the tables do: 1 international, 2 Schoenflies.
+inline tables::Notation NotationOf(int number) {
+  return number == 1 ? tables::Notation::kInternational : tables::Notation::kSchoenflies;
+}
+
 }  // namespace ico::support

@@ -1,6 +1,5 @@
 #include "features/cosets/cosets.h"
 
-#include "features/cosets/all_subgroups.h"
 #include "features/cosets/listings.h"
 #include "features/cosets/menus.h"
 
@@ -45,7 +44,7 @@ void CosetDecompositions(shell::Context& ctx) {
       case Step::kOneDevice: {
         const char key = ChooseScreenOrPrinter(ctx);
         if (key == '1') {
-          step = ScreenListing(ctx, group, entry) == ListingEnd::kMainMenu
+          step = ScreenListing(ctx, group, entry) == shell::ListingEnd::kMainMenu
                      ? Step::kMainMenu
                      : Step::kClosingAfterOne;
         } else if (key == '2') {
@@ -66,7 +65,7 @@ void CosetDecompositions(shell::Context& ctx) {
       case Step::kAllDevice: {
         const char key = ChooseScreenOrPrinter(ctx);
         if (key == '1' || key == '2') {
-          const Device device = key == '1' ? Device::kScreen : Device::kPrinter;
+          const shell::Device device = key == '1' ? shell::Device::kScreen : shell::Device::kPrinter;
           step = ListAllSubgroups(ctx, group, device) ? Step::kClosingAfterAll : Step::kMainMenu;
         } else {
           step = Step::kMainMenu;

@@ -185,7 +185,7 @@ TEST(CentralizersTest, SubgroupCentralizerMatchedEndsTheListWithOneLineEnd) {
 
 TEST(CentralizersTest, CentreOnTheScreenHasTwoHeadingLines) {
   support::Headless h;
-  h.ctx.notation = shell::kSchoenflies;
+  h.ctx.notation = tables::Notation::kSchoenflies;
   support::Student student(h.console);
   student.Line("2").Keys("4").Keys("1").Keys(" ").Keys("2").Keys("m");
   Centralizers(h.ctx);

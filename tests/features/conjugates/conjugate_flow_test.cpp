@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/conjugates/conjugates.h"
 #include "support/headless.h"
 
 namespace ico::features::conjugates {

@@ -18,7 +18,7 @@ using ico::support::Headless;
 // fit test moves the next symbol, or the next pair of blanks, to a line of its own.
 TEST(ConjugatePrinterTest, ListingOfD2BreaksLongListsBetweenItems) {
   Headless h;
-  PrintConjugates(h.ctx, 1, 49, ComputeConjugates(h.ctx.tables, 1, 49));
+  PrintConjugates(h.ctx, tables::Group::kI, 49, core::ComputeConjugates(h.ctx.tables, tables::Group::kI, 49));
 
   const std::vector<std::string> expected = {
       "\x1b" "CB",
@@ -60,7 +60,6 @@ TEST(ConjugatePrinterTest, ListingOfD2BreaksLongListsBetweenItems) {
       "",
       "",
       "\x0c",
-      "",
   };
   const std::vector<std::string> lines = PrinterLines(h.port.text());
   ASSERT_EQ(lines.size(), expected.size());

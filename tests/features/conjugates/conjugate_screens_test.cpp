@@ -25,7 +25,7 @@ void ExpectScreen(const platform::Snapshot& snapshot, const std::vector<std::str
 TEST(ConjugateScreenTest, ListingPagesWhenAConjugateEndsOnRow20) {
   Headless h;
   h.console.Keys("   ");
-  ShowConjugates(h.ctx, 1, 54, ComputeConjugates(h.ctx.tables, 1, 54));
+  ShowConjugates(h.ctx, tables::Group::kI, 54, core::ComputeConjugates(h.ctx.tables, tables::Group::kI, 54));
 
   ASSERT_EQ(h.console.snapshots().size(), 3u);
   ExpectScreen(h.console.snapshots()[0], {
@@ -116,9 +116,9 @@ TEST(ConjugateScreenTest, ListingPagesWhenAConjugateEndsOnRow20) {
 // The trivial subgroup is normal: one conjugate, and every element of the group conjugates it.
 TEST(ConjugateScreenTest, TrivialSubgroupInSchoenfliesNotationHasOneConjugate) {
   Headless h;
-  h.ctx.notation = shell::kSchoenflies;
+  h.ctx.notation = tables::Notation::kSchoenflies;
   h.console.Keys(" ");
-  ShowConjugates(h.ctx, 1, 1, ComputeConjugates(h.ctx.tables, 1, 1));
+  ShowConjugates(h.ctx, tables::Group::kI, 1, core::ComputeConjugates(h.ctx.tables, tables::Group::kI, 1));
 
   ASSERT_EQ(h.console.snapshots().size(), 1u);
   ExpectScreen(h.console.last(), {
@@ -155,7 +155,7 @@ TEST(ConjugateScreenTest, TrivialSubgroupInSchoenfliesNotationHasOneConjugate) {
 TEST(ConjugateScreenTest, SubgroupListOfIhPausesAtRow23AndScrollsAtThePrompt) {
   Headless h;
   h.console.Keys("  ").Line("163");
-  EXPECT_EQ(ChooseSubgroupToConjugate(h.ctx, 2), 163);
+  EXPECT_EQ(ChooseSubgroupToConjugate(h.ctx, tables::Group::kIh), 163);
 
   const auto& shots = h.console.snapshots();
   ASSERT_GE(shots.size(), 3u);
@@ -224,7 +224,7 @@ TEST(ConjugateScreenTest, SubgroupListOfIhPausesAtRow23AndScrollsAtThePrompt) {
 TEST(ConjugateScreenTest, SubgroupChoiceRefusesNumbersOutsideTheList) {
   Headless h;
   h.console.Keys(" ").Line("59").Line("0").Line("2.5").Line("58");
-  EXPECT_EQ(ChooseSubgroupToConjugate(h.ctx, 1), 58);
+  EXPECT_EQ(ChooseSubgroupToConjugate(h.ctx, tables::Group::kI), 58);
   EXPECT_EQ(h.console.beeps(), 3);
   const std::vector<std::string> rows = Rows(h.console.last());
   EXPECT_EQ(rows[0], " 57 )  23(4 9 8/1 3 2/3 8 7/1 5 4)         58 )  23(1 6 5/1 3 2/3 4 8/4 5 9)");

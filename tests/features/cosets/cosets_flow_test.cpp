@@ -175,7 +175,7 @@ TEST(CosetsFlowTest, AllSubgroupsPrintoutCoversEverySubgroupThenOffersAnotherPoi
   std::size_t at = 0;
   for (int j = 1; j <= 58; ++j) {
     SCOPED_TRACE(j);
-    at = printed.find("SUBGROUP = " + std::string(t.SubgroupName(1, j)) + "\r\n", at);
+    at = printed.find("SUBGROUP = " + std::string(t.SubgroupName(tables::Notation::kInternational, j)) + "\r\n", at);
     ASSERT_NE(at, std::string::npos);
   }
 
@@ -202,7 +202,7 @@ TEST(CosetsFlowTest, KeyTypedDuringAllSubgroupsPrintoutStopsAfterThatSubgroup) {
   WatchingPort port;
   platform::ScriptedConsole console;
   platform::Printer printer{port};
-  shell::Context ctx{console, printer, support::TestTables(), shell::kInternational};
+  shell::Context ctx{console, printer, support::TestTables(), tables::Notation::kInternational};
   console.Line("1").Keys("2").Keys("2");
   constexpr int kStopAfter = 3;
   int form_feeds = 0;

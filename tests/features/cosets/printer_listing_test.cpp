@@ -26,7 +26,7 @@ TEST(PrinterListingTest, PrintsEachRowInZonesWithTheSeparatorOfItsMark) {
   ASSERT_EQ(kDots.size(), 127U);
   support::Headless h;
   // Subgroup 49 of I has a double coset followed by its inverse, and one of four rows.
-  PrinterListing(h.ctx, 1, 49);
+  PrinterListing(h.ctx, tables::Group::kI, 49);
   const std::string expected =
       PrinterLines({"\x1b" "CB", "\x1bN\n", "\x1b\x0f"}) +
       PrinterLines({
@@ -109,7 +109,7 @@ TEST(PrinterListingTest, PrintsEachRowInZonesWithTheSeparatorOfItsMark) {
 
 TEST(PrinterListingTest, RowsLongerThanNineZonesContinueOnTheNextPrinterLine) {
   support::Headless h;
-  PrinterListing(h.ctx, 2, 163);
+  PrinterListing(h.ctx, tables::Group::kIh, 163);
   const std::string text = h.port.text();
   // Row 1 of I in Ih: nine elements on a line, the zone after the ninth ends the line.
   const std::string first_line =
@@ -125,14 +125,14 @@ TEST(PrinterListingTest, ScreenShowsCalculatingWhilePrintingAndIsClearedAfter) {
   WatchingPort port;
   platform::ScriptedConsole console;
   platform::Printer printer{port};
-  shell::Context ctx{console, printer, support::TestTables(), shell::kInternational};
+  shell::Context ctx{console, printer, support::TestTables(), tables::Notation::kInternational};
   console.screen().Line("old text");
   std::optional<std::string> row_while_printing;
   port.on_write = [&](std::span<const std::uint8_t>) {
     if (!row_while_printing) row_while_printing = console.screen().RowText(1);
   };
 
-  PrinterListing(ctx, 1, 12);
+  PrinterListing(ctx, tables::Group::kI, 12);
   EXPECT_EQ(row_while_printing, "calculating" + std::string(69, ' '));
   for (int r = 1; r <= platform::Screen::kRows; ++r) {
     EXPECT_EQ(console.screen().RowText(r), std::string(80, ' ')) << r;

@@ -24,7 +24,7 @@ const std::string kDots = ". . . . . . . . . . . . . . . . . . . . . . . . . . .
 TEST(ScreenListingTest, TrivialSubgroupOfIShowsOneElementPerRowWithInversesDotted) {
   Headless h;
   h.console.Keys("abcdefg");
-  EXPECT_EQ(ScreenListing(h.ctx, 1, 1), ListingEnd::kContinue);
+  EXPECT_EQ(ScreenListing(h.ctx, tables::Group::kI, 1), shell::ListingEnd::kGoOn);
   EXPECT_EQ(h.console.keys_left(), 0U);
   const auto& shots = h.console.snapshots();
   ASSERT_EQ(shots.size(), 7U);  // six page pauses and the final wait
@@ -92,7 +92,7 @@ TEST(ScreenListingTest, TrivialSubgroupOfIShowsOneElementPerRowWithInversesDotte
 TEST(ScreenListingTest, RotationGroupInIhPausesInsideTheSecondRow) {
   Headless h;
   h.console.Keys("xx");
-  EXPECT_EQ(ScreenListing(h.ctx, 2, 163), ListingEnd::kContinue);
+  EXPECT_EQ(ScreenListing(h.ctx, tables::Group::kIh, 163), shell::ListingEnd::kGoOn);
   const auto& shots = h.console.snapshots();
   ASSERT_EQ(shots.size(), 2U);
 
@@ -145,20 +145,20 @@ TEST(ScreenListingTest, RotationGroupInIhPausesInsideTheSecondRow) {
 TEST(ScreenListingTest, OnlyMAtTheFinalWaitLeadsToTheMainMenu) {
   struct Case {
     const char* final_key;
-    ListingEnd expected;
+    shell::ListingEnd expected;
   };
   const Case cases[] = {
-      {"M", ListingEnd::kMainMenu},
-      {"m", ListingEnd::kMainMenu},
-      {"1", ListingEnd::kContinue},
-      {"n", ListingEnd::kContinue},
+      {"M", shell::ListingEnd::kMainMenu},
+      {"m", shell::ListingEnd::kMainMenu},
+      {"1", shell::ListingEnd::kGoOn},
+      {"n", shell::ListingEnd::kGoOn},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.final_key);
     Headless h;
     // "M" at the page pause is only a key: the listing goes on.
     h.console.Keys("M").Keys(c.final_key);
-    EXPECT_EQ(ScreenListing(h.ctx, 2, 163), c.expected);
+    EXPECT_EQ(ScreenListing(h.ctx, tables::Group::kIh, 163), c.expected);
     EXPECT_EQ(h.console.keys_left(), 0U);
   }
 }

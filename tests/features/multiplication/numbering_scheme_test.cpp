@@ -79,11 +79,11 @@ TEST(NumberingSchemeTest, AnyOtherKeyPrintsThreePagesOfTwentyEntries) {
       SCOPED_TRACE(k);
       // Sign position of k at column 3, its digits from 4; 60 + k has its sign at column 71.
       EXPECT_EQ(first[10 + 2 * i], Placed({{4, std::to_string(k)},
-                                          {15, std::string(t.Symbol(1, k))},
-                                          {43, std::string(t.Symbol(2, k))},
+                                          {15, std::string(t.Symbol(tables::Notation::kInternational, k))},
+                                          {43, std::string(t.Symbol(tables::Notation::kSchoenflies, k))},
                                           {72, std::to_string(60 + k)},
-                                          {85, std::string(t.Symbol(1, 60 + k))},
-                                          {113, std::string(t.Symbol(2, 60 + k))}}));
+                                          {85, std::string(t.Symbol(tables::Notation::kInternational, 60 + k))},
+                                          {113, std::string(t.Symbol(tables::Notation::kSchoenflies, 60 + k))}}));
       EXPECT_EQ(first[11 + 2 * i], "");
     }
     EXPECT_EQ(first[50], "\x0c");

@@ -108,7 +108,7 @@ TEST(ProductTest, GroupScreenKeysLeaveTheCalculator) {
     SCOPED_TRACE(c.keys);
     Headless h;
     h.console.Keys(c.keys);
-    EXPECT_EQ(ProductCalculator(h.ctx, c.group), c.next);
+    EXPECT_EQ(ProductCalculator(h.ctx, tables::GroupOfNumber(c.group)), c.next);
     EXPECT_EQ(h.console.beeps(), c.beeps);
     ExpectRows(h.console.last(), GroupBody(c.group, 1, 1));
   }
@@ -117,7 +117,7 @@ TEST(ProductTest, GroupScreenKeysLeaveTheCalculator) {
 TEST(ProductTest, ThirteenTimesThirteenIsElementTwentyFiveBelowWhichTheMenuStands) {
   Headless h;
   h.console.Keys("1").Keys(" ").Line("13").Keys(" ").Line("13").Keys("R");
-  EXPECT_EQ(ProductCalculator(h.ctx, 1), Step::kMainMenu);
+  EXPECT_EQ(ProductCalculator(h.ctx, tables::Group::kI), Step::kMainMenu);
   ASSERT_EQ(h.ctx.tables.Product(13, 13), 25);
   std::vector<std::string> expected = {" THE PRODUCT OF 5(1-12) TIMES 5(1-12) = 5(2)(1-12)", kResultRule};
   const std::vector<std::string> body = GroupBody(1, 1, 1);
@@ -131,13 +131,13 @@ TEST(ProductTest, FactorsInTheOtherOrderGiveTheOtherProduct) {
   ASSERT_NE(t.Product(2, 5), t.Product(5, 2));
   Headless h;
   h.console.Keys("3").Keys("1").Line("2").Line("5").Keys("1").Line("5").Line("2").Keys("R");
-  EXPECT_EQ(ProductCalculator(h.ctx, 1), Step::kMainMenu);
+  EXPECT_EQ(ProductCalculator(h.ctx, tables::Group::kI), Step::kMainMenu);
   const std::vector<platform::Snapshot> results = ResultScreens(h.console);
   ASSERT_EQ(results.size(), 2u);
   EXPECT_EQ(results[0].Trimmed(1), " THE PRODUCT OF 2(4 5) TIMES 3(1 4 3) = 3(2)(1 6 5)");
   EXPECT_EQ(results[1].Trimmed(1), " THE PRODUCT OF 3(1 4 3) TIMES 2(4 5) = 3(2)(4 9 8)");
-  EXPECT_EQ(t.Symbol(1, t.Product(2, 5)), "3(2)(1 6 5)");
-  EXPECT_EQ(t.Symbol(1, t.Product(5, 2)), "3(2)(4 9 8)");
+  EXPECT_EQ(t.Symbol(tables::Notation::kInternational, t.Product(2, 5)), "3(2)(1 6 5)");
+  EXPECT_EQ(t.Symbol(tables::Notation::kInternational, t.Product(5, 2)), "3(2)(4 9 8)");
 }
 
 TEST(ProductTest, InvalidFactorsBeepAndAreReadAgainBelowTheInstruction) {
@@ -161,7 +161,7 @@ TEST(ProductTest, InvalidFactorsBeepAndAreReadAgainBelowTheInstruction) {
     h.console.Line(c.valid);
     for (const std::string& typed : c.invalid) h.console.Line(typed);
     h.console.Line(c.valid).Keys("R");
-    EXPECT_EQ(ProductCalculator(h.ctx, c.group), Step::kMainMenu);
+    EXPECT_EQ(ProductCalculator(h.ctx, tables::GroupOfNumber(c.group)), Step::kMainMenu);
     EXPECT_EQ(h.console.beeps(), 2 * static_cast<int>(c.invalid.size()));
 
     for (const auto& [heading, instruction] :
@@ -181,7 +181,7 @@ TEST(ProductTest, InvalidFactorsBeepAndAreReadAgainBelowTheInstruction) {
 TEST(ProductTest, SevenPointZeroIsSeven) {
   Headless h;
   h.console.Keys("3").Keys("1").Line("7.0").Line("1").Keys("R");
-  ProductCalculator(h.ctx, 1);
+  ProductCalculator(h.ctx, tables::Group::kI);
   EXPECT_EQ(h.console.beeps(), 0);
   ASSERT_EQ(ResultScreens(h.console).size(), 1u);
   EXPECT_EQ(ResultScreens(h.console)[0].Trimmed(1), " THE PRODUCT OF 3(2 3 7) TIMES 1 = 3(2 3 7)");
@@ -189,7 +189,7 @@ TEST(ProductTest, SevenPointZeroIsSeven) {
 
 TEST(ProductTest, SettingsSurviveProductsAndResetWhenAGroupIsChosenAgain) {
   Headless h;
-  h.ctx.notation = shell::kSchoenflies;  // the calculator ignores the global setting
+  h.ctx.notation = tables::Notation::kSchoenflies;  // the calculator ignores the global setting
   h.console.Keys("3");                   // multiplication menu: the product menu
   h.console.Keys("1").Keys("2");         // group 1, then Schoenflies
   h.console.Keys("3").Keys("1").Line("13").Line("13");
@@ -198,7 +198,7 @@ TEST(ProductTest, SettingsSurviveProductsAndResetWhenAGroupIsChosenAgain) {
   h.console.Keys("R");
   MultiplicationMenu(h.ctx);
   EXPECT_EQ(h.console.keys_left(), 0u);
-  EXPECT_EQ(h.ctx.notation, shell::kSchoenflies);
+  EXPECT_EQ(h.ctx.notation, tables::Notation::kSchoenflies);
 
   const std::vector<platform::Snapshot> results = ResultScreens(h.console);
   ASSERT_EQ(results.size(), 3u);
@@ -224,9 +224,9 @@ TEST(ProductTest, SettingsSurviveProductsAndResetWhenAGroupIsChosenAgain) {
 std::string ListLine(int k, int m, int notation) {
   const tables::GroupTables& t = support::TestTables();
   return Placed({{2, std::to_string(k) + " )"},
-                 {15, std::string(t.Symbol(notation, k))},
+                 {15, std::string(t.Symbol(support::NotationOf(notation), k))},
                  {44, std::to_string(m) + " )"},
-                 {57, std::string(t.Symbol(notation, m))}});
+                 {57, std::string(t.Symbol(support::NotationOf(notation), m))}});
 }
 
 std::vector<std::string> ListLines(int first_k, int last_k, int offset, int notation = 1) {
@@ -285,7 +285,7 @@ TEST(ProductTest, ElementListPagesOfEachGroupAndFactor) {
     for (std::size_t i = 0; i + 1 < c.second_factor_screens.size(); ++i) h.console.Keys(" ");
     if (!c.second_factor_screens.empty()) h.console.Line("1").Keys("R");
     try {
-      ProductCalculator(h.ctx, c.group);
+      ProductCalculator(h.ctx, tables::GroupOfNumber(c.group));
     } catch (const platform::ScriptExhausted&) {
       // the case without a second factor stops on its list
     }

@@ -25,7 +25,7 @@ const std::vector<std::string> kExplanation = {
 TEST(TableBlocksTest, BlocksRunAcrossTheColumnsFirst) {
   struct Case {
     int group, n;
-    TableBlock block;
+    core::TableBlock block;
   };
   const Case cases[] = {
       {1, 1, {1, 30, 1, 20}},      {1, 3, {1, 30, 41, 60}},     {1, 4, {31, 60, 1, 20}},
@@ -35,10 +35,10 @@ TEST(TableBlocksTest, BlocksRunAcrossTheColumnsFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "group " << c.group << " block " << c.n);
-    EXPECT_EQ(BlockOf(c.group, c.n), c.block);
+    EXPECT_EQ(core::BlockOf(tables::GroupOfNumber(c.group), c.n), c.block);
   }
-  EXPECT_EQ(BlockCount(1), 6);
-  EXPECT_EQ(BlockCount(2), 18);
+  EXPECT_EQ(core::BlockCount(tables::Group::kI), 6);
+  EXPECT_EQ(core::BlockCount(tables::Group::kIh), 18);
 }
 
 TEST(TablePrintoutTest, TableMenuKeysAndWrongKeys) {
@@ -66,7 +66,7 @@ TEST(TablePrintoutTest, TableMenuKeysAndWrongKeys) {
 TEST(TablePrintoutTest, LayoutAndReadinessScreensOfI) {
   Headless h;
   h.console.Keys(" M");
-  EXPECT_EQ(TablePrintout(h.ctx, 1), Step::kMultiplicationMenu);
+  EXPECT_EQ(TablePrintout(h.ctx, tables::Group::kI), Step::kMultiplicationMenu);
   ASSERT_EQ(h.console.snapshots().size(), 2u);
   std::vector<std::string> layout = {
       "",
@@ -97,7 +97,7 @@ TEST(TablePrintoutTest, LayoutScreenOfIhAndMainMenuKeysPrintNothing) {
     SCOPED_TRACE(keys);
     Headless h;
     h.console.Keys(keys);
-    EXPECT_EQ(TablePrintout(h.ctx, 2), Step::kMultiplicationMenu);
+    EXPECT_EQ(TablePrintout(h.ctx, tables::Group::kIh), Step::kMultiplicationMenu);
     EXPECT_TRUE(h.port.bytes().empty());
     const std::string rule = "     " + std::string(68, '-');
     const std::string edge = "     :          :          :          :          :          :           :";
@@ -146,7 +146,7 @@ TEST(TablePrintoutTest, PrintoutSetsTabStopsAndPrintsEveryBlockOfTheTable) {
     SCOPED_TRACE(c.group);
     Headless h;
     h.console.Keys("  ");
-    EXPECT_EQ(TablePrintout(h.ctx, c.group), Step::kMultiplicationMenu);
+    EXPECT_EQ(TablePrintout(h.ctx, tables::GroupOfNumber(c.group)), Step::kMultiplicationMenu);
     EXPECT_EQ(TrimRight(h.console.screen().RowText(5)),
               std::string(static_cast<std::size_t>(c.notice_column - 1), ' ') + c.block_notice);
     EXPECT_EQ(TrimRight(h.console.screen().RowText(3)), c.printing_notice);
@@ -228,7 +228,7 @@ TEST(TablePrintoutTest, FirstPageExplainsTheBlocks) {
     SCOPED_TRACE(c.group);
     Headless h;
     h.console.Keys("  ");
-    TablePrintout(h.ctx, c.group);
+    TablePrintout(h.ctx, tables::GroupOfNumber(c.group));
     const std::vector<std::string> lines = PrinterLines(h.port.text());
     std::vector<std::string> expected = c.page;
     expected.insert(expected.end(), kExplanation.begin(), kExplanation.end());

@@ -191,14 +191,14 @@ TEST(NormalizersTest, PrintedElementNormalizerWaitsAfterPrinting) {
 
 TEST(NormalSubgroupsListTest, SchoenfliesPagesOfIHold14And21And21AndTwo) {
   support::Headless h;
-  h.ctx.notation = shell::kSchoenflies;
+  h.ctx.notation = tables::Notation::kSchoenflies;
   support::Student student(h.console);
   student.Line("1").Keys("4").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(student.pages_turned(), 3);
 
   const auto& t = support::TestTables();
-  auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(2, entry)); };
+  auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(tables::Notation::kSchoenflies, entry)); };
   const std::size_t first = FindSnapshot(h.console, "NORMAL AND NON-NORMAL SUBGROUPS OF THE POINT GROUP");
   ASSERT_LT(first + 3, h.console.snapshots().size());
   // The device is asked before anything is computed.
@@ -256,7 +256,7 @@ TEST(NormalSubgroupsListTest, PromptOnTheLastRowStillEndsItsLineAndScrolls) {
   EXPECT_EQ(student.pages_turned(), 3);
 
   const auto& t = support::TestTables();
-  auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(1, entry)); };
+  auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(tables::Notation::kInternational, entry)); };
   ASSERT_EQ(right(54).size(), 80u);
   const std::size_t third = FindSnapshot(h.console, right(36));
   ASSERT_LT(third + 1, h.console.snapshots().size());
@@ -281,7 +281,7 @@ TEST(NormalSubgroupsListTest, PrintedListHasNoPageBreaksAndEndsWithAFormFeed) {
   list += "-----------------------------------------------------------------------\r\n\r\n";
   list += "         1\r\n";
   for (int entry = 2; entry <= 58; ++entry) {
-    list += std::string(kRight) + std::string(t.SubgroupName(1, entry)) + "\r\n";
+    list += std::string(kRight) + std::string(t.SubgroupName(tables::Notation::kInternational, entry)) + "\r\n";
   }
   list += "\x0c\r\n";
   const std::string setup = "\x1b" "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n";

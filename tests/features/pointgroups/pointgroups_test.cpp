@@ -21,7 +21,7 @@ using ico::support::ZoneRow;
 // The five symbols of elements first..first+4 in one notation, as a screen row shows them.
 std::string SymbolRow(int notation, int first) {
   std::vector<std::string_view> symbols;
-  for (int e = first; e < first + 5; ++e) symbols.push_back(TestTables().Symbol(notation, e));
+  for (int e = first; e < first + 5; ++e) symbols.push_back(TestTables().Symbol(support::NotationOf(notation), e));
   return ZoneRow(symbols);
 }
 
@@ -85,8 +85,8 @@ TEST(PointGroupsTest, NotationChangesNamesAndSymbolsButNotHeadings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notation);
     Headless h;
-    h.ctx.notation = c.notation;
-    ElementListScreen(h.ctx, 1);
+    h.ctx.notation = support::NotationOf(c.notation);
+    ElementListScreen(h.ctx, tables::Group::kI);
     const platform::Screen& screen = h.console.screen();
     auto row = [&](int r) {
       std::string text = screen.RowText(r);
@@ -104,7 +104,7 @@ TEST(PointGroupsTest, NotationChangesNamesAndSymbolsButNotHeadings) {
 }
 
 TEST(PointGroupsTest, SymbolListShowsBothNotationsWhateverTheCurrentOne) {
-  for (int notation : {shell::kInternational, shell::kSchoenflies}) {
+  for (const tables::Notation notation : tables::kNotations) {
     SCOPED_TRACE(notation);
     Headless h;
     h.ctx.notation = notation;
@@ -216,11 +216,11 @@ TEST(PointGroupsTest, BothGroupsOnScreenShowGroupTwoThenLeaveWhateverTheKey) {
 std::string PrintedBlock(int group, const std::string& name) {
   std::string out = "\r\n ELEMENTS OF THE POINT GROUP NUMBER  " + std::to_string(group) +
                     "  THE POINT GROUP " + name + "\r\n" + Dashes(130) + "\r\n\r\n";
-  const int order = TestTables().GroupOrder(group);
+  const int order = TestTables().GroupOrder(tables::GroupOfNumber(group));
   std::string line;
   for (int e = 1; e <= order; ++e) {
     line.resize(static_cast<std::size_t>(((e - 1) % 9) * 14), ' ');
-    line += TestTables().Symbol(1, e);
+    line += TestTables().Symbol(tables::Notation::kInternational, e);
     if (e % 9 == 0) {
       out += line + "\r\n";  // the ninth zone advance ends the line
       line.clear();
@@ -258,7 +258,7 @@ TEST(PointGroupsTest, BothGroupsPrintoutStopsAfterGroupOneWhenAKeyIsTypedAhead) 
 
 TEST(PointGroupsTest, BothGroupsPrintoutWithoutTypeaheadPrintsBothAndOneFormFeed) {
   Headless h;
-  h.ctx.notation = shell::kSchoenflies;
+  h.ctx.notation = tables::Notation::kSchoenflies;
   h.console.Keys("222");
   PointGroupMenu(h.ctx);
   const std::string text = h.port.text();

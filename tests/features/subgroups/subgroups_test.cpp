@@ -20,7 +20,7 @@ using ico::support::ZoneRow;
 
 std::string SymbolRow(int notation, const std::vector<int>& elements) {
   std::vector<std::string_view> symbols;
-  for (int e : elements) symbols.push_back(TestTables().Symbol(notation, e));
+  for (int e : elements) symbols.push_back(TestTables().Symbol(support::NotationOf(notation), e));
   return ZoneRow(symbols);
 }
 
@@ -56,7 +56,7 @@ const platform::Snapshot* FindSnapshot(const platform::ScriptedConsole& console,
 
 // How many times the subgroup choice list of `group` pauses before its prompt (the spare
 // keys end up typed into the number entry).
-std::size_t ChoicePages(int group, int notation) {
+std::size_t ChoicePages(int group, tables::Notation notation) {
   Headless h;
   h.ctx.notation = notation;
   h.console.Keys("3").Line(std::to_string(group)).Keys(std::string(20, 'x'));
@@ -108,7 +108,7 @@ TEST(SubgroupsTest, ChoiceListOfIhPagesAtRowTwentyOneAndPromptsAfterTheLastItem)
 
   std::string expected;
   for (int j = 1; j <= 163; ++j) {
-    expected += std::to_string(j) + ")" + WithoutBlanks(TestTables().SubgroupName(1, j));
+    expected += std::to_string(j) + ")" + WithoutBlanks(TestTables().SubgroupName(tables::Notation::kInternational, j));
   }
   EXPECT_EQ(listed, expected);
 }
@@ -132,7 +132,7 @@ TEST(SubgroupsTest, SubgroupThirtySevenListsItsElementsInStoredOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "group " << c.group << " notation " << c.notation);
     Headless h;
-    h.ctx.notation = c.notation;
+    h.ctx.notation = support::NotationOf(c.notation);
     ChooseSubgroupOnScreen(h, c.group, "37");
     h.console.Keys("1").Keys("x").Keys("1");
     EXPECT_THROW(SubgroupMenu(h.ctx), platform::ScriptExhausted);
@@ -225,13 +225,13 @@ TEST(SubgroupsTest, NamesOfIhOnScreenPageAndMainMenuKeyAtTheEndLeaves) {
   for (int r = 1; r < prompt_row - 4; ++r) listed += WithoutBlanks(end.Trimmed(r));
 
   std::string expected;
-  for (int j = 1; j <= 163; ++j) expected += WithoutBlanks(TestTables().SubgroupName(1, j));
+  for (int j = 1; j <= 163; ++j) expected += WithoutBlanks(TestTables().SubgroupName(tables::Notation::kInternational, j));
   EXPECT_EQ(listed, expected);
 }
 
 TEST(SubgroupsTest, NamesOfOneGroupPrintedThenClosingMenuOffersAnotherPointGroup) {
   Headless h;
-  h.ctx.notation = shell::kSchoenflies;
+  h.ctx.notation = tables::Notation::kSchoenflies;
   h.console.Keys("1").Line("1").Keys("2").Keys("1");
   EXPECT_THROW(SubgroupMenu(h.ctx), platform::ScriptExhausted);
 
@@ -247,7 +247,7 @@ TEST(SubgroupsTest, NamesOfOneGroupPrintedThenClosingMenuOffersAnotherPointGroup
   const std::string names =
       text.substr(start.size(), text.size() - start.size() - finish.size());
   std::string expected;
-  for (int j = 1; j <= 58; ++j) expected += WithoutBlanks(TestTables().SubgroupName(2, j));
+  for (int j = 1; j <= 58; ++j) expected += WithoutBlanks(TestTables().SubgroupName(tables::Notation::kSchoenflies, j));
   std::string printed;
   for (std::size_t at = 0; at < names.size();) {
     const std::size_t end = std::min(names.find("\r\n", at), names.size());
@@ -374,12 +374,12 @@ TEST(SubgroupsTest, ElementsOfAllSubgroupsPrintoutStopsWithoutFormFeedWhenAKeyIs
 TEST(SubgroupsTest, ElementsOfOneSubgroupPrintout) {
   Headless h;
   h.console.Keys("3").Line("1");
-  h.console.Keys(std::string(ChoicePages(1, 1), 'x')).Line("37").Keys("2").Keys("x").Keys("M");
+  h.console.Keys(std::string(ChoicePages(1, tables::Notation::kInternational), 'x')).Line("37").Keys("2").Keys("x").Keys("M");
   SubgroupMenu(h.ctx);
   std::string symbols;
   for (int e : {1, 20, 60, 3, 17, 58}) {
     symbols.resize(symbols.size() + (14 - symbols.size() % 14) % 14, ' ');
-    symbols += TestTables().Symbol(1, e);
+    symbols += TestTables().Symbol(tables::Notation::kInternational, e);
   }
   symbols.resize(6 * 14, ' ');  // the zone advance after the sixth symbol sends blanks
   const std::string expected =

@@ -20,14 +20,15 @@ std::size_t Count(const std::string& text, const std::string& what) {
 
 std::vector<std::string> PrintedElementTwo(int width) {
   const auto none = [](int) {};
-  const VectorMatrices matrices = BuildMatrices(none);
-  const VertexPermutations permutations =
-      ComputePermutations(matrices, BuildIcosahedronVertices(), none);
+  const core::VectorMatrices matrices = core::BuildMatrices(none);
+  const core::VertexPermutations permutations =
+      core::ComputePermutations(matrices, core::BuildIcosahedronVertices(), none);
   platform::MemoryPort port;
   platform::Printer printer(port);
   printer.SetWidth(width);
   WriteElementEntry(printer, EntryDevice::kPrinter,
                     {support::TestTables(), matrices, permutations}, 2);
+  EXPECT_TRUE(port.text().ends_with("\r\n")) << "output ends inside a line";
   return PrinterLines(port.text());
 }
 

@@ -150,10 +150,10 @@ TEST(VectorRepScreenTest, ListingReturnsToTheMenuAfterElement120) {
 
 TEST(VectorRepScreenTest, SchoenfliesNotationSurvivesTheFeature) {
   VectorRepWorld world;
-  world.ctx.notation = shell::kSchoenflies;
+  world.ctx.notation = tables::Notation::kSchoenflies;
   world.console.Keys(" 1").Keys("m3");
   world.Enter();
-  EXPECT_EQ(world.ctx.notation, shell::kSchoenflies);
+  EXPECT_EQ(world.ctx.notation, tables::Notation::kSchoenflies);
   // The listing shows both notations whatever the setting.
   EXPECT_EQ(world.console.snapshots()[2].Trimmed(3),
             " 1                          1                           C1");

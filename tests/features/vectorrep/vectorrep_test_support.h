@@ -30,7 +30,7 @@ struct VectorRepWorld {
   PresentingConsole console;
   platform::MemoryPort port;
   platform::Printer printer{port};
-  shell::Context ctx{console, printer, support::TestTables(), shell::kInternational};
+  shell::Context ctx{console, printer, support::TestTables(), tables::Notation::kInternational};
   VectorRepresentation feature;
 
   void Enter() { feature(ctx); }

@@ -1,4 +1,4 @@
-#include "features/centralizers/subset_builder.h"
+#include "shell/subset_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "support/student.h"
 #include "support/headless.h"
 
-namespace ico::features::centralizers {
+namespace ico::shell {
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -21,7 +21,7 @@ TEST(SubsetBuilderTest, AnsweringNoAtOnceGivesTheOneElement) {
   support::Headless h;
   support::Student student(h.console);
   student.Line("0").Line("2.5").Line("-1").Line("61").Line("13").Keys("xn");
-  const auto subset = BuildArbitrarySubset(h.ctx, 1);
+  const auto subset = BuildArbitrarySubset(h.ctx, tables::Group::kI);
   EXPECT_EQ(subset, (std::vector<tables::Element>{13}));
   // At the first element 0 is only out of range, like the other three numbers; the wrong key
   // at the question beeps as well.
@@ -37,10 +37,10 @@ TEST(SubsetBuilderTest, AnsweringNoAtOnceGivesTheOneElement) {
 
 TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
   support::RecordingHeadless h;
-  h.ctx.notation = shell::kSchoenflies;
+  h.ctx.notation = tables::Notation::kSchoenflies;
   support::Student student(h.console);
   student.Line("13").Keys("Y").Line("13").Line("121").Line("25").Keys("N");
-  const auto subset = BuildArbitrarySubset(h.ctx, 2);
+  const auto subset = BuildArbitrarySubset(h.ctx, tables::Group::kIh);
   EXPECT_EQ(subset, (std::vector<tables::Element>{13, 25}));
   EXPECT_EQ(h.console.beeps(), 1);  // 121
 
@@ -80,7 +80,7 @@ TEST(SubsetBuilderTest, ZeroAtAnAdditionalElementStartsOver) {
   // After two elements, letters read as 0 and start over; the second subset is the result.
   support::Student student(h.console);
   student.Line("13").Keys("Y").Line("25").Keys("Y").Line("abc").Line("7").Keys("N");
-  EXPECT_EQ(BuildArbitrarySubset(h.ctx, 1), (std::vector<tables::Element>{7}));
+  EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI), (std::vector<tables::Element>{7}));
   EXPECT_EQ(h.console.beeps(), 0);
   const std::size_t two = FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
   const std::size_t again = FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two);
@@ -94,7 +94,7 @@ TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
   support::Student student(h.console);
   for (int k = 60; k >= 1; --k) student.Line(std::to_string(k)).Keys("Y");
   student.Line("1").Line("60").Line("0").Line("42").Keys("N");
-  EXPECT_EQ(BuildArbitrarySubset(h.ctx, 1), (std::vector<tables::Element>{42}));
+  EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI), (std::vector<tables::Element>{42}));
   EXPECT_EQ(h.console.pauses(), 2);
 
   // The step after the sixtieth element: its heading, the two blank lines, the line end of
@@ -120,4 +120,4 @@ TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
 }
 
 }  // namespace
-}  // namespace ico::features::centralizers
+}  // namespace ico::shell

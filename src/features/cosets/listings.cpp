@@ -1,0 +1,130 @@
+#include "features/cosets/listings.h"
+
+#include <functional>
+#include <string>
+
+#include "core/cosets.h"
+#include "features/cosets/rules.h"
+#include "platform/printer.h"
+
+namespace ico::features::cosets {
+
+namespace {
+
+// How a device separates the rows of the decomposition.
+struct Separators {
+  int same_double_coset_lines;  // line ends after a row followed by one of its double coset
+  std::string double_coset_rule;
+  std::string inverse_rule;  // before the inverse double coset H.r'.H
+  int lines_around_rule;     // empty lines before and after either rule
+};
+
+Separators ScreenSeparators() {
+  return {1, HyphenRule(kScreenRuleLength), DottedRule(kScreenDots), 0};
+}
+
+Separators PrinterSeparators() {
+  return {3, HyphenRule(kPrinterRuleLength), DottedRule(kPrinterDots), 1};
+}
+
+// Every row in print zones, then its separator. `before_element` runs before each element:
+// the screen's page test, made only there, so a long row may be split across pages and
+// separators may run below the limit.
+void WriteDecomposition(platform::Output& out, const shell::Names& names,
+                        const core::CosetDecomposition& d, const Separators& separators,
+                        const std::function<void()>& before_element) {
+  for (int i = 1; i <= d.n(); ++i) {
+    for (const tables::Element element : d.Row(i)) {
+      before_element();
+      out.Text(names.Symbol(element));
+      out.Zone();
+    }
+    out.LineEnd();
+    const core::CosetMark mark = d.Mark(i);
+    if (mark == core::CosetMark::kSameDoubleCoset) {
+      out.EmptyLines(separators.same_double_coset_lines);
+      continue;
+    }
+    out.EmptyLines(separators.lines_around_rule);
+    out.Line(mark == core::CosetMark::kDoubleCosetEnds ? separators.double_coset_rule
+                                                       : separators.inverse_rule);
+    out.EmptyLines(separators.lines_around_rule);
+  }
+}
+
+constexpr shell::PageSettings kScreenPage{.row_limit = 21,
+                                          .prompt = " press any key to continue"};
+
+}  // namespace
+
+shell::ListingEnd ScreenListing(shell::Context& ctx, tables::Group group, int entry) {
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  screen.Text("POINT GROUP = ");
+  screen.Text(ctx.GroupName(group));
+  screen.LineEnd();
+  screen.LineEnd();
+  screen.Text("SUBGROUP = ");
+  screen.Text(ctx.SubgroupName(entry));
+  screen.LineEnd();
+  screen.LineEnd();
+  screen.Line("calculating");
+  // The first rule goes over "calculating" once the work is done.
+  screen.Locate(screen.Row() - 1, 1);
+  ctx.console.Present();
+
+  const core::CosetDecomposition d = core::DecomposeIntoCosets(ctx.tables, group, entry);
+  screen.Line(HyphenRule(kScreenRuleLength));
+  WriteDecomposition(screen, ctx.names(), d, ScreenSeparators(),
+                     [&ctx] { shell::PagePrompt(ctx, kScreenPage); });
+
+  screen.LineEnd();
+  screen.Text("press any key to continue");
+  return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? shell::ListingEnd::kMainMenu
+                                                       : shell::ListingEnd::kGoOn;
+}
+
+void PrinterListing(shell::Context& ctx, tables::Group group, int entry) {
+  platform::Screen& screen = ctx.screen();
+  platform::Printer& printer = ctx.printer;
+  screen.Clear();
+  screen.Line("calculating");
+  ctx.console.Present();
+
+  platform::PrinterSetupCondensed(printer);
+  printer.Line("                                           COSET AND DOUBLE COSET DECOMPOSITION");
+  printer.LineEnd();
+  printer.Text("POINT GROUP = ");
+  printer.Text(ctx.GroupName(group));
+  printer.LineEnd();
+  printer.LineEnd();
+  printer.Text("SUBGROUP = ");
+  printer.Text(ctx.SubgroupName(entry));
+  printer.LineEnd();
+  printer.LineEnd();
+
+  const core::CosetDecomposition d = core::DecomposeIntoCosets(ctx.tables, group, entry);
+  printer.Line(HyphenRule(kPrinterRuleLength));
+  printer.LineEnd();
+  WriteDecomposition(printer, ctx.names(), d, PrinterSeparators(), [] {});
+
+  printer.EmptyLines(4);
+  printer.FormFeed();
+  screen.Clear();
+}
+
+bool ListAllSubgroups(shell::Context& ctx, tables::Group group, shell::Device device) {
+  for (int j = 1; j <= ctx.tables.SubgroupCount(group); ++j) {
+    const int entry = ctx.tables.GroupSubgroup(group, j);
+    if (device == shell::Device::kScreen) {
+      if (ScreenListing(ctx, group, entry) == shell::ListingEnd::kMainMenu) return false;
+    } else {
+      PrinterListing(ctx, group, entry);
+    }
+    // A key typed during the listing stops the run here, after the current subgroup.
+    if (shell::PollKey(ctx)) return false;
+  }
+  return true;
+}
+
+}  // namespace ico::features::cosets
