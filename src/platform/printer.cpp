@@ -42,28 +42,29 @@ void Printer::Raw(std::initializer_list<std::uint8_t> codes) {
   port_.Write(std::span<const std::uint8_t>(codes.begin(), codes.size()));
   // Control codes take no room on paper; a tab is counted as the one column it stands for.
   for (std::uint8_t code : codes) {
-    if (code == 9) ++column_;
+    if (code == control::kTab) ++column_;
   }
 }
 
-void Printer::FormFeed() { ControlLine({12}); }
+void Printer::FormFeed() { ControlLine({control::kFormFeed}); }
 
 void Printer::Send(std::string_view bytes) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   port_.Write(std::span<const std::uint8_t>(data, bytes.size()));
 }
 
-void PrinterSetupCondensed(Printer& printer) {
-  printer.ControlLine({27, 'C', 66});  // page length 66 lines
-  printer.ControlLine({27, 'N', 10});  // skip 10 lines over the perforation
-  printer.SetWidth(136);
-  printer.ControlLine({27, 15});  // condensed print
+void PrinterSetupCondensed(Printer& printer, int perforation_skip) {
+  printer.ControlLine({control::kEscape, control::kPageLength, kLinesPerPage});
+  printer.ControlLine(
+      {control::kEscape, control::kSkipOver, static_cast<std::uint8_t>(perforation_skip)});
+  printer.SetWidth(kCondensedWidth);
+  printer.ControlLine({control::kEscape, control::kShiftIn});
 }
 
 void PrinterSetupNormal(Printer& printer) {
-  printer.SetWidth(80);
-  printer.ControlLine({27, 64});       // printer reset
-  printer.ControlLine({27, 'N', 10});  // skip 10 lines over the perforation
+  printer.SetWidth(kNormalWidth);
+  printer.ControlLine({control::kEscape, control::kReset});
+  printer.ControlLine({control::kEscape, control::kSkipOver, kPerforationSkip});
 }
 
 }  // namespace ico::platform

@@ -9,6 +9,23 @@
 
 namespace ico::platform {
 
+/// The printer's control bytes and the paper they set up.
+namespace control {
+inline constexpr std::uint8_t kEscape = 27;
+inline constexpr std::uint8_t kShiftIn = 15;   // ESC SI: condensed print
+inline constexpr std::uint8_t kFormFeed = 12;
+inline constexpr std::uint8_t kTab = 9;
+inline constexpr std::uint8_t kPageLength = 'C';  // ESC C n: n lines a page
+inline constexpr std::uint8_t kSkipOver = 'N';    // ESC N n: skip n lines over the perforation
+inline constexpr std::uint8_t kReset = '@';       // ESC @: printer reset
+inline constexpr std::uint8_t kTabStops = 'D';    // ESC D n1 n2 ... NUL: set the tab stops
+}  // namespace control
+
+inline constexpr int kLinesPerPage = 66;
+inline constexpr int kPerforationSkip = 10;
+inline constexpr int kCondensedWidth = 136;
+inline constexpr int kNormalWidth = 80;
+
 /// The line printer: a printer column (0 after each line end) and a line width that starts at
 /// 80 and, once set, stays in force for the rest of the run.
 class Printer : public Output {
@@ -37,12 +54,12 @@ class Printer : public Output {
   void Send(std::string_view bytes);
 
   PrinterPort& port_;
-  int width_ = 80;
+  int width_ = kNormalWidth;
   int column_ = 0;
 };
 
-/// Page length 66, skip 10 over the perforation, width 136, condensed print.
-void PrinterSetupCondensed(Printer& printer);
+/// Page length 66, a skip over the perforation (10 lines unless said), width 136, condensed.
+void PrinterSetupCondensed(Printer& printer, int perforation_skip = kPerforationSkip);
 /// Width 80, printer reset, skip 10 over the perforation.
 void PrinterSetupNormal(Printer& printer);
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "features/multiplication/printer_setup.h"
 #include "shell/output_habits.h"
 
 namespace ico::features::multiplication {
@@ -70,7 +69,8 @@ void PrintEntry(platform::Printer& printer, const tables::GroupTables& tables, i
 }  // namespace
 
 void PrintNumberingScheme(platform::Printer& printer, const tables::GroupTables& tables) {
-  SendPageSetup(printer);
+  // These printouts skip 5 lines over the perforation, not 10.
+  platform::PrinterSetupCondensed(printer, 5);
   for (int page = 1; page <= kPages; ++page) {
     PrintPageHeading(printer, page);
     for (int k = kEntriesPerPage * (page - 1) + 1; k <= kEntriesPerPage * page; ++k) {

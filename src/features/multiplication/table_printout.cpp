@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "features/multiplication/printer_setup.h"
 #include "core/table_blocks.h"
 #include "features/multiplication/table_texts.h"
 #include "shell/dialogs.h"
@@ -42,10 +41,11 @@ bool PrinterIsReady(shell::Context& ctx, const TableTexts& texts) {
 }
 
 void SendTableSetup(platform::Printer& printer) {
-  SendPageSetup(printer);
+  // These printouts skip 5 lines over the perforation, not 10.
+  platform::PrinterSetupCondensed(printer, 5);
   // ESC D with a tab stop every 6 columns (6, 12, ..., 120), ended by NUL: each cell of a
   // block row then starts 6 columns after the one before.
-  printer.ControlLine({27, 'D', 6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96,
+  printer.ControlLine({platform::control::kEscape, platform::control::kTabStops, 6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96,
                        102, 108, 114, 120, 0});
 }
 
@@ -64,7 +64,7 @@ void PrintBlock(platform::Printer& printer, const tables::GroupTables& tables, t
   printer.EmptyLines(2);
   for (const std::vector<tables::Element>& row : core::BlockCells(tables, core::BlockOf(group, n))) {
     for (tables::Element cell : row) {
-      printer.Raw({9});  // tab to the next stop
+      printer.Raw({platform::control::kTab});
       printer.Number(cell);
     }
     printer.LineEnd();
@@ -122,7 +122,8 @@ Step TablePrintout(shell::Context& ctx, tables::Group group) {
     ctx.console.Present();
     PrintBlock(ctx.printer, ctx.tables, group, n);
   }
-  ctx.printer.ControlLine({27, 'D', 0});  // ESC D NUL: clear the tab stops
+  // No stops at all: the tab stops are cleared.
+  ctx.printer.ControlLine({platform::control::kEscape, platform::control::kTabStops, 0});
   return Step::kMultiplicationMenu;
 }
 
