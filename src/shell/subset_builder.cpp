@@ -34,12 +34,6 @@ tables::Element ChooseFirstElement(shell::Context& ctx, tables::Group group) {
   return SelectElement(ctx, group);
 }
 
-// True for yes: "Y" or "y" asks for another element.
-bool ReadYesNo(shell::Context& ctx) {
-  const char key = shell::ReadMenuKey(ctx, "YyNn");
-  return key == 'Y' || key == 'y';
-}
-
 bool AskFirstQuestion(shell::Context& ctx, tables::Element element) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
@@ -48,10 +42,8 @@ bool AskFirstQuestion(shell::Context& ctx, tables::Element element) {
   screen.Text(ctx.Symbol(element));
   screen.LineEnd();
   screen.LineEnd();
-  screen.Line(kAddQuestion);
-  screen.LineEnd();
-  screen.Line(" press Y for yes or N for no");
-  return ReadYesNo(ctx);
+  // Yes asks for another element.
+  return AskYesNo(ctx, {kAddQuestion, ""});
 }
 
 bool AskLaterQuestion(shell::Context& ctx, const std::vector<tables::Element>& subset) {
@@ -62,10 +54,8 @@ bool AskLaterQuestion(shell::Context& ctx, const std::vector<tables::Element>& s
   WriteSymbolsWithBlanks(ctx, subset);
   screen.LineEnd();
   screen.EmptyLines(2);
-  screen.Line(kAddQuestion);
-  screen.LineEnd();
-  screen.Line(" press Y for yes or N for no");
-  return ReadYesNo(ctx);
+  // Yes asks for another element.
+  return AskYesNo(ctx, {kAddQuestion, ""});
 }
 
 void WriteAdditionalElementScreen(shell::Context& ctx, tables::Group group,

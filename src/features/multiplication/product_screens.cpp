@@ -79,12 +79,7 @@ int ChooseFactor(shell::Context& ctx, tables::Group group, Factor factor, const 
   }
   screen.Line(first ? " INKEY THE NUMBER OF THE FIRST ELEMENT AND THEN PRESS RETURN"
                     : " INKEY THE NUMBER OF THE SECOND ELEMENT AND THEN PRESS RETURN");
-  const int order = ctx.tables.GroupOrder(group);
-  for (;;) {
-    if (std::optional<int> element = shell::MatchWholeNumber(shell::ReadTypedNumber(ctx), order))
-      return *element;
-    ctx.console.Beep();
-  }
+  return shell::ReadNumberInRange(ctx, ctx.tables.GroupOrder(group));
 }
 
 void ShowProduct(shell::Context& ctx, int FirstFactor, int SecondFactor, tables::Notation notation) {
