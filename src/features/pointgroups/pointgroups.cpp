@@ -1,9 +1,6 @@
 #include "features/pointgroups/pointgroups.h"
 
-#include "features/pointgroups/both_groups.h"
-#include "features/pointgroups/element_list_printer.h"
-#include "features/pointgroups/element_list_screen.h"
-#include "features/pointgroups/symbol_list.h"
+#include "features/pointgroups/listings.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
 

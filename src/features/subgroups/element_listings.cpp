@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/subgroups/subgroup_elements.h"
+#include "features/subgroups/listings.h"
 #include "platform/printer.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
@@ -54,7 +54,7 @@ void ListElementsOfOneSubgroup(shell::Context& ctx) {
   shell::WaitAnyKey(ctx);
 }
 
-AfterList ListElementsOfAllSubgroups(shell::Context& ctx) {
+shell::ListingEnd ListElementsOfAllSubgroups(shell::Context& ctx) {
   const tables::Group group = ChooseGroup(ctx, "SUBGROUPS");
   platform::Screen& screen = ctx.screen();
   const shell::Device device = shell::ChooseOutputDevice(ctx);
@@ -75,9 +75,9 @@ AfterList ListElementsOfAllSubgroups(shell::Context& ctx) {
       WriteSubgroupElements(screen, ctx, group, j, kScreenRule);
       screen.EmptyLines(2);
       screen.Line("press any key to continue");
-      if (shell::IsMainMenuKey(shell::WaitAnyKey(ctx))) return AfterList::kMainMenu;
+      if (shell::IsMainMenuKey(shell::WaitAnyKey(ctx))) return shell::ListingEnd::kMainMenu;
     }
-    return AfterList::kGoOn;
+    return shell::ListingEnd::kGoOn;
   }
   screen.Clear();
   screen.EmptyLines(2);
@@ -96,10 +96,10 @@ AfterList ListElementsOfAllSubgroups(shell::Context& ctx) {
     WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
     printer.EmptyLines(2);
     // A key typed while this subgroup printed ends the printout without a form feed.
-    if (shell::PollKey(ctx)) return AfterList::kMainMenu;
+    if (shell::PollKey(ctx)) return shell::ListingEnd::kMainMenu;
   }
   printer.FormFeed();
-  return AfterList::kGoOn;
+  return shell::ListingEnd::kGoOn;
 }
 
 }  // namespace ico::features::subgroups

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/subgroups/subgroup_list_screen.h"
+#include "features/subgroups/listings.h"
 #include "shell/context.h"
 
 namespace ico::features::subgroups {
@@ -11,6 +11,6 @@ void ListElementsOfOneSubgroup(shell::Context& ctx);
 
 /// Chooses a point group and an output device, then lists the elements of every subgroup of
 /// the group; "M" after a screen, or a key typed during the printout, asks for the main menu.
-AfterList ListElementsOfAllSubgroups(shell::Context& ctx);
+shell::ListingEnd ListElementsOfAllSubgroups(shell::Context& ctx);
 
 }  // namespace ico::features::subgroups

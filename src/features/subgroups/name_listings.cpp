@@ -1,13 +1,13 @@
 #include "features/subgroups/name_listings.h"
 
-#include "features/subgroups/subgroup_list_printer.h"
+#include "features/subgroups/listings.h"
 #include "platform/printer.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
 
 namespace ico::features::subgroups {
 
-AfterList ListNamesOfOneGroup(shell::Context& ctx) {
+shell::ListingEnd ListNamesOfOneGroup(shell::Context& ctx) {
   const tables::Group group = shell::ChoosePointGroup(
       ctx, {.heading = {"      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE SUBGROUPS",
                         "                          YOU WISH TO LIST"}});
@@ -15,17 +15,17 @@ AfterList ListNamesOfOneGroup(shell::Context& ctx) {
   platform::PrinterSetupCondensed(ctx.printer);
   SubgroupListPrinter(ctx, group);
   ctx.printer.FormFeed();
-  return AfterList::kGoOn;
+  return shell::ListingEnd::kGoOn;
 }
 
-AfterList ListNamesOfBothGroups(shell::Context& ctx) {
+shell::ListingEnd ListNamesOfBothGroups(shell::Context& ctx) {
   if (shell::ChooseOutputDevice(ctx) == shell::Device::kScreen) {
     for (const tables::Group group : tables::kGroups) {
-      if (SubgroupListScreen(ctx, group) == AfterList::kMainMenu) return AfterList::kMainMenu;
-      if (shell::PollKey(ctx)) return AfterList::kMainMenu;
+      if (SubgroupListScreen(ctx, group) == shell::ListingEnd::kMainMenu) return shell::ListingEnd::kMainMenu;
+      if (shell::PollKey(ctx)) return shell::ListingEnd::kMainMenu;
     }
     ctx.screen().Clear();
-    return AfterList::kGoOn;
+    return shell::ListingEnd::kGoOn;
   }
   ctx.screen().Clear();
   ctx.console.Present();
@@ -33,10 +33,10 @@ AfterList ListNamesOfBothGroups(shell::Context& ctx) {
   for (const tables::Group group : tables::kGroups) {
     SubgroupListPrinter(ctx, group);
     // A key typed while this block printed ends the printout without a form feed.
-    if (shell::PollKey(ctx)) return AfterList::kMainMenu;
+    if (shell::PollKey(ctx)) return shell::ListingEnd::kMainMenu;
   }
   ctx.printer.FormFeed();
-  return AfterList::kGoOn;
+  return shell::ListingEnd::kGoOn;
 }
 
 }  // namespace ico::features::subgroups

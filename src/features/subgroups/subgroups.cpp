@@ -41,8 +41,8 @@ Step Menu(shell::Context& ctx) {
   }
 }
 
-Step Then(AfterList after, Step closing) {
-  return after == AfterList::kMainMenu ? Step::kMainMenu : closing;
+Step Then(shell::ListingEnd after, Step closing) {
+  return after == shell::ListingEnd::kMainMenu ? Step::kMainMenu : closing;
 }
 
 Step NamesOfOneGroupClosing(shell::Context& ctx) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/pointgroups/element_list_screen.h"
+#include "features/pointgroups/listings.h"
 #include "support/headless.h"
 #include "support/screen_rows.h"
 

@@ -1,0 +1,137 @@
+#include "features/pointgroups/listings.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/printer.h"
+#include "shell/output_habits.h"
+
+namespace ico::features::pointgroups {
+
+void WriteElementHeading(platform::Output& out, const shell::Context& ctx, tables::Group group) {
+  out.Text(" ELEMENTS OF THE POINT GROUP NUMBER ");
+  out.Number(tables::GroupNumber(group));
+  out.Text(" THE POINT GROUP ");
+  out.Text(ctx.GroupName(group));
+  out.LineEnd();
+}
+
+void ElementListPrinter(shell::Context& ctx, tables::Group group) {
+  platform::PrinterSetupCondensed(ctx.printer);
+  ElementListBlock(ctx, group);
+}
+
+void ElementListBlock(shell::Context& ctx, tables::Group group) {
+  platform::Printer& printer = ctx.printer;
+  const std::string rule(130, '-');
+  printer.LineEnd();
+  WriteElementHeading(printer, ctx, group);
+  printer.Line(rule);
+  printer.LineEnd();
+  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
+    printer.Text(ctx.Symbol(ctx.tables.GroupElement(group, k)));
+    printer.Zone();
+  }
+  printer.LineEnd();
+  printer.Line(rule);
+  printer.EmptyLines(2);
+}
+
+namespace {
+constexpr shell::PageSettings kElementListPaging{
+    .row_limit = 21, .line_end_first = false, .prompt = " press any key to continue"};
+}  // namespace
+
+void ElementListScreen(shell::Context& ctx, tables::Group group) {
+  platform::Screen& screen = ctx.screen();
+  const std::string rule(73, '-');
+  screen.LineEnd();  // row 1 stays empty
+  WriteElementHeading(screen, ctx, group);
+  screen.Line(rule);
+  screen.LineEnd();
+  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
+    screen.Text(ctx.Symbol(ctx.tables.GroupElement(group, k)));
+    screen.Zone();
+    shell::PagePrompt(ctx, kElementListPaging);
+  }
+  screen.Line(rule);
+}
+
+void BothGroupsScreen(shell::Context& ctx) {
+  for (const tables::Group group : tables::kGroups) {
+    ElementListScreen(ctx, group);
+    ctx.screen().Line("press any key to continue");
+    const platform::Key key = shell::WaitAnyKey(ctx);
+    if (group == tables::Group::kIh || shell::IsMainMenuKey(key)) return;
+    ctx.screen().Clear();
+  }
+}
+
+void BothGroupsPrinter(shell::Context& ctx) {
+  platform::Printer& printer = ctx.printer;
+  platform::Screen& screen = ctx.screen();
+  platform::PrinterSetupCondensed(printer);
+  printer.LineEnd();
+  printer.Line("                                  ELEMENTS OF THE ICOSAHEDRAL POINT GROUPS");
+  printer.LineEnd();
+  for (const tables::Group group : tables::kGroups) {
+    screen.Text("printing elements of point group number ");
+    screen.Number(tables::GroupNumber(group));
+    screen.Text(" ,the point group ");
+    screen.Text(ctx.GroupName(group));
+    screen.LineEnd();
+    ctx.console.Present();
+    ElementListBlock(ctx, group);
+    // A key typed while this group printed stops the printout here.
+    if (shell::PollKey(ctx)) break;
+    screen.Clear();
+  }
+  printer.FormFeed();
+}
+
+namespace {
+
+constexpr shell::PageSettings kSymbolTablePaging{
+    .row_limit = 21, .line_end_first = false, .prompt = "press any key to continue"};
+
+// Heading, rule and one row per point group, each row followed by an empty line and then by
+// `after_row` (the screen pages there; the printer does nothing).
+void WriteSymbolTable(platform::Output& out, const tables::GroupTables& tables,
+                      const std::function<void()>& after_row) {
+  out.Line("  PG#                     INTERNATIONAL               SCHONFLIES");
+  out.Line(std::string(76, '-'));
+  out.LineEnd();
+  for (const tables::Group group : tables::kGroups) {
+    out.Text(" ");
+    out.Number(tables::GroupNumber(group));
+    out.Text(")");
+    out.Zone();
+    out.Zone();
+    out.Text(tables.GroupName(group, tables::Notation::kInternational));
+    out.Zone();
+    out.Zone();
+    out.Text(tables.GroupName(group, tables::Notation::kSchoenflies));
+    out.LineEnd();
+    out.LineEnd();
+    after_row();
+  }
+}
+
+}  // namespace
+
+void SymbolListScreen(shell::Context& ctx) {
+  ctx.screen().Clear();
+  WriteSymbolTable(ctx.screen(), ctx.tables, [&ctx] { shell::PagePrompt(ctx, kSymbolTablePaging); });
+}
+
+void SymbolListPrinter(shell::Context& ctx) {
+  platform::Printer& printer = ctx.printer;
+  platform::PrinterSetupNormal(printer);
+  printer.LineEnd();
+  printer.Line("                   THE ICOSAHEDRAL POINT GROUPS");
+  printer.EmptyLines(2);
+  WriteSymbolTable(printer, ctx.tables, [] {});
+  printer.FormFeed();
+}
+
+}  // namespace ico::features::pointgroups
