@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/set_operations.h"
-#include "shell/chosen_set.h"
+#include "shell/set_choice.h"
 #include "shell/context.h"
 
 namespace ico::shell {

@@ -1,4 +1,4 @@
-#include "shell/subset_builder.h"
+#include "shell/set_choice.h"
 
 #include <gtest/gtest.h>
 

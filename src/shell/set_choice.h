@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +28,19 @@ struct SetQuestionTexts {
 
 /// Asks the question of `kind` and returns the set.
 ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind, const SetQuestionTexts& texts);
+
+/// Lists the elements of point group `group` as "k) symbol" in print zones, paging at row 21,
+/// leaving out every element of `left_out` (neither printed nor followed by the row test).
+void WriteElementChoices(shell::Context& ctx, tables::Group group,
+                         std::span<const tables::Element> left_out = {});
+
+/// SelectElement: below the caller's heading, lists the elements, writes the prompt line and
+/// reads a number until it is one of 1..order; returns that element.
+tables::Element SelectElement(shell::Context& ctx, tables::Group group);
+
+/// BuildArbitrarySubset: lets the student build a subset of point group `group` element by
+/// element and returns it in the order of entry once "N" is answered. The number 0 at an
+/// additional element starts over; there is no way back to the caller's menu.
+std::vector<tables::Element> BuildArbitrarySubset(shell::Context& ctx, tables::Group group);
 
 }  // namespace ico::shell

@@ -1,13 +1,92 @@
-#include "shell/subset_builder.h"
+#include "shell/set_choice.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
-#include "shell/select_element.h"
 #include "shell/dialogs.h"
 #include "shell/number_entry.h"
+#include "shell/output_habits.h"
 
 namespace ico::shell {
+
+namespace {
+
+tables::Element AskForElement(shell::Context& ctx, tables::Group group, const SetQuestionTexts& texts) {
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  screen.LineEnd();
+  screen.Text(" CHOOSE THE ELEMENT OF THE POINT GROUP ");
+  screen.Text(ctx.GroupName(group));
+  screen.Text(texts.element_heading_end);
+  screen.LineEnd();
+  screen.Line("                   YOU WANT TO CALCULATE");
+  screen.EmptyLines(2);
+  return SelectElement(ctx, group);
+}
+
+int AskForSubgroup(shell::Context& ctx, tables::Group group, const SetQuestionTexts& texts) {
+  // The dialog takes whole heading lines; this one starts a cleared screen and fits in a row.
+  std::string first = " CHOOSE THE SUBGROUP OF ";
+  first += ctx.GroupName(group);
+  first += texts.subgroup_heading_end;
+  const int j = shell::ChooseSubgroup(ctx, {first, "                          WANT TO DETERMINE"},
+                                      group, shell::NumberedListSettings{});
+  return ctx.tables.GroupSubgroup(group, j);
+}
+
+}  // namespace
+
+ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind, const SetQuestionTexts& texts) {
+  ChosenSet chosen;
+  chosen.kind = kind;
+  switch (kind) {
+    case SetKind::kElement:
+      chosen.element = AskForElement(ctx, group, texts);
+      chosen.elements = {chosen.element};
+      break;
+    case SetKind::kSubset:
+      chosen.elements = BuildArbitrarySubset(ctx, group);
+      break;
+    case SetKind::kSubgroup: {
+      chosen.entry = AskForSubgroup(ctx, group, texts);
+      const auto stored = ctx.tables.SubgroupElements(chosen.entry);
+      chosen.elements.assign(stored.begin(), stored.end());
+      break;
+    }
+  }
+  return chosen;
+}
+
+namespace {
+constexpr shell::PageSettings kElementPages{.row_limit = 21, .line_end_first = false};
+}  // namespace
+
+void WriteElementChoices(shell::Context& ctx, tables::Group group,
+                         std::span<const tables::Element> left_out) {
+  platform::Screen& screen = ctx.screen();
+  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
+    const tables::Element element = ctx.tables.GroupElement(group, k);
+    if (std::find(left_out.begin(), left_out.end(), element) != left_out.end()) continue;
+    screen.Number(k);
+    screen.Text(") ");
+    screen.Text(ctx.Symbol(element));
+    screen.Zone();
+    shell::PagePrompt(ctx, kElementPages);
+  }
+}
+
+tables::Element SelectElement(shell::Context& ctx, tables::Group group) {
+  platform::Screen& screen = ctx.screen();
+  const int order = ctx.tables.GroupOrder(group);
+  WriteElementChoices(ctx, group);
+  screen.LineEnd();
+  screen.Text("choose 1 - ");
+  screen.Number(order);
+  screen.Text(" and press return");
+  screen.LineEnd();
+  return ctx.tables.GroupElement(group, shell::ReadNumberInRange(ctx, order));
+}
 
 namespace {
 
