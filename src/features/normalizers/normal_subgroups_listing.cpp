@@ -1,5 +1,6 @@
 #include "features/normalizers/normal_subgroups_listing.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,28 +27,30 @@ static_assert(kNormalIndent.size() == 9 && kNonNormalIndent.size() == 53);
 constexpr shell::PageSettings kPages{
     .row_limit = 23, .line_end_first = false, .empty_lines_after_clear = 1};
 
-void WriteSubgroupLine(const shell::Context& ctx, platform::Output& out, tables::Group group, int j,
-                       bool normal) {
-  out.Text(normal ? kNormalIndent : kNonNormalIndent);
-  out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
+// The title, the column headings and every subgroup in its column; `after_line` runs after
+// each subgroup (the screen's page test).
+void WriteList(platform::Output& out, const shell::Context& ctx, tables::Group group,
+               const std::vector<bool>& flags, const std::function<void()>& after_line) {
+  out.Text(kTitle);
+  out.Text(ctx.GroupName(group));
   out.LineEnd();
+  out.EmptyLines(3);
+  out.Line(kColumnHeadings);
+  out.Line(kRule);
+  out.LineEnd();
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    out.Text(flags[i] ? kNormalIndent : kNonNormalIndent);
+    out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, static_cast<int>(i) + 1)));
+    out.LineEnd();
+    after_line();
+  }
 }
 
 void ShowList(shell::Context& ctx, tables::Group group, const std::vector<bool>& flags) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.LineEnd();
-  screen.Text(kTitle);
-  screen.Text(ctx.GroupName(group));
-  screen.LineEnd();
-  screen.EmptyLines(3);
-  screen.Line(kColumnHeadings);
-  screen.Line(kRule);
-  screen.LineEnd();
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    WriteSubgroupLine(ctx, screen, group, static_cast<int>(i) + 1, flags[i]);
-    shell::PagePrompt(ctx, kPages);
-  }
+  WriteList(screen, ctx, group, flags, [&ctx] { shell::PagePrompt(ctx, kPages); });
   screen.Text("press any key to continue");
   shell::WaitAnyKey(ctx);
 }
@@ -58,16 +61,7 @@ void PrintList(shell::Context& ctx, tables::Group group, const std::vector<bool>
   ctx.console.Present();
   platform::Printer& printer = ctx.printer;
   platform::PrinterSetupCondensed(printer);
-  printer.Text(kTitle);
-  printer.Text(ctx.GroupName(group));
-  printer.LineEnd();
-  printer.EmptyLines(3);
-  printer.Line(kColumnHeadings);
-  printer.Line(kRule);
-  printer.LineEnd();
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    WriteSubgroupLine(ctx, printer, group, static_cast<int>(i) + 1, flags[i]);
-  }
+  WriteList(printer, ctx, group, flags, [] {});
   printer.FormFeed();
 }
 
