@@ -96,10 +96,7 @@ constexpr std::string_view kAddQuestion =
     "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?";
 
 void WriteSymbolsWithBlanks(shell::Context& ctx, const std::vector<tables::Element>& subset) {
-  for (const tables::Element element : subset) {
-    ctx.screen().Text(ctx.Symbol(element));
-    ctx.screen().Text(" ");
-  }
+  WriteSymbols(ctx.screen(), ctx.names(), subset, " ");
 }
 
 tables::Element ChooseFirstElement(shell::Context& ctx, tables::Group group) {

@@ -21,40 +21,48 @@ void ElementListPrinter(shell::Context& ctx, tables::Group group) {
   ElementListBlock(ctx, group);
 }
 
-void ElementListBlock(shell::Context& ctx, tables::Group group) {
-  platform::Printer& printer = ctx.printer;
-  const std::string rule(130, '-');
-  printer.LineEnd();
-  WriteElementHeading(printer, ctx, group);
-  printer.Line(rule);
-  printer.LineEnd();
-  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
-    printer.Text(ctx.Symbol(ctx.tables.GroupElement(group, k)));
-    printer.Zone();
-  }
-  printer.LineEnd();
-  printer.Line(rule);
-  printer.EmptyLines(2);
-}
-
 namespace {
+
 constexpr shell::PageSettings kElementListPaging{
     .row_limit = 21, .line_end_first = false, .prompt = " press any key to continue"};
+
+// How a device frames the element list.
+struct ElementListFrame {
+  int rule_length;
+  bool line_end_before_closing_rule;  // the printer ends the last row itself
+};
+
+// The heading, a rule, every symbol in print zones with `after_symbol` behind each (the
+// screen's page test), and the rule again.
+void WriteElementList(platform::Output& out, const shell::Context& ctx, tables::Group group,
+                      const ElementListFrame& frame, const std::function<void()>& after_symbol) {
+  const std::string rule(static_cast<std::size_t>(frame.rule_length), '-');
+  WriteElementHeading(out, ctx, group);
+  out.Line(rule);
+  out.LineEnd();
+  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
+    out.Text(ctx.Symbol(ctx.tables.GroupElement(group, k)));
+    out.Zone();
+    after_symbol();
+  }
+  if (frame.line_end_before_closing_rule) out.LineEnd();
+  out.Line(rule);
+}
+
 }  // namespace
 
+void ElementListBlock(shell::Context& ctx, tables::Group group) {
+  ctx.printer.LineEnd();
+  WriteElementList(ctx.printer, ctx, group,
+                   {.rule_length = 130, .line_end_before_closing_rule = true}, [] {});
+  ctx.printer.EmptyLines(2);
+}
+
 void ElementListScreen(shell::Context& ctx, tables::Group group) {
-  platform::Screen& screen = ctx.screen();
-  const std::string rule(73, '-');
-  screen.LineEnd();  // row 1 stays empty
-  WriteElementHeading(screen, ctx, group);
-  screen.Line(rule);
-  screen.LineEnd();
-  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
-    screen.Text(ctx.Symbol(ctx.tables.GroupElement(group, k)));
-    screen.Zone();
-    shell::PagePrompt(ctx, kElementListPaging);
-  }
-  screen.Line(rule);
+  ctx.screen().LineEnd();  // row 1 stays empty
+  WriteElementList(ctx.screen(), ctx, group,
+                   {.rule_length = 73, .line_end_before_closing_rule = false},
+                   [&ctx] { shell::PagePrompt(ctx, kElementListPaging); });
 }
 
 void BothGroupsScreen(shell::Context& ctx) {
