@@ -99,8 +99,12 @@ std::vector<Computation> RegisterSetOperations(Group group) {
   return {
       RegisterComputation(
           Named("centralizers", group), order + 1,
-          [&t, group, set](int r) { benchmark::DoNotOptimize(plain::ComputeCentralizer(t, group, set(r))); },
-          [&t, group, set](int r) { benchmark::DoNotOptimize(core::ComputeCentralizer(t, group, set(r))); }),
+          [&t, group, set](int r) {
+            benchmark::DoNotOptimize(plain::ComputeCentralizer(t, group, set(r)));
+          },
+          [&t, group, set](int r) {
+            benchmark::DoNotOptimize(core::ComputeCentralizer(t, group, set(r)));
+          }),
       RegisterComputation(
           Named("normalizers", group), entries,
           [&t, group](int r) {
@@ -150,7 +154,8 @@ std::vector<Computation> RegisterComputations() {
     for (Computation& c : RegisterSubgroupComputations(group)) computations.push_back(std::move(c));
   }
   computations.push_back(RegisterComputation(
-      "matrices and permutations", 1, [](int) { benchmark::DoNotOptimize(plain::BuildVectorRep()); },
+      "matrices and permutations", 1,
+      [](int) { benchmark::DoNotOptimize(plain::BuildVectorRep()); },
       [](int) {
         const auto matrices = core::BuildMatrices([](int) {});
         const auto vertices = core::BuildIcosahedronVertices();

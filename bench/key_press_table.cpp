@@ -29,8 +29,9 @@ std::string Micro(std::optional<double> s) {
 void PrintKeyPressTable(const std::map<std::string, double>& seconds,
                         const std::vector<Computation>& computations, const TourBytes& tour,
                         std::FILE* out) {
-  std::fprintf(out, "\nThis run (CPU time per iteration, median of the repetitions; %ld cores "
-                    "online)\n\n",
+  std::fprintf(out,
+               "\nThis run (CPU time per iteration, median of the repetitions; %ld cores "
+               "online)\n\n",
                sysconf(_SC_NPROCESSORS_ONLN));
   std::fprintf(out, "%-27s %8s %12s %12s %21s  %s\n", "computation", "requests", "plain, all",
                "program, all", "slowest request", "under 1 ms");
@@ -42,14 +43,17 @@ void PrintKeyPressTable(const std::map<std::string, double>& seconds,
     std::snprintf(request, sizeof request, "%s (#%d)", Micro(slowest).c_str(), c.slowest);
     std::fprintf(out, "%-27s %8d %12s %12s %21s  %s\n", c.name.c_str(), c.requests,
                  Micro(plain).c_str(), Micro(program).c_str(), request,
-                 !slowest ? "-" : *slowest < kKeyPressLimitSeconds ? "yes" : "NO");
+                 !slowest                           ? "-"
+                 : *slowest < kKeyPressLimitSeconds ? "yes"
+                                                    : "NO");
   }
 
   const auto run = Find(seconds, "headless tour/program");
   const auto copy = Find(seconds, std::string("headless tour/") + kByteCopy);
   const std::size_t total = tour.screen_characters + tour.printer_bytes;
-  std::fprintf(out, "\nheadless tour, launcher to closing screen: %s for %zu screen characters + "
-                    "%zu printer bytes\n",
+  std::fprintf(out,
+               "\nheadless tour, launcher to closing screen: %s for %zu screen characters + "
+               "%zu printer bytes\n",
                Micro(run).c_str(), tour.screen_characters, tour.printer_bytes);
   std::fprintf(out, "copying those %zu bytes one at a time:      %s", total, Micro(copy).c_str());
   if (run && copy && *copy > 0) std::fprintf(out, "  (tour / copy = %.1f)", *run / *copy);

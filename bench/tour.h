@@ -6,8 +6,8 @@
 
 #include "app/run.h"
 #include "platform/printer_port.h"
-#include "platform/scripted_console.h"
 #include "platform/screen.h"
+#include "platform/scripted_console.h"
 
 namespace ico::bench {
 
@@ -23,7 +23,8 @@ class CountingScreen : public platform::Screen {
     const int column = Column();
     Screen::Zone();
     // A zone advance writes blanks up to the next zone, or ends the line without writing.
-    if (Row() == row && Column() > column) characters_ += static_cast<std::size_t>(Column() - column);
+    if (Row() == row && Column() > column)
+      characters_ += static_cast<std::size_t>(Column() - column);
   }
   std::size_t characters() const { return characters_; }
 
@@ -43,7 +44,9 @@ class TourConsole : public platform::ScriptedConsole {
   CountingScreen screen_;
 };
 
-inline std::string Repeat(char key, int count) { return std::string(static_cast<std::size_t>(count), key); }
+inline std::string Repeat(char key, int count) {
+  return std::string(static_cast<std::size_t>(count), key);
+}
 
 /// The keys of one tour from the launcher to the closing screen: every main-menu option with
 /// its screen and printer paths. "\r" is RETURN after a typed number; blanks answer the page

@@ -24,18 +24,19 @@ TourBytes RegisterTour() {
   })->Unit(benchmark::kMillisecond);
 
   // The cost of merely moving the tour's output: one byte at a time, each store kept.
-  benchmark::RegisterBenchmark((std::string("headless tour/") + kByteCopy).c_str(),
-                               [total](benchmark::State& state) {
-                                 std::vector<char> source(total, 'x');
-                                 std::vector<char> target(total);
-                                 for (auto _ : state) {
-                                   for (std::size_t i = 0; i < total; ++i) {
-                                     target[i] = source[i];
-                                     benchmark::ClobberMemory();
-                                   }
-                                 }
-                                 state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total));
-                               })
+  benchmark::RegisterBenchmark(
+      (std::string("headless tour/") + kByteCopy).c_str(),
+      [total](benchmark::State& state) {
+        std::vector<char> source(total, 'x');
+        std::vector<char> target(total);
+        for (auto _ : state) {
+          for (std::size_t i = 0; i < total; ++i) {
+            target[i] = source[i];
+            benchmark::ClobberMemory();
+          }
+        }
+        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total));
+      })
       ->Unit(benchmark::kMillisecond);
   return bytes;
 }

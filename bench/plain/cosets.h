@@ -7,7 +7,7 @@
 
 namespace ico::bench::plain {
 
-/// CosetTable (n rows of m elements, row after row) and CosetMarks (0, 1 or 2 per row).
+/// The left cosets (n rows of m elements, row after row) and the mark after each row (0, 1 or 2).
 struct Cosets {
   int n = 0;
   int m = 0;

@@ -11,7 +11,7 @@
 
 namespace ico::bench::plain {
 
-/// MultTable and InverseTable as plain 1-based arrays (index 0 unused).
+/// The product and inverse tables as plain 1-based arrays (index 0 unused).
 struct ProductTables {
   std::array<std::array<tables::Element, tables::kOrderIh + 1>, tables::kOrderIh + 1> mult{};
   std::array<tables::Element, tables::kOrderIh + 1> inverse{};

@@ -34,8 +34,8 @@ inline VectorRep BuildVectorRep() {
       {.30901700258255f, .5f, .80901700258255f},
   };
   const float t = 0.618034f;
-  const float vertices[12][3] = {{t, 0, 1},  {-t, 0, 1}, {0, 1, t},   {1, t, 0},
-                                 {1, -t, 0}, {0, -1, t}, {-1, t, 0},  {0, 1, -t},
+  const float vertices[12][3] = {{t, 0, 1},  {-t, 0, 1},  {0, 1, t},   {1, t, 0},
+                                 {1, -t, 0}, {0, -1, t},  {-1, t, 0},  {0, 1, -t},
                                  {t, 0, -1}, {0, -1, -t}, {-1, -t, 0}, {-t, 0, -1}};
   VectorRep rep;
   for (int n = 1; n <= 12; ++n) {

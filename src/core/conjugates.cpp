@@ -12,8 +12,7 @@ const ConjugateWork::Conjugate& ConjugateWork::Row(int c) const {
   return rows_[static_cast<std::size_t>(c - 1)];
 }
 
-ConjugateWork ComputeConjugates(const tables::GroupTables& tables, tables::Group group,
-                                int entry) {
+ConjugateWork ComputeConjugates(const tables::GroupTables& tables, tables::Group group, int entry) {
   const std::span<const tables::Element> subgroup = tables.SubgroupElements(entry);
   ConjugateWork work;
   for (int k = 1; k <= tables.GroupOrder(group); ++k) {
@@ -24,8 +23,9 @@ ConjugateWork ComputeConjugates(const tables::GroupTables& tables, tables::Group
       conjugate.push_back(tables.Product(tables.Product(g, h), g_inverse));
     }
     const tables::ElementMask members = tables::ElementMask::Of(conjugate);
-    auto row = std::find_if(work.rows_.begin(), work.rows_.end(),
-                            [&](const ConjugateWork::Conjugate& c) { return c.members == members; });
+    auto row =
+        std::find_if(work.rows_.begin(), work.rows_.end(),
+                     [&](const ConjugateWork::Conjugate& c) { return c.members == members; });
     if (row == work.rows_.end()) {
       work.rows_.push_back({.members = members, .elements = std::move(conjugate)});
       row = work.rows_.end() - 1;

@@ -14,12 +14,12 @@ class ConjugateWork {
  public:
   /// N: the number of distinct conjugates.
   int n() const { return static_cast<int>(rows_.size()); }
-  /// ConjugateTable row c: conjugate c in the order of H's stored element list, as the
+  /// Conjugate c: conjugate c in the order of H's stored element list, as the
   /// smallest g that produces it gives it.
   std::span<const tables::Element> ConjugateRow(int c) const { return Row(c).elements; }
-  /// ConjugatorTable row c: the elements g producing conjugate c, in increasing number.
+  /// The conjugators of conjugate c: the elements g producing conjugate c, in increasing number.
   std::span<const tables::Element> ConjugatorRow(int c) const { return Row(c).conjugators; }
-  /// ConjugateNames entry c: the subgroup entry that names conjugate c, 0 when none matched.
+  /// The name of conjugate c: the subgroup entry that names conjugate c, 0 when none matched.
   int ConjugateName(int c) const { return Row(c).name; }
 
  private:

@@ -15,15 +15,15 @@ enum class CosetMark : std::uint8_t {
   kInverseFollows,   // the double coset ends and its inverse double coset H.r'.H follows
 };
 
-/// CosetTable and CosetMarks of one subgroup H of order m: n rows of m elements, row i the
-/// i-th left coset x.H in output order, written x.h_1, ..., x.h_m.
+/// The left cosets of one subgroup H of order m and what follows each row: n rows of m elements,
+/// row i the i-th left coset x.H in output order, written x.h_1, ..., x.h_m.
 class CosetDecomposition {
  public:
   int n() const { return static_cast<int>(rows_.size()); }
   int m() const { return m_; }
-  /// Row i (1-based) of CosetTable.
+  /// Row i (1-based): the i-th left coset.
   std::span<const tables::Element> Row(int i) const;
-  /// CosetMarks at row i (1-based).
+  /// What follows row i (1-based).
   CosetMark Mark(int i) const;
 
  private:

@@ -71,8 +71,7 @@ std::vector<bool> NormalityFlags(const tables::GroupTables& tables, tables::Grou
   return flags;
 }
 
-std::vector<tables::Element> ListedElements(const tables::GroupTables& tables,
-                                            tables::Group group,
+std::vector<tables::Element> ListedElements(const tables::GroupTables& tables, tables::Group group,
                                             const Identification& identification) {
   if (!identification.whole_group) {
     const auto stored = tables.SubgroupElements(identification.entry);

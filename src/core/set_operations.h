@@ -48,8 +48,7 @@ std::vector<bool> NormalityFlags(const tables::GroupTables& tables, tables::Grou
 
 /// The elements a report lists for a named set: the matched entry's elements in stored order,
 /// or every element of the point group in increasing order.
-std::vector<tables::Element> ListedElements(const tables::GroupTables& tables,
-                                            tables::Group group,
+std::vector<tables::Element> ListedElements(const tables::GroupTables& tables, tables::Group group,
                                             const Identification& identification);
 
 }  // namespace ico::core

@@ -27,7 +27,7 @@ int BlockCount(tables::Group group);
 /// running across the columns first.
 TableBlock BlockOf(tables::Group group, int n);
 
-/// The products of a block, row by row: cell (r, c) is MultTable at row element r and column
+/// The products of a block, row by row: cell (r, c) is the product of row element r and column
 /// element c.
 std::vector<std::vector<tables::Element>> BlockCells(const tables::GroupTables& tables,
                                                      const TableBlock& block);

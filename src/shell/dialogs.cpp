@@ -66,8 +66,8 @@ int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, tables
 }
 
 Device ChooseOutputDevice(Context& ctx) {
-  WriteMenu(ctx, {"", "                   1) TYPE TO SCREEN", "", "                           OR", "",
-                  "                   2) PRINT TO PRINTER", "", "", "", " choose 1 or 2"});
+  WriteMenu(ctx, {"", "                   1) TYPE TO SCREEN", "", "                           OR",
+                  "", "                   2) PRINT TO PRINTER", "", "", "", " choose 1 or 2"});
   return ReadMenuKey(ctx, "12") == '1' ? Device::kScreen : Device::kPrinter;
 }
 

@@ -10,17 +10,28 @@ void DrawMainMenu(Context& ctx) {
       ctx.notation == tables::Notation::kInternational
           ? "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION"
           : "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION";
-  WriteMenu(ctx, {"                              MAIN MENU", "",
-                  "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS", "",
+  WriteMenu(ctx, {"                              MAIN MENU",
+                  "",
+                  "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS",
+                  "",
                   "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
-                  "     OF AN ICOSAHEDRON", "",
-                  "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS", "",
-                  "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS", "",
-                  "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS", "",
-                  "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS", "",
-                  "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS", "",
+                  "     OF AN ICOSAHEDRON",
+                  "",
+                  "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS",
+                  "",
+                  "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
+                  "",
+                  "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
+                  "",
+                  "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
+                  "",
+                  "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
+                  "",
                   "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
-                  "                       POINT GROUPS", "", option9, "",
+                  "                       POINT GROUPS",
+                  "",
+                  option9,
+                  "",
                   "  0) QUIT THE PROGRAM                         choose option 0 - 9 "});
 }
 

@@ -19,9 +19,7 @@ class Names {
   /// The symbol of an element.
   std::string_view Symbol(int element) const { return tables_.Symbol(notation_, element); }
   /// The name of a subgroup entry.
-  std::string_view SubgroupName(int entry) const {
-    return tables_.SubgroupName(notation_, entry);
-  }
+  std::string_view SubgroupName(int entry) const { return tables_.SubgroupName(notation_, entry); }
   const tables::GroupTables& tables() const { return tables_; }
   tables::Notation notation() const { return notation_; }
 

@@ -19,8 +19,7 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
       ViewerScreen(console.screen());
       console.Present();
       return Ending::kViewer;
-    case LauncherChoice::kRun:
-      break;
+    case LauncherChoice::kRun: break;
   }
 
   TitleScreen(console.screen());

@@ -12,7 +12,8 @@ namespace ico::shell {
 
 namespace {
 
-tables::Element AskForElement(shell::Context& ctx, tables::Group group, const SetQuestionTexts& texts) {
+tables::Element AskForElement(shell::Context& ctx, tables::Group group,
+                              const SetQuestionTexts& texts) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.LineEnd();
@@ -37,7 +38,8 @@ int AskForSubgroup(shell::Context& ctx, tables::Group group, const SetQuestionTe
 
 }  // namespace
 
-ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind, const SetQuestionTexts& texts) {
+ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind,
+                    const SetQuestionTexts& texts) {
   ChosenSet chosen;
   chosen.kind = kind;
   switch (kind) {
@@ -45,9 +47,7 @@ ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind, cons
       chosen.element = AskForElement(ctx, group, texts);
       chosen.elements = {chosen.element};
       break;
-    case SetKind::kSubset:
-      chosen.elements = BuildArbitrarySubset(ctx, group);
-      break;
+    case SetKind::kSubset: chosen.elements = BuildArbitrarySubset(ctx, group); break;
     case SetKind::kSubgroup: {
       chosen.entry = AskForSubgroup(ctx, group, texts);
       const auto stored = ctx.tables.SubgroupElements(chosen.entry);

@@ -27,7 +27,8 @@ struct SetQuestionTexts {
 };
 
 /// Asks the question of `kind` and returns the set.
-ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind, const SetQuestionTexts& texts);
+ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind,
+                    const SetQuestionTexts& texts);
 
 /// Lists the elements of point group `group` as "k) symbol" in print zones, paging at row 21,
 /// leaving out every element of `left_out` (neither printed nor followed by the row test).

@@ -73,8 +73,7 @@ ReportLine CalculatingLine(const Context& ctx, const SetOperation& op, tables::G
     case SetKind::kElement:
       return {calculating + "the element ", std::string(ctx.Symbol(chosen.element)),
               " of the point group ", g};
-    case SetKind::kSubset:
-      return {calculating + "arbitrary subset of ", g};
+    case SetKind::kSubset: return {calculating + "arbitrary subset of ", g};
     case SetKind::kSubgroup:
       return {calculating, std::string(ctx.SubgroupName(chosen.entry)), " in ", g};
   }
@@ -96,10 +95,9 @@ ReportForm FormOf(const Context& ctx, const SetOperation& op, tables::Group grou
   const ReportSpacing* spacing = nullptr;
   switch (chosen.kind) {
     case SetKind::kElement:
-      form.screen_heading = {
-          {" THE " + noun + " OF THE ELEMENT ", std::string(ctx.Symbol(chosen.element)),
-           in_group, g},
-          is_part};
+      form.screen_heading = {{" THE " + noun + " OF THE ELEMENT ",
+                              std::string(ctx.Symbol(chosen.element)), in_group, g},
+                             is_part};
       form.printer_heading = form.screen_heading;
       spacing = &op.element_spacing;
       break;
@@ -119,10 +117,9 @@ ReportForm FormOf(const Context& ctx, const SetOperation& op, tables::Group grou
       break;
     }
     case SetKind::kSubgroup:
-      form.screen_heading = {
-          {" THE " + noun + " OF THE SUBGROUP ", std::string(ctx.SubgroupName(chosen.entry)),
-           in_group, g},
-          is_part};
+      form.screen_heading = {{" THE " + noun + " OF THE SUBGROUP ",
+                              std::string(ctx.SubgroupName(chosen.entry)), in_group, g},
+                             is_part};
       form.printer_heading = form.screen_heading;
       spacing = &op.subgroup_spacing;
       break;
@@ -139,8 +136,7 @@ void RunOption(Context& ctx, const SetOperation& op, tables::Group group, SetKin
   const std::string element_end = " WHOSE " + std::string(op.noun);
   const std::string subgroup_end = element_end + " YOU";
   const ChosenSet chosen = AskForSet(
-      ctx, group, kind,
-      {.element_heading_end = element_end, .subgroup_heading_end = subgroup_end});
+      ctx, group, kind, {.element_heading_end = element_end, .subgroup_heading_end = subgroup_end});
   ShowCalculatingLine(ctx, CalculatingLine(ctx, op, group, chosen));
   const core::ComputedSet result = op.compute(ctx.tables, group, chosen.elements);
   DeliverReport(ctx, FormOf(ctx, op, group, chosen, result.identification()),
@@ -199,7 +195,8 @@ void RunSetOperation(Context& ctx, const SetOperation& op) {
   for (;;) {
     switch (step) {
       case Step::kChoosePointGroup:
-        group = ChoosePointGroup(ctx, PointGroupDialog{.heading = {std::string(op.point_group_heading)}});
+        group = ChoosePointGroup(
+            ctx, PointGroupDialog{.heading = {std::string(op.point_group_heading)}});
         step = Step::kSubmenu;
         break;
       case Step::kSubmenu: {
@@ -225,7 +222,8 @@ void RunSetOperation(Context& ctx, const SetOperation& op) {
 
 ReportLine IsPart(const Context& ctx, tables::Group group,
                   const core::Identification& identification) {
-  if (identification.whole_group) return {" IS THE POINT GROUP ", std::string(ctx.GroupName(group))};
+  if (identification.whole_group)
+    return {" IS THE POINT GROUP ", std::string(ctx.GroupName(group))};
   return {" IS THE SUBGROUP ", std::string(ctx.SubgroupName(identification.entry))};
 }
 

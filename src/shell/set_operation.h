@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/set_operations.h"
-#include "shell/set_choice.h"
 #include "shell/context.h"
+#include "shell/set_choice.h"
 
 namespace ico::shell {
 

@@ -41,16 +41,18 @@ LauncherChoice LauncherMenu(platform::Console& console) {
 
 void IntroductionScreen(platform::Screen& screen) {
   screen.Clear();
-  Lines(screen, {"", "", "", "  to read the introduction to the icosahedral point group program", "",
-                 "                        press the 1 key", "",
+  Lines(screen, {"", "", "", "  to read the introduction to the icosahedral point group program",
+                 "", "                        press the 1 key", "",
                  "                       then press RETURN"});
 }
 
 void ViewerScreen(platform::Screen& screen) {
   screen.Clear();
   Lines(screen, {"              TO VIEW ICOSAHEDRON INSCRIBED IN CUBE",
-                 "        AND INDEXING OF THE VERTICES OF THE ICOSAHEDRON", "",
-                 " Choose a letter A - W corresponding to your video controller", "",
+                 "        AND INDEXING OF THE VERTICES OF THE ICOSAHEDRON",
+                 "",
+                 " Choose a letter A - W corresponding to your video controller",
+                 "",
                  "A = CGA 4 COLOR               L = VGA/MCGA 320X200 256 COLOR",
                  "B = PCjr/TANDY 16 COLOR       M = VGA 640X480 16 COLOR",
                  "C = CGA 640X200 2 COLOR       N = HERCULES INCOLOR 720X348 16 COLOR",
@@ -63,7 +65,8 @@ void ViewerScreen(platform::Screen& screen) {
                  "J = EGA 320X200 16 COLOR      U = S-VGA 1024X768 2 COLOR",
                  "K = AT&T/TOSHIBA 640X400 2 COLOR",
                  "                              V = S-VGA 1024X768 16 COLOR",
-                 "                              W = VGA 360X480 256 COLOR", "",
+                 "                              W = VGA 360X480 256 COLOR",
+                 "",
                  " key in the letter A - W and then press return"});
 }
 

@@ -3,6 +3,9 @@
 #include <array>
 
 namespace ico::tables {
+
+// The data tables keep their hand-made layout: one item a line, numbered every five.
+// clang-format off
 namespace {
 
 // Group names in the order (1,1), (1,2), (2,1), (2,2): group, then notation.
@@ -819,5 +822,7 @@ constexpr std::array<DataRun, 10> kSequence = {{
 }  // namespace
 
 std::span<const DataRun> BuiltinDataSequence() { return kSequence; }
+
+// clang-format on
 
 }  // namespace ico::tables

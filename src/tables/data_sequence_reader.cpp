@@ -23,8 +23,7 @@ const DataRun& DataSequenceReader::CurrentRun(bool want_text) {
   const DataRun& run = runs_[run_];
   if (want_text != !run.texts.empty()) {
     throw std::logic_error("built-in item " + std::to_string(items_read_ + 1) + " is in run '" +
-                           std::string(run.what) + "', not a " +
-                           (want_text ? "text" : "number"));
+                           std::string(run.what) + "', not a " + (want_text ? "text" : "number"));
   }
   return run;
 }
@@ -42,12 +41,13 @@ Element DataSequenceReader::NextNumber() {
 }
 
 template <typename Item>
-std::span<const Item> DataSequenceReader::NextBlock(std::span<const Item> items, std::size_t count) {
+std::span<const Item> DataSequenceReader::NextBlock(std::span<const Item> items,
+                                                    std::size_t count) {
   if (items.size() - position_ < count) {
-    throw std::logic_error("built-in item " + std::to_string(items_read_ + 1) + " starts a block of " +
-                           std::to_string(count) + " in run '" + std::string(runs_[run_].what) +
-                           "', which holds only " + std::to_string(items.size() - position_) +
-                           " more");
+    throw std::logic_error("built-in item " + std::to_string(items_read_ + 1) +
+                           " starts a block of " + std::to_string(count) + " in run '" +
+                           std::string(runs_[run_].what) + "', which holds only " +
+                           std::to_string(items.size() - position_) + " more");
   }
   const std::span<const Item> block = items.subspan(position_, count);
   position_ += count;

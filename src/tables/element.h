@@ -20,7 +20,7 @@ inline constexpr std::array<Group, 2> kGroups = {Group::kI, Group::kIh};
 /// The two notations of the symbols and names.
 enum class Notation : std::uint8_t { kInternational = 1, kSchoenflies = 2 };
 inline constexpr std::array<Notation, 2> kNotations = {Notation::kInternational,
-                                                    Notation::kSchoenflies};
+                                                       Notation::kSchoenflies};
 
 /// The number a screen shows for a group (1 or 2).
 constexpr int GroupNumber(Group group) { return static_cast<int>(group); }

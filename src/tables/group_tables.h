@@ -31,12 +31,12 @@ class GroupTables {
     return symbols_[Index(notation)][ElementIndex(element)];
   }
 
-  /// MultTable: the product a times b; the first factor selects the row.
+  /// The product a times b; the first factor selects the row of the product table.
   Element Product(int a, int b) const { return mult_[ElementIndex(a)][ElementIndex(b)]; }
   Element Inverse(int element) const { return inverse_[ElementIndex(element)]; }
 
   int SubgroupCount(Group group) const { return subgroup_count_[Index(group)]; }
-  /// GroupSubgroups: the table entry of the j-th subgroup of a group (always j).
+  /// The subgroup-table entry of the j-th subgroup of a group (always j).
   int GroupSubgroup(Group group, int j) const {
     assert(j >= 1 && j <= SubgroupCount(group));
     return group_subgroups_[Index(group)][static_cast<std::size_t>(j - 1)];

@@ -28,7 +28,8 @@ class TableLoader {
 
   void LoadElementTables() {
     const auto group_names = data_.NextTexts(4);
-    for (std::size_t k = 0; k < group_names.size(); ++k) t_.group_names_[k / 2][k % 2] = group_names[k];
+    for (std::size_t k = 0; k < group_names.size(); ++k)
+      t_.group_names_[k / 2][k % 2] = group_names[k];
     t_.group_order_ = {kOrderI, kOrderIh};
     for (int g = 0; g < 2; ++g) {
       for (int k = 1; k <= t_.group_order_[g]; ++k) t_.group_elements_[g][k - 1] = Element(k);
@@ -245,12 +246,11 @@ void CheckAssociativity(const GroupTables& t, const std::string& file) {
       for (int c = 1; c <= kOrderI; ++c) {
         const int bc = t.Product(b, c);
         if (t.Product(ab, c) == t.Product(a, bc)) continue;
-        throw StartupError(
-            file + ": the product is not associative: (" + Times(a, b) + ") times " +
-            std::to_string(c) + " is " + std::to_string(t.Product(ab, c)) + " (" + Item(a, b) +
-            ", then " + Item(ab, c) + "), " + std::to_string(a) + " times (" + Times(b, c) +
-            ") is " + std::to_string(t.Product(a, bc)) + " (" + Item(b, c) + ", then " +
-            Item(a, bc) + ")");
+        throw StartupError(file + ": the product is not associative: (" + Times(a, b) + ") times " +
+                           std::to_string(c) + " is " + std::to_string(t.Product(ab, c)) + " (" +
+                           Item(a, b) + ", then " + Item(ab, c) + "), " + std::to_string(a) +
+                           " times (" + Times(b, c) + ") is " + std::to_string(t.Product(a, bc)) +
+                           " (" + Item(b, c) + ", then " + Item(a, bc) + ")");
       }
     }
   }

@@ -50,7 +50,8 @@ TEST(ComputeCentralizerTest, CentresAreTheTrivialAndTheInversionGroups) {
 
 TEST(ComputeCentralizerTest, TheIdentityAndTheInversionCommuteWithEverything) {
   const auto& t = support::TestTables();
-  for (const auto& [group, element] : {std::pair{Group::kI, 1}, std::pair{Group::kIh, 1}, std::pair{Group::kIh, 61}}) {
+  for (const auto& [group, element] :
+       {std::pair{Group::kI, 1}, std::pair{Group::kIh, 1}, std::pair{Group::kIh, 61}}) {
     SCOPED_TRACE(::testing::Message() << "group " << group << " element " << element);
     const std::vector<tables::Element> one{static_cast<tables::Element>(element)};
     const ComputedSet c = ComputeCentralizer(t, group, one);
@@ -89,8 +90,10 @@ TEST(ComputeCentralizerTest, SubsetResultIsTheIntersectionOfSingleElementResults
   for (const std::vector<tables::Element>& subset :
        {std::vector<tables::Element>{13, 14}, std::vector<tables::Element>{14, 13}}) {
     std::vector<tables::Element> expected;
-    const auto c13 = ElementsOf(ComputeCentralizer(t, Group::kIh, std::vector<tables::Element>{13}));
-    const auto c14 = ElementsOf(ComputeCentralizer(t, Group::kIh, std::vector<tables::Element>{14}));
+    const auto c13 =
+        ElementsOf(ComputeCentralizer(t, Group::kIh, std::vector<tables::Element>{13}));
+    const auto c14 =
+        ElementsOf(ComputeCentralizer(t, Group::kIh, std::vector<tables::Element>{14}));
     std::set_intersection(c13.begin(), c13.end(), c14.begin(), c14.end(),
                           std::back_inserter(expected));
     const ComputedSet c = ComputeCentralizer(t, Group::kIh, subset);

@@ -169,7 +169,8 @@ TEST(ConjugatesTest, NormalSubgroupsHaveOneConjugateWithEveryElementConjugating)
     SCOPED_TRACE(::testing::Message() << "group " << c.group << " entry " << c.entry);
     const ConjugateWork work = ComputeConjugates(T(), tables::GroupOfNumber(c.group), c.entry);
     ASSERT_EQ(work.n(), 1);
-    std::vector<Element> all(static_cast<std::size_t>(T().GroupOrder(tables::GroupOfNumber(c.group))));
+    std::vector<Element> all(
+        static_cast<std::size_t>(T().GroupOrder(tables::GroupOfNumber(c.group))));
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<Element>(i + 1);
     EXPECT_EQ(ToVector(work.ConjugatorRow(1)), all);
     EXPECT_EQ(work.ConjugateName(1), c.entry);
@@ -185,9 +186,9 @@ TEST(ConjugatesTest, ConjugacyClassSizesOfTheSubgroupFamilies) {
     int conjugates;
   };
   constexpr Case kCases[] = {
-      {1, 2, 10},   {1, 12, 6},  {1, 18, 15},  {1, 33, 10},  {1, 43, 6},
-      {1, 49, 5},   {1, 54, 5},  {2, 60, 15},  {2, 75, 15},  {2, 90, 15},
-      {2, 105, 5},  {2, 110, 10}, {2, 130, 10}, {2, 152, 6}, {2, 158, 5},
+      {1, 2, 10},  {1, 12, 6},   {1, 18, 15},  {1, 33, 10}, {1, 43, 6},
+      {1, 49, 5},  {1, 54, 5},   {2, 60, 15},  {2, 75, 15}, {2, 90, 15},
+      {2, 105, 5}, {2, 110, 10}, {2, 130, 10}, {2, 152, 6}, {2, 158, 5},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(::testing::Message() << "group " << c.group << " entry " << c.entry);

@@ -23,9 +23,7 @@ Elements WholeGroup(Group group) {
   return all;
 }
 
-Elements ElementsOf(const ComputedSet& n) {
-  return {n.Elements().begin(), n.Elements().end()};
-}
+Elements ElementsOf(const ComputedSet& n) { return {n.Elements().begin(), n.Elements().end()}; }
 
 // g H g^-1 as a sorted set, from the product and inverse tables.
 std::set<int> Conjugate(int g, std::span<const tables::Element> h) {
@@ -42,7 +40,8 @@ TEST(ComputeNormalizerTest, SingleElementNormalizerIsItsCentralizer) {
       SCOPED_TRACE(::testing::Message() << "group " << group << " element " << a);
       Elements commuting;
       for (int x = 1; x <= t.GroupOrder(group); ++x) {
-        if (t.Product(x, a) == t.Product(a, x)) commuting.push_back(static_cast<tables::Element>(x));
+        if (t.Product(x, a) == t.Product(a, x))
+          commuting.push_back(static_cast<tables::Element>(x));
       }
       const Elements one{static_cast<tables::Element>(a)};
       EXPECT_EQ(ElementsOf(ComputeNormalizer(t, group, one)), commuting);

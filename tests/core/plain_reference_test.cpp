@@ -73,8 +73,7 @@ TEST(PlainReferenceTest, NormalizersAndNormalityFlagsMatch) {
       SCOPED_TRACE(entry);
       ExpectSameSet(plain::ComputeNormalizer(t, group, t.SubgroupElements(entry)),
                     core::ComputeNormalizer(t, group, t.SubgroupElements(entry)));
-      EXPECT_EQ(plain::IsNormalSubgroup(t, group, entry),
-                core::IsNormalSubgroup(t, group, entry));
+      EXPECT_EQ(plain::IsNormalSubgroup(t, group, entry), core::IsNormalSubgroup(t, group, entry));
     }
     // A set in an order of its own, not closed: the search from S[1] onward still decides.
     const std::vector<Element> subset = {3, 2, 13};
@@ -90,8 +89,7 @@ TEST(PlainReferenceTest, ConjugatesOfEveryEntryMatch) {
     for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
       SCOPED_TRACE(::testing::Message() << "group " << group << " entry " << entry);
       const plain::Conjugates p = plain::ComputeConjugates(t, group, entry);
-      const core::ConjugateWork w =
-          core::ComputeConjugates(t, group, entry);
+      const core::ConjugateWork w = core::ComputeConjugates(t, group, entry);
       ASSERT_EQ(p.conjugate_table.size(), static_cast<std::size_t>(w.n()));
       for (int c = 1; c <= w.n(); ++c) {
         const auto row = static_cast<std::size_t>(c - 1);
@@ -113,8 +111,7 @@ TEST(PlainReferenceTest, CosetDecompositionsOfEveryEntryMatch) {
     for (int entry = 1; entry <= t.SubgroupCount(group); ++entry) {
       SCOPED_TRACE(::testing::Message() << "group " << group << " entry " << entry);
       const plain::Cosets p = plain::DecomposeIntoCosets(t, group, entry);
-      const core::CosetDecomposition d =
-          core::DecomposeIntoCosets(t, group, entry);
+      const core::CosetDecomposition d = core::DecomposeIntoCosets(t, group, entry);
       ASSERT_EQ(p.n, d.n());
       ASSERT_EQ(p.m, d.m());
       for (int i = 1; i <= d.n(); ++i) {

@@ -56,11 +56,11 @@ TEST(VectorMatricesTest, NamedMatricesHaveTheirExactValues) {
   const VectorMatrices m = Built();
   const Matrix identity = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   const Matrix minus_identity = {{{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}};
-  const Matrix g = {{{.5f, -.809017f, .309017f}, {.809017f, .309017f, -.5f},
-                     {.309017f, .5f, .809017f}}};
+  const Matrix g = {
+      {{.5f, -.809017f, .309017f}, {.809017f, .309017f, -.5f}, {.309017f, .5f, .809017f}}};
   // G x diag(1, -1, -1): the second and third columns of G negated.
-  const Matrix g_b2 = {{{.5f, .809017f, -.309017f}, {.809017f, -.309017f, .5f},
-                        {.309017f, -.5f, -.809017f}}};
+  const Matrix g_b2 = {
+      {{.5f, .809017f, -.309017f}, {.809017f, -.309017f, .5f}, {.309017f, -.5f, -.809017f}}};
   EXPECT_EQ(m.Of(1), identity);
   EXPECT_EQ(m.Of(61), minus_identity);
   EXPECT_EQ(m.Of(13), g);

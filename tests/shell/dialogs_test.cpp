@@ -10,7 +10,9 @@ namespace {
 TEST(DialogsTest, ReadMenuKeyBeepsOnEveryOtherKeyWithoutRedrawing) {
   support::Headless h;
   h.ctx.screen().Line("menu");
-  h.console.Keys("m").Special().Keys("\r\x1b" "5M");
+  h.console.Keys("m").Special().Keys(
+      "\r\x1b"
+      "5M");
   EXPECT_EQ(ReadMenuKey(h.ctx, "1234M"), 'M');
   EXPECT_EQ(h.console.beeps(), 5);
   for (const platform::Snapshot& s : h.console.snapshots()) EXPECT_EQ(s.Trimmed(1), "menu");

@@ -16,13 +16,12 @@ TEST(NumberEntryTest, ReadsTheNumberItsLeadingCharactersSpell) {
     float value;
   };
   const Case cases[] = {
-      {"1", 1.0f},       {"2.0", 2.0f},   {" 2 abc", 2.0f}, {"\t\n 7", 7.0f},
-      {"2.5", 2.5f},     {"0", 0.0f},     {"-1", -1.0f},    {"+3", 3.0f},
-      {"", 0.0f},        {"abc", 0.0f},   {"1e0", 1.0f},    {"1E1", 10.0f},
-      {"25d-1", 2.5f},   {"5D+1", 50.0f}, {"1e", 1.0f},     {"1e+", 1.0f},
-      {"0x1", 0.0f},     {".5", 0.5f},    {"5.", 5.0f},     {".", 0.0f},
-      {"-", 0.0f},       {"2 3", 2.0f},   {"inf", 0.0f},    {"nan", 0.0f},
-      {"1,5", 1.0f},     {"0012", 12.0f}, {"1e-999", 0.0f}, {"--1", 0.0f},
+      {"1", 1.0f},     {"2.0", 2.0f},    {" 2 abc", 2.0f}, {"\t\n 7", 7.0f}, {"2.5", 2.5f},
+      {"0", 0.0f},     {"-1", -1.0f},    {"+3", 3.0f},     {"", 0.0f},       {"abc", 0.0f},
+      {"1e0", 1.0f},   {"1E1", 10.0f},   {"25d-1", 2.5f},  {"5D+1", 50.0f},  {"1e", 1.0f},
+      {"1e+", 1.0f},   {"0x1", 0.0f},    {".5", 0.5f},     {"5.", 5.0f},     {".", 0.0f},
+      {"-", 0.0f},     {"2 3", 2.0f},    {"inf", 0.0f},    {"nan", 0.0f},    {"1,5", 1.0f},
+      {"0012", 12.0f}, {"1e-999", 0.0f}, {"--1", 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -38,11 +37,16 @@ TEST(NumberEntryTest, AcceptsOnlyTheWholeNumbersOffered) {
     std::optional<int> chosen;
   };
   const Case cases[] = {
-      {1.0f, 2, 1},           {2.0f, 2, 2},
-      {3.0f, 2, std::nullopt}, {0.0f, 2, std::nullopt},
-      {1.5f, 2, std::nullopt}, {-1.0f, 58, std::nullopt},
-      {58.0f, 58, 58},        {59.0f, 58, std::nullopt},
-      {NAN, 120, std::nullopt}, {INFINITY, 120, std::nullopt},
+      {1.0f, 2, 1},
+      {2.0f, 2, 2},
+      {3.0f, 2, std::nullopt},
+      {0.0f, 2, std::nullopt},
+      {1.5f, 2, std::nullopt},
+      {-1.0f, 58, std::nullopt},
+      {58.0f, 58, 58},
+      {59.0f, 58, std::nullopt},
+      {NAN, 120, std::nullopt},
+      {INFINITY, 120, std::nullopt},
       // 1 + 2^-24 is not representable: as a single-precision number it is exactly 1.
       {static_cast<float>(1.0 + 1.0 / (1 << 25)), 2, 1},
   };

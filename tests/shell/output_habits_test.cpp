@@ -15,7 +15,10 @@ TEST(PagePromptTest, PausesOnlyAtTheRowLimit) {
     int prompt_row;
   };
   const Case cases[] = {
-      {20, false, false, 0}, {21, false, true, 21}, {21, true, true, 22}, {23, false, true, 23},
+      {20, false, false, 0},
+      {21, false, true, 21},
+      {21, true, true, 22},
+      {23, false, true, 23},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

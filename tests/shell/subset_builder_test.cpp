@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/student.h"
 #include "support/headless.h"
+#include "support/student.h"
 
 namespace ico::shell {
 namespace {
@@ -46,8 +46,12 @@ TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
 
   const std::size_t additional = FindSnapshot(h.console, "CHOOSE AN ADDITIONAL ELEMENT");
   ASSERT_LT(additional, h.console.snapshots().size());
-  const Rows step_three{"", "THE ARBITRARY SUBSET CONTAINS THE ELEMENT C5(1-12)", "",
-                        "       CHOOSE AN ADDITIONAL ELEMENT OF THE POINT GROUP Ih", "", "",
+  const Rows step_three{"",
+                        "THE ARBITRARY SUBSET CONTAINS THE ELEMENT C5(1-12)",
+                        "",
+                        "       CHOOSE AN ADDITIONAL ELEMENT OF THE POINT GROUP Ih",
+                        "",
+                        "",
                         " 1 ) C1        2 ) C2(4 5)   3 ) C2(3 8)   4 ) C2(1 2)   5 ) C3(1 4 3)"};
   EXPECT_EQ(Top(h.console.snapshots()[additional], 7), step_three);
   // The chosen element is left out of the list, on every page of it.
@@ -65,13 +69,14 @@ TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
   ASSERT_NE(message, paused.end());
   EXPECT_EQ(*(message - 1), "? 13");
   // Then the step is redrawn with the subset unchanged.
-  const std::size_t redrawn = FindSnapshot(h.console, "CHOOSE AN ADDITIONAL ELEMENT", additional + 1);
+  const std::size_t redrawn =
+      FindSnapshot(h.console, "CHOOSE AN ADDITIONAL ELEMENT", additional + 1);
   ASSERT_LT(redrawn, h.console.snapshots().size());
   EXPECT_EQ(Top(h.console.snapshots()[redrawn], 7), step_three);
 
   EXPECT_EQ(Top(h.console.last(), 8),
-            (Rows{"", " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS C5(1-12) C5(2)(1-12)", "",
-                  "", "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?", "",
+            (Rows{"", " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS C5(1-12) C5(2)(1-12)", "", "",
+                  "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?", "",
                   " press Y for yes or N for no", ""}));
 }
 
@@ -82,8 +87,10 @@ TEST(SubsetBuilderTest, ZeroAtAnAdditionalElementStartsOver) {
   student.Line("13").Keys("Y").Line("25").Keys("Y").Line("abc").Line("7").Keys("N");
   EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI), (std::vector<tables::Element>{7}));
   EXPECT_EQ(h.console.beeps(), 0);
-  const std::size_t two = FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
-  const std::size_t again = FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two);
+  const std::size_t two =
+      FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
+  const std::size_t again =
+      FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two);
   EXPECT_LT(again, h.console.snapshots().size());
   EXPECT_EQ(support::Rows(h.console.last())[1],
             "THE ARBITRARY SUBSET CONTAINS THE ELEMENT 3(2 3 7)");
@@ -99,16 +106,22 @@ TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
 
   // The step after the sixtieth element: its heading, the two blank lines, the line end of
   // the empty list, then the instructions.
-  const Rows heading_and_rest{"       CHOOSE AN ADDITIONAL ELEMENT OF THE POINT GROUP 235", "",
-                              "", "",
-                              "choose the number of the element to be added to the arbitrary subset",
-                              "                        and press return", "",
-                              "or 0 to redefine arbitrary subset", "", "?"};
+  const Rows heading_and_rest{
+      "       CHOOSE AN ADDITIONAL ELEMENT OF THE POINT GROUP 235",
+      "",
+      "",
+      "",
+      "choose the number of the element to be added to the arbitrary subset",
+      "                        and press return",
+      "",
+      "or 0 to redefine arbitrary subset",
+      "",
+      "?"};
   Rows rows;
   for (const platform::Snapshot& snapshot : h.console.snapshots()) {
     const Rows candidate = support::Rows(snapshot);
-    const auto heading = std::search(candidate.begin(), candidate.end(),
-                                     heading_and_rest.begin(), heading_and_rest.end());
+    const auto heading = std::search(candidate.begin(), candidate.end(), heading_and_rest.begin(),
+                                     heading_and_rest.end());
     if (heading != candidate.end()) {
       rows = candidate;
       break;

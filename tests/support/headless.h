@@ -23,8 +23,8 @@ struct Headless {
 
 /// Runs the program from the launcher with only `feature` behind main-menu key `key`, until
 /// the script runs out; true when it did run out, false when the program ended by itself.
-inline bool RunProgramWith(platform::ScriptedConsole& console, platform::PrinterPort& port,
-                           int key, shell::Feature feature) {
+inline bool RunProgramWith(platform::ScriptedConsole& console, platform::PrinterPort& port, int key,
+                           shell::Feature feature) {
   shell::FeatureTable features;
   features.at(key - 1) = std::move(feature);
   try {

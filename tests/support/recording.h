@@ -46,8 +46,8 @@ inline void Keep(const std::string& name, const std::string& bytes) {
 }
 
 // The screen at one key wait, with the beeps and pauses so far and the cursor.
-inline std::string WaitRecord(const platform::ScriptedConsole& console, const platform::Screen& screen,
-                       int wait) {
+inline std::string WaitRecord(const platform::ScriptedConsole& console,
+                              const platform::Screen& screen, int wait) {
   std::string record = "wait " + std::to_string(wait) + " beeps " +
                        std::to_string(console.beeps()) + " pauses " +
                        std::to_string(console.pauses()) + " cursor " +

@@ -7,7 +7,9 @@
 namespace ico::tables {
 
 // Test messages show a group or notation by the number the student types for it.
-inline std::ostream& operator<<(std::ostream& out, Group group) { return out << GroupNumber(group); }
+inline std::ostream& operator<<(std::ostream& out, Group group) {
+  return out << GroupNumber(group);
+}
 inline std::ostream& operator<<(std::ostream& out, Notation notation) {
   return out << static_cast<int>(notation);
 }

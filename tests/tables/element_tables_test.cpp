@@ -41,7 +41,9 @@ TEST(ElementTablesTest, InversionAndMirrorSymbols) {
 TEST(ElementTablesTest, RotationSchoenfliesSymbolIsCAndTheInternational) {
   const GroupTables& t = TestTables();
   for (int k = 1; k <= kOrderI; ++k) {
-    EXPECT_EQ(t.Symbol(Notation::kSchoenflies, k), "C" + std::string(t.Symbol(Notation::kInternational, k))) << k;
+    EXPECT_EQ(t.Symbol(Notation::kSchoenflies, k),
+              "C" + std::string(t.Symbol(Notation::kInternational, k)))
+        << k;
   }
 }
 
@@ -49,11 +51,13 @@ TEST(ElementTablesTest, RotationSchoenfliesSymbolIsCAndTheInternational) {
 // the axis text changes, the axis text stays.
 TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
   const GroupTables& t = TestTables();
-  struct Rule { std::string rotation, international, schoenflies; };
+  struct Rule {
+    std::string rotation, international, schoenflies;
+  };
   const Rule kRules[] = {
-      {"2(", "M(", "M("},           {"3(2)(", "3-(5)(", "S6("},
-      {"3(", "3-(", "S6(5)("},      {"5(2)(", "5-(7)(", "S10(9)("},
-      {"5(3)(", "5-(3)(", "S10("},  {"5(4)(", "5-(9)(", "S10(3)("},
+      {"2(", "M(", "M("},          {"3(2)(", "3-(5)(", "S6("},
+      {"3(", "3-(", "S6(5)("},     {"5(2)(", "5-(7)(", "S10(9)("},
+      {"5(3)(", "5-(3)(", "S10("}, {"5(4)(", "5-(9)(", "S10(3)("},
       {"5(", "5-(", "S10(7)("},
   };
   std::map<std::string, int> used;
@@ -68,7 +72,10 @@ TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
     }
     const Rule* rule = nullptr;
     for (const Rule& r : kRules) {  // longer prefixes first, so "3(2)(" wins over "3("
-      if (symbol.rfind(r.rotation, 0) == 0) { rule = &r; break; }
+      if (symbol.rfind(r.rotation, 0) == 0) {
+        rule = &r;
+        break;
+      }
     }
     ASSERT_NE(rule, nullptr) << symbol;
     const std::string axis = symbol.substr(rule->rotation.size());
@@ -77,8 +84,13 @@ TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
     ++used[rule->rotation];
   }
   // 1 identity, 15 half-turns, 20 thirds, 24 fifths (six of each power).
-  EXPECT_EQ(used, (std::map<std::string, int>{{"1", 1}, {"2(", 15}, {"3(", 10}, {"3(2)(", 10},
-                                              {"5(", 6}, {"5(2)(", 6}, {"5(3)(", 6},
+  EXPECT_EQ(used, (std::map<std::string, int>{{"1", 1},
+                                              {"2(", 15},
+                                              {"3(", 10},
+                                              {"3(2)(", 10},
+                                              {"5(", 6},
+                                              {"5(2)(", 6},
+                                              {"5(3)(", 6},
                                               {"5(4)(", 6}}));
 }
 
@@ -87,7 +99,8 @@ TEST(ElementTablesTest, ImproperSymbolsFollowFromTheRotations) {
 TEST(ElementTablesTest, SymbolsAgreeWithElementOrdersAndPowers) {
   const GroupTables& t = TestTables();
   std::map<std::string, int> by_symbol;
-  for (int k = 1; k <= kOrderI; ++k) by_symbol[std::string(t.Symbol(Notation::kInternational, k))] = k;
+  for (int k = 1; k <= kOrderI; ++k)
+    by_symbol[std::string(t.Symbol(Notation::kInternational, k))] = k;
   for (int k = 2; k <= kOrderI; ++k) {
     const std::string symbol(t.Symbol(Notation::kInternational, k));
     SCOPED_TRACE(symbol);

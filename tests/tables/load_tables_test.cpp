@@ -84,7 +84,10 @@ TEST_F(LoadTablesTest, ReaderErrorsNameTheFile) {
 TEST_F(LoadTablesTest, CommittedTableLoadsAndAWrongTableIsRefused) {
   EXPECT_EQ(ErrorOf(Write(CommittedTable())), "(no error)");
   const std::string file = path_.string();
-  struct Case { const char* what; std::string text, message; };
+  struct Case {
+    const char* what;
+    std::string text, message;
+  };
   const Case kCases[] = {
       {"identity row broken", WithEntry(1, 7, 9),
        file + ": element 1 is not the identity: item 7 says 1 times 7 is 9, not 7"},

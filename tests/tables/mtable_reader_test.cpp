@@ -58,13 +58,16 @@ Element At(const RotationTable& table, int item) {
 TEST(MtableReaderTest, ReadsRowByRow) {
   const RotationTable table = Read(Join(Items()));
   for (int i = 1; i <= kCount; ++i) ASSERT_EQ(At(table, i), std::stoi(Item(i))) << i;
-  EXPECT_EQ(table[0][1], std::stoi(Item(2)));  // item 2 is row 1, column 2
+  EXPECT_EQ(table[0][1], std::stoi(Item(2)));   // item 2 is row 1, column 2
   EXPECT_EQ(table[1][0], std::stoi(Item(61)));  // item 61 starts row 2
 }
 
 TEST(MtableReaderTest, RefusesBadFilesNamingPositionAndValue) {
   std::vector<std::string> short_file = Items(kCount - 1);
-  struct Case { const char* what; std::string text, message; };
+  struct Case {
+    const char* what;
+    std::string text, message;
+  };
   const Case kCases[] = {
       {"empty file", "", "MTABLE.DTA ends after 0 numbers; 3600 are needed"},
       {"blank lines only", "\n \n\t\n", "MTABLE.DTA ends after 0 numbers; 3600 are needed"},
@@ -100,10 +103,13 @@ TEST(MtableReaderTest, RefusesBadFilesNamingPositionAndValue) {
 }
 
 TEST(MtableReaderTest, RoundsToNearestWithHalvesToEven) {
-  struct Case { const char* text; int value; };
+  struct Case {
+    const char* text;
+    int value;
+  };
   constexpr Case kCases[] = {
-      {"1.5", 2}, {"2.5", 2}, {"3.5", 4}, {"59.5", 60}, {"60.5", 60}, {"0.6", 1},
-      {"7.49", 7}, {"+9", 9}, {"6E1", 60}, {"4.5D0", 4}, {"12.", 12}, {"0012", 12},
+      {"1.5", 2},  {"2.5", 2}, {"3.5", 4},  {"59.5", 60}, {"60.5", 60}, {"0.6", 1},
+      {"7.49", 7}, {"+9", 9},  {"6E1", 60}, {"4.5D0", 4}, {"12.", 12},  {"0012", 12},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -114,8 +120,8 @@ TEST(MtableReaderTest, RoundsToNearestWithHalvesToEven) {
 TEST(MtableReaderTest, AnyMixOfCommasLineEndsAndBlanksLoadsTheSameTable) {
   const std::vector<std::string> items = Items();
   const RotationTable expected = Read(Join(items));
-  const char* kSeparators[] = {",",    "\n",    "\r\n",     ",\n",          "\n,",
-                               " , ",  "\t,\t", "\n\n\n", ",\r\n\r\n"};
+  const char* kSeparators[] = {",",   "\n",    "\r\n",   ",\n",      "\n,",
+                               " , ", "\t,\t", "\n\n\n", ",\r\n\r\n"};
   std::string spread;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) spread += kSeparators[i % std::size(kSeparators)];

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/tables.h"
 #include "tables/builtin_data.h"
 #include "tables/element_mask.h"
-#include "support/tables.h"
 
 namespace ico::tables {
 namespace {

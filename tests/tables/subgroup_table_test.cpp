@@ -36,12 +36,14 @@ TEST(SubgroupTableTest, EveryListIsASubgroupStartingWithTheIdentity) {
 
 TEST(SubgroupTableTest, OrdersFollowTheFamilies) {
   const GroupTables& t = TestTables();
-  struct Family { int first, last, order; };
+  struct Family {
+    int first, last, order;
+  };
   constexpr Family kFamilies[] = {
-      {1, 1, 1},       {2, 11, 3},      {12, 17, 5},     {18, 32, 2},     {33, 42, 6},
-      {43, 48, 10},    {49, 53, 4},     {54, 58, 12},    {59, 59, 2},     {60, 74, 2},
-      {75, 89, 4},     {90, 104, 4},    {105, 109, 8},   {110, 119, 6},   {120, 129, 6},
-      {130, 139, 12},  {140, 145, 10},  {146, 151, 10},  {152, 157, 20},  {158, 162, 24},
+      {1, 1, 1},      {2, 11, 3},     {12, 17, 5},    {18, 32, 2},    {33, 42, 6},
+      {43, 48, 10},   {49, 53, 4},    {54, 58, 12},   {59, 59, 2},    {60, 74, 2},
+      {75, 89, 4},    {90, 104, 4},   {105, 109, 8},  {110, 119, 6},  {120, 129, 6},
+      {130, 139, 12}, {140, 145, 10}, {146, 151, 10}, {152, 157, 20}, {158, 162, 24},
       {163, 163, 60},
   };
   int next = 1;
@@ -94,7 +96,8 @@ TEST(SubgroupTableTest, CyclicSubgroupsListPowersOfTheirGenerator) {
       power = t.Product(power, generator);
     }
     EXPECT_EQ(power, 1);
-    EXPECT_EQ(t.SubgroupName(Notation::kInternational, s), t.Symbol(Notation::kInternational, generator));
+    EXPECT_EQ(t.SubgroupName(Notation::kInternational, s),
+              t.Symbol(Notation::kInternational, generator));
   }
 }
 

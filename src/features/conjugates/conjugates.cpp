@@ -45,12 +45,9 @@ Step ClosingMenu(shell::Context& ctx) {
   screen.EmptyLines(2);
   screen.Text(" choose 1, 2, or M");
   switch (shell::ReadMenuKey(ctx, "12Mm")) {
-    case '1':
-      return Step::kSubgroup;
-    case '2':
-      return Step::kPointGroup;
-    default:
-      return Step::kMainMenu;
+    case '1': return Step::kSubgroup;
+    case '2': return Step::kPointGroup;
+    default: return Step::kMainMenu;
   }
 }
 
@@ -69,11 +66,8 @@ void ConjugateSubgroups(shell::Context& ctx) {
         ComputeAndList(ctx, group, ChooseSubgroupToConjugate(ctx, group));
         step = Step::kClosingMenu;
         break;
-      case Step::kClosingMenu:
-        step = ClosingMenu(ctx);
-        break;
-      case Step::kMainMenu:
-        break;
+      case Step::kClosingMenu: step = ClosingMenu(ctx); break;
+      case Step::kMainMenu: break;
     }
   }
 }

@@ -32,9 +32,7 @@ void CosetDecompositions(shell::Context& ctx) {
         break;
       case Step::kOneOrAll: {
         const char key = ChooseOneOrAll(ctx, group);
-        step = key == '1'   ? Step::kSubgroup
-               : key == '2' ? Step::kAllDevice
-                            : Step::kMainMenu;
+        step = key == '1' ? Step::kSubgroup : key == '2' ? Step::kAllDevice : Step::kMainMenu;
         break;
       }
       case Step::kSubgroup:
@@ -57,15 +55,14 @@ void CosetDecompositions(shell::Context& ctx) {
       }
       case Step::kClosingAfterOne: {
         const char key = ClosingMenuAfterOne(ctx, group);
-        step = key == '1'   ? Step::kSubgroup
-               : key == '2' ? Step::kPointGroup
-                            : Step::kMainMenu;
+        step = key == '1' ? Step::kSubgroup : key == '2' ? Step::kPointGroup : Step::kMainMenu;
         break;
       }
       case Step::kAllDevice: {
         const char key = ChooseScreenOrPrinter(ctx);
         if (key == '1' || key == '2') {
-          const shell::Device device = key == '1' ? shell::Device::kScreen : shell::Device::kPrinter;
+          const shell::Device device =
+              key == '1' ? shell::Device::kScreen : shell::Device::kPrinter;
           step = ListAllSubgroups(ctx, group, device) ? Step::kClosingAfterAll : Step::kMainMenu;
         } else {
           step = Step::kMainMenu;
@@ -75,8 +72,7 @@ void CosetDecompositions(shell::Context& ctx) {
       case Step::kClosingAfterAll:
         step = ClosingMenuAfterAll(ctx) == '1' ? Step::kPointGroup : Step::kMainMenu;
         break;
-      case Step::kMainMenu:
-        break;
+      case Step::kMainMenu: break;
     }
   }
 }

@@ -52,8 +52,7 @@ void WriteDecomposition(platform::Output& out, const shell::Names& names,
   }
 }
 
-constexpr shell::PageSettings kScreenPage{.row_limit = 21,
-                                          .prompt = " press any key to continue"};
+constexpr shell::PageSettings kScreenPage{.row_limit = 21, .prompt = " press any key to continue"};
 
 }  // namespace
 
@@ -81,7 +80,7 @@ shell::ListingEnd ScreenListing(shell::Context& ctx, tables::Group group, int en
   screen.LineEnd();
   screen.Text("press any key to continue");
   return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? shell::ListingEnd::kMainMenu
-                                                       : shell::ListingEnd::kGoOn;
+                                                      : shell::ListingEnd::kGoOn;
 }
 
 void PrinterListing(shell::Context& ctx, tables::Group group, int entry) {

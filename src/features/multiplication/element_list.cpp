@@ -39,10 +39,11 @@ ElementListPlan ElementListPlanFor(tables::Group group, Factor factor) {
             .empty_lines_after = 1};
   }
   const bool second = factor == Factor::kSecond;
-  return {.pages = {{.empty_lines_before = 0, .first_k = 1, .last_k = 20, .offset = 20},
-                    {.empty_lines_before = 0, .first_k = 41, .last_k = 60, .offset = 20},
-                    {.empty_lines_before = second ? 3 : 0, .first_k = 81, .last_k = 100, .offset = 20}},
-          .empty_lines_after = second ? 1 : 2};
+  return {
+      .pages = {{.empty_lines_before = 0, .first_k = 1, .last_k = 20, .offset = 20},
+                {.empty_lines_before = 0, .first_k = 41, .last_k = 60, .offset = 20},
+                {.empty_lines_before = second ? 3 : 0, .first_k = 81, .last_k = 100, .offset = 20}},
+      .empty_lines_after = second ? 1 : 2};
 }
 
 void WriteElementList(shell::Context& ctx, const ElementListPlan& plan, tables::Notation notation) {

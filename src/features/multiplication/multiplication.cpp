@@ -33,37 +33,24 @@ Step ShowMultiplicationMenu(shell::Context& ctx) {
                             " KEY IN 1, 2, 3, OR R",
                         });
   switch (shell::ReadMenuKey(ctx, "123Rr")) {
-    case '1':
-      return Step::kNumberingScheme;
-    case '2':
-      return Step::kTableMenu;
-    case '3':
-      return Step::kProductMenu;
-    default:
-      return Step::kMainMenu;
+    case '1': return Step::kNumberingScheme;
+    case '2': return Step::kTableMenu;
+    case '3': return Step::kProductMenu;
+    default: return Step::kMainMenu;
   }
 }
 
 Step RunStep(shell::Context& ctx, Step step) {
   switch (step) {
-    case Step::kMultiplicationMenu:
-      return ShowMultiplicationMenu(ctx);
-    case Step::kNumberingScheme:
-      return NumberingSchemePrintout(ctx);
-    case Step::kTableMenu:
-      return ShowTableMenu(ctx);
-    case Step::kTableOfI:
-      return TablePrintout(ctx, tables::Group::kI);
-    case Step::kTableOfIh:
-      return TablePrintout(ctx, tables::Group::kIh);
-    case Step::kProductMenu:
-      return ShowProductMenu(ctx);
-    case Step::kProductOfI:
-      return ProductCalculator(ctx, tables::Group::kI);
-    case Step::kProductOfIh:
-      return ProductCalculator(ctx, tables::Group::kIh);
-    case Step::kMainMenu:
-      break;
+    case Step::kMultiplicationMenu: return ShowMultiplicationMenu(ctx);
+    case Step::kNumberingScheme: return NumberingSchemePrintout(ctx);
+    case Step::kTableMenu: return ShowTableMenu(ctx);
+    case Step::kTableOfI: return TablePrintout(ctx, tables::Group::kI);
+    case Step::kTableOfIh: return TablePrintout(ctx, tables::Group::kIh);
+    case Step::kProductMenu: return ShowProductMenu(ctx);
+    case Step::kProductOfI: return ProductCalculator(ctx, tables::Group::kI);
+    case Step::kProductOfIh: return ProductCalculator(ctx, tables::Group::kIh);
+    case Step::kMainMenu: break;
   }
   return Step::kMainMenu;
 }

@@ -12,16 +12,19 @@ constexpr int kEntriesPerPage = 20;
 
 void PrintPageHeading(platform::Printer& printer, int page) {
   // The last page is centred differently from the first two.
-  printer.Line(page < kPages
-                   ? "                                     NUMBERING SCHEME FOR THE ELEMENTS OF THE "
-                     "ICOSAHEDRAL GROUPS"
-                   : "                              NUMBERING SCHEME FOR THE ELEMENTS OF THE "
-                     "ICOSAHEDRAL GROUPS");
-  printer.LineEnd();
-  printer.Line("                                            ELEMENTS 1 - 60  : ICOSAHEDRAL GROUP 235 (I)");
+  printer.Line(
+      page < kPages
+          ? "                                     NUMBERING SCHEME FOR THE ELEMENTS OF THE "
+            "ICOSAHEDRAL GROUPS"
+          : "                              NUMBERING SCHEME FOR THE ELEMENTS OF THE "
+            "ICOSAHEDRAL GROUPS");
   printer.LineEnd();
   printer.Line(
-      "                                            ELEMENTS 1 - 120 : ICOSAHEDRAL GROUP 2/M3-5- (Ih)");
+      "                                            ELEMENTS 1 - 60  : ICOSAHEDRAL GROUP 235 (I)");
+  printer.LineEnd();
+  printer.Line(
+      "                                            ELEMENTS 1 - 120 : ICOSAHEDRAL GROUP 2/M3-5- "
+      "(Ih)");
   printer.LineEnd();
 
   const std::string rule(122, '-');

@@ -31,11 +31,13 @@ ElementChoiceMode Other(ElementChoiceMode mode) {
                                                : ElementChoiceMode::kTypedList;
 }
 
-void WriteGroupBody(platform::Screen& screen, tables::Group group, const ProductSettings& settings) {
+void WriteGroupBody(platform::Screen& screen, tables::Group group,
+                    const ProductSettings& settings) {
   const bool typed = settings.ChoiceMode == ElementChoiceMode::kTypedList;
   screen.EmptyLines(3);
-  screen.Line(group == tables::Group::kI ? " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 235"
-                         : " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)");
+  screen.Line(group == tables::Group::kI
+                  ? " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 235"
+                  : " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)");
   screen.LineEnd();
   screen.Line(" 1) CHOOSE THE ELEMENTS WHOSE PRODUCT YOU WISH TO CALCULATE");
   screen.Line(typed ? "    FROM LIST OF ELEMENTS TYPED ON SCREEN"
@@ -64,7 +66,8 @@ void WriteGroupBody(platform::Screen& screen, tables::Group group, const Product
 
 // A factor is any element of the group; anything else beeps and is read again on the next
 // row, the instruction line left standing above.
-int ChooseFactor(shell::Context& ctx, tables::Group group, Factor factor, const ProductSettings& settings) {
+int ChooseFactor(shell::Context& ctx, tables::Group group, Factor factor,
+                 const ProductSettings& settings) {
   const bool first = factor == Factor::kFirst;
   platform::Screen& screen = ctx.screen();
   screen.Clear();
@@ -82,7 +85,8 @@ int ChooseFactor(shell::Context& ctx, tables::Group group, Factor factor, const 
   return shell::ReadNumberInRange(ctx, ctx.tables.GroupOrder(group));
 }
 
-void ShowProduct(shell::Context& ctx, int FirstFactor, int SecondFactor, tables::Notation notation) {
+void ShowProduct(shell::Context& ctx, int FirstFactor, int SecondFactor,
+                 tables::Notation notation) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.Text(" THE PRODUCT OF ");
@@ -98,41 +102,38 @@ void ShowProduct(shell::Context& ctx, int FirstFactor, int SecondFactor, tables:
 }  // namespace
 
 Step ShowProductMenu(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {
-                            "",
-                            "",
-                            "",
-                            "                              PRODUCT MENU",
-                            "",
-                            "",
-                            "  CALCULATION OF THE PRODUCT OF TWO ELEMENTS OF THE ICOSAHEDRAL GROUPS",
-                            "",
-                            "",
-                            "          WHICH ICOSAHEDRAL GROUP DO YOU WISH TO CONSIDER?",
-                            "",
-                            "                        1) 235 (I)",
-                            "",
-                            "                        2) 2/M3-5- (Ih)",
-                            "",
-                            "              OTHER OPTIONS",
-                            "",
-                            "                        M) RETURN TO MULTIPLICATION MENU",
-                            "",
-                            "                        R) RETURN TO MAIN MENU",
-                            "",
-                            "",
-                            " KEY IN 1, 2, M, OR R",
-                        });
+  shell::WriteMenu(ctx,
+                   {
+                       "",
+                       "",
+                       "",
+                       "                              PRODUCT MENU",
+                       "",
+                       "",
+                       "  CALCULATION OF THE PRODUCT OF TWO ELEMENTS OF THE ICOSAHEDRAL GROUPS",
+                       "",
+                       "",
+                       "          WHICH ICOSAHEDRAL GROUP DO YOU WISH TO CONSIDER?",
+                       "",
+                       "                        1) 235 (I)",
+                       "",
+                       "                        2) 2/M3-5- (Ih)",
+                       "",
+                       "              OTHER OPTIONS",
+                       "",
+                       "                        M) RETURN TO MULTIPLICATION MENU",
+                       "",
+                       "                        R) RETURN TO MAIN MENU",
+                       "",
+                       "",
+                       " KEY IN 1, 2, M, OR R",
+                   });
   switch (shell::ReadMenuKey(ctx, "12MmRr")) {
-    case '1':
-      return Step::kProductOfI;
-    case '2':
-      return Step::kProductOfIh;
+    case '1': return Step::kProductOfI;
+    case '2': return Step::kProductOfIh;
     case 'M':
-    case 'm':
-      return Step::kMultiplicationMenu;
-    default:
-      return Step::kMainMenu;
+    case 'm': return Step::kMultiplicationMenu;
+    default: return Step::kMainMenu;
   }
 }
 
@@ -151,20 +152,13 @@ Step ProductCalculator(shell::Context& ctx, tables::Group group) {
         clear = false;
         break;
       }
-      case '2':
-        settings.ProductNotation = Other(settings.ProductNotation);
-        break;
-      case '3':
-        settings.ChoiceMode = Other(settings.ChoiceMode);
-        break;
+      case '2': settings.ProductNotation = Other(settings.ProductNotation); break;
+      case '3': settings.ChoiceMode = Other(settings.ChoiceMode); break;
       case 'P':
-      case 'p':
-        return Step::kProductMenu;
+      case 'p': return Step::kProductMenu;
       case 'M':
-      case 'm':
-        return Step::kMultiplicationMenu;
-      default:
-        return Step::kMainMenu;
+      case 'm': return Step::kMultiplicationMenu;
+      default: return Step::kMainMenu;
     }
   }
 }

@@ -45,8 +45,29 @@ void SendTableSetup(platform::Printer& printer) {
   platform::PrinterSetupCondensed(printer, 5);
   // ESC D with a tab stop every 6 columns (6, 12, ..., 120), ended by NUL: each cell of a
   // block row then starts 6 columns after the one before.
-  printer.ControlLine({platform::control::kEscape, platform::control::kTabStops, 6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96,
-                       102, 108, 114, 120, 0});
+  printer.ControlLine({platform::control::kEscape,
+                       platform::control::kTabStops,
+                       6,
+                       12,
+                       18,
+                       24,
+                       30,
+                       36,
+                       42,
+                       48,
+                       54,
+                       60,
+                       66,
+                       72,
+                       78,
+                       84,
+                       90,
+                       96,
+                       102,
+                       108,
+                       114,
+                       120,
+                       0});
 }
 
 void PrintFirstPage(platform::Printer& printer, const TableTexts& texts) {
@@ -59,10 +80,12 @@ void PrintFirstPage(platform::Printer& printer, const TableTexts& texts) {
   printer.FormFeed();
 }
 
-void PrintBlock(platform::Printer& printer, const tables::GroupTables& tables, tables::Group group, int n) {
+void PrintBlock(platform::Printer& printer, const tables::GroupTables& tables, tables::Group group,
+                int n) {
   printer.Line("BLOCK #" + std::to_string(n));
   printer.EmptyLines(2);
-  for (const std::vector<tables::Element>& row : core::BlockCells(tables, core::BlockOf(group, n))) {
+  for (const std::vector<tables::Element>& row :
+       core::BlockCells(tables, core::BlockOf(group, n))) {
     for (tables::Element cell : row) {
       printer.Raw({platform::control::kTab});
       printer.Number(cell);
@@ -75,30 +98,28 @@ void PrintBlock(platform::Printer& printer, const tables::GroupTables& tables, t
 }  // namespace
 
 Step ShowTableMenu(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {
-                            "",
-                            "",
-                            "",
-                            "              MULTIPLICATION TABLE MENU SCREEN",
-                            "",
-                            "",
-                            "",
-                            "1) PRINT OUT MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 235(I)",
-                            "",
-                            "2) PRINT OUT MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih)",
-                            "",
-                            "3) RETURN TO MULTIPLICATION MENU SCREEN",
-                            "",
-                            "",
-                            "                                KEY IN 1, 2, OR 3",
-                        });
+  shell::WriteMenu(ctx,
+                   {
+                       "",
+                       "",
+                       "",
+                       "              MULTIPLICATION TABLE MENU SCREEN",
+                       "",
+                       "",
+                       "",
+                       "1) PRINT OUT MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 235(I)",
+                       "",
+                       "2) PRINT OUT MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih)",
+                       "",
+                       "3) RETURN TO MULTIPLICATION MENU SCREEN",
+                       "",
+                       "",
+                       "                                KEY IN 1, 2, OR 3",
+                   });
   switch (shell::ReadMenuKey(ctx, "123")) {
-    case '1':
-      return Step::kTableOfI;
-    case '2':
-      return Step::kTableOfIh;
-    default:
-      return Step::kMultiplicationMenu;
+    case '1': return Step::kTableOfI;
+    case '2': return Step::kTableOfIh;
+    default: return Step::kMultiplicationMenu;
   }
 }
 

@@ -16,8 +16,11 @@ void Normalizers(shell::Context& ctx) {
                .run_fourth_option = ListNormalSubgroups,
                .compute = core::ComputeNormalizer,
                .subset_named_on_its_line = false,
-               .element_spacing = {.screen_matched = 0, .screen_whole = 2, .printer = 0,
-                                   .after_printing_matched = 5, .after_printing_whole = 5},
+               .element_spacing = {.screen_matched = 0,
+                                   .screen_whole = 2,
+                                   .printer = 0,
+                                   .after_printing_matched = 5,
+                                   .after_printing_whole = 5},
                .subset_spacing = {.screen_matched = 2, .screen_whole = 2, .printer = 3},
                .subgroup_spacing = {.screen_matched = 5, .screen_whole = 5, .printer = 3},
            });

@@ -129,7 +129,8 @@ void WriteSymbolTable(platform::Output& out, const tables::GroupTables& tables,
 
 void SymbolListScreen(shell::Context& ctx) {
   ctx.screen().Clear();
-  WriteSymbolTable(ctx.screen(), ctx.tables, [&ctx] { shell::PagePrompt(ctx, kSymbolTablePaging); });
+  WriteSymbolTable(ctx.screen(), ctx.tables,
+                   [&ctx] { shell::PagePrompt(ctx, kSymbolTablePaging); });
 }
 
 void SymbolListPrinter(shell::Context& ctx) {

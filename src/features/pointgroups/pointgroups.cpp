@@ -34,9 +34,9 @@ Step Menu(shell::Context& ctx) {
 
 // The symbol list draws its own output choice, which also leads back to the main menu.
 Step SymbolDevice(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {"", "", "                 1) TYPE TO SCREEN", "",
-                         "                         OR", "", "                 2) PRINT TO PRINTER",
-                         "", "", " choose 1 or 2"});
+  shell::WriteMenu(
+      ctx, {"", "", "                 1) TYPE TO SCREEN", "", "                         OR", "",
+            "                 2) PRINT TO PRINTER", "", "", " choose 1 or 2"});
   switch (shell::ReadMenuKey(ctx, "12Mm")) {
     case '1': return Step::kSymbolScreen;
     case '2': return Step::kSymbolPrinter;
@@ -45,8 +45,7 @@ Step SymbolDevice(shell::Context& ctx) {
 }
 
 Step AfterSymbolList(shell::Context& ctx) {
-  ctx.screen().Line(
-      "press M to return to main menu or any other key to return to pointgroup menu");
+  ctx.screen().Line("press M to return to main menu or any other key to return to pointgroup menu");
   return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? Step::kMainMenu : Step::kMenu;
 }
 
@@ -95,8 +94,7 @@ Step OneGroup(shell::Context& ctx) {
 Step ClosingMenu(shell::Context& ctx) {
   shell::WriteMenu(ctx, {"", "", "                     1) CHOOSE ANOTHER POINT GROUP", "",
                          "                     2) GOTO POINTGROUP MENU", "",
-                         "                     M) GOTO MAIN MENU", "", "", "",
-                         "choose 1,2, or M"});
+                         "                     M) GOTO MAIN MENU", "", "", "", "choose 1,2, or M"});
   switch (shell::ReadMenuKey(ctx, "12Mm")) {
     case '1': return Step::kOneGroup;
     case '2': return Step::kMenu;

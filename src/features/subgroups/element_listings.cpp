@@ -16,9 +16,9 @@ constexpr int kPrinterRule = 130;
 
 tables::Group ChooseGroup(shell::Context& ctx, const char* whose) {
   return shell::ChoosePointGroup(
-      ctx, {.heading = {std::string("      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE ") +
-                            whose,
-                        "                          YOU WISH TO LIST"}});
+      ctx,
+      {.heading = {std::string("      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE ") + whose,
+                   "                          YOU WISH TO LIST"}});
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ void ListElementsOfOneSubgroup(shell::Context& ctx) {
   const tables::Group group = ChooseGroup(ctx, "SUBGROUP");
   const int j = shell::ChooseSubgroup(
       ctx,
-      {"", " CHOOSE THE SUBGROUP OF " + std::string(ctx.GroupName(group)) +
-               " WHOSE ELEMENTS YOU WISH",
+      {"",
+       " CHOOSE THE SUBGROUP OF " + std::string(ctx.GroupName(group)) + " WHOSE ELEMENTS YOU WISH",
        "                            TO LIST"},
       group, shell::NumberedListSettings{});
   const shell::Device device = shell::ChooseOutputDevice(ctx);

@@ -33,10 +33,12 @@ shell::ListingEnd SubgroupListScreen(shell::Context& ctx, tables::Group group) {
   screen.Line(rule);
   screen.EmptyLines(3);
   screen.Line("press any key to continue");
-  return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? shell::ListingEnd::kMainMenu : shell::ListingEnd::kGoOn;
+  return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? shell::ListingEnd::kMainMenu
+                                                      : shell::ListingEnd::kGoOn;
 }
 
-void WriteSubgroupHeading(platform::Output& out, const shell::Context& ctx, tables::Group group, int j) {
+void WriteSubgroupHeading(platform::Output& out, const shell::Context& ctx, tables::Group group,
+                          int j) {
   out.Text("THE ELEMENTS OF THE SUBGROUP ");
   out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
   out.Text(" OF ");
@@ -44,8 +46,8 @@ void WriteSubgroupHeading(platform::Output& out, const shell::Context& ctx, tabl
   out.LineEnd();
 }
 
-void WriteSubgroupElements(platform::Output& out, const shell::Context& ctx, tables::Group group, int j,
-                           int rule_length) {
+void WriteSubgroupElements(platform::Output& out, const shell::Context& ctx, tables::Group group,
+                           int j, int rule_length) {
   const std::string rule(static_cast<std::size_t>(rule_length), '-');
   out.Line(rule);
   for (const tables::Element element :

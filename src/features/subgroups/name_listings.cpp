@@ -11,7 +11,8 @@ shell::ListingEnd ListNamesOfOneGroup(shell::Context& ctx) {
   const tables::Group group = shell::ChoosePointGroup(
       ctx, {.heading = {"      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE SUBGROUPS",
                         "                          YOU WISH TO LIST"}});
-  if (shell::ChooseOutputDevice(ctx) == shell::Device::kScreen) return SubgroupListScreen(ctx, group);
+  if (shell::ChooseOutputDevice(ctx) == shell::Device::kScreen)
+    return SubgroupListScreen(ctx, group);
   platform::PrinterSetupCondensed(ctx.printer);
   SubgroupListPrinter(ctx, group);
   ctx.printer.FormFeed();
@@ -21,7 +22,8 @@ shell::ListingEnd ListNamesOfOneGroup(shell::Context& ctx) {
 shell::ListingEnd ListNamesOfBothGroups(shell::Context& ctx) {
   if (shell::ChooseOutputDevice(ctx) == shell::Device::kScreen) {
     for (const tables::Group group : tables::kGroups) {
-      if (SubgroupListScreen(ctx, group) == shell::ListingEnd::kMainMenu) return shell::ListingEnd::kMainMenu;
+      if (SubgroupListScreen(ctx, group) == shell::ListingEnd::kMainMenu)
+        return shell::ListingEnd::kMainMenu;
       if (shell::PollKey(ctx)) return shell::ListingEnd::kMainMenu;
     }
     ctx.screen().Clear();

@@ -57,16 +57,16 @@ Step NamesOfOneGroupClosing(shell::Context& ctx) {
 }
 
 Step NamesOfBothGroupsClosing(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {"", "", "                 1) GOTO SUBGROUP MENU", "",
-                         "                          OR", "", "                 M) GOTO MAIN MENU",
-                         "", "", "", "press 1 or M"});
+  shell::WriteMenu(
+      ctx, {"", "", "                 1) GOTO SUBGROUP MENU", "", "                          OR",
+            "", "                 M) GOTO MAIN MENU", "", "", "", "press 1 or M"});
   return shell::ReadMenuKey(ctx, "Mm1") == '1' ? Step::kMenu : Step::kMainMenu;
 }
 
 Step ElementsClosing(shell::Context& ctx, const char* another, Step again) {
-  shell::WriteMenu(ctx, {"", "", another, "", "                         2) GOTO SUBGROUP MENU", "",
-                         "                         M) GOTO MAIN MENU", "", "", "",
-                         "choose 1, 2, or M"});
+  shell::WriteMenu(ctx,
+                   {"", "", another, "", "                         2) GOTO SUBGROUP MENU", "",
+                    "                         M) GOTO MAIN MENU", "", "", "", "choose 1, 2, or M"});
   switch (shell::ReadMenuKey(ctx, "12Mm")) {
     case '1': return again;
     case '2': return Step::kMenu;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/vector_rep.h"
-#include "core/vector_rep.h"
 #include "platform/output.h"
 #include "tables/group_tables.h"
 

@@ -8,16 +8,14 @@ namespace ico::features::vectorrep {
 namespace {
 
 void TitleScreen(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {"", "", "                        CALCULATION OF", "",
-                         "                  THE VECTOR MATRIX REPRESENTATION",
-                         "                     OF THE ELEMENTS OF THE",
-                         "                        ICOSAHEDRAL GROUP",
-                         "                                _ _",
-                         "                            2/M 3 5 (Ih)", "",
-                         "                               AND", "",
-                         "                 THE PERMUTATIONS OF THE VERTICES",
-                         "                      OF THE ICOSAHEDRON", "", "", "",
-                         " press any key to begin "});
+  shell::WriteMenu(
+      ctx, {"", "", "                        CALCULATION OF", "",
+            "                  THE VECTOR MATRIX REPRESENTATION",
+            "                     OF THE ELEMENTS OF THE",
+            "                        ICOSAHEDRAL GROUP", "                                _ _",
+            "                            2/M 3 5 (Ih)", "", "                               AND",
+            "", "                 THE PERMUTATIONS OF THE VERTICES",
+            "                      OF THE ICOSAHEDRON", "", "", "", " press any key to begin "});
 }
 
 // The count is redrawn in place and shown at once, so the student sees the work progress.
@@ -90,8 +88,7 @@ void VectorRepresentation::operator()(shell::Context& ctx) {
         PrinterListing(ctx, data);
         step = Step::kMenu;
         break;
-      case Step::kMainMenu:
-        break;
+      case Step::kMainMenu: break;
     }
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/vector_rep.h"
-#include "core/vector_rep.h"
 #include "shell/context.h"
 
 namespace ico::features::vectorrep {

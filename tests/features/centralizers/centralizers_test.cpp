@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/student.h"
 #include "support/headless.h"
+#include "support/student.h"
 
 namespace ico::features::centralizers {
 namespace {
@@ -44,22 +44,12 @@ TEST(CentralizersTest, SubmenuBeepsOnOtherKeysAndReturnsOnM) {
   Centralizers(h.ctx);
   EXPECT_EQ(h.console.beeps(), 3);
   EXPECT_EQ(Top(h.console.last(), 16),
-            (Rows{"",
-                  "",
-                  "                   CENTRALIZER SUBMENU",
-                  "",
-                  "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF 235",
-                  "",
+            (Rows{"", "", "                   CENTRALIZER SUBMENU", "",
+                  "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF 235", "",
                   "   2) DETERMINE THE CENTRALIZER OF AN ARBITRARY SUBSET OF",
-                  "                   ELEMENTS OF 235",
-                  "",
-                  "   3) DETERMINE THE CENTRALIZER OF A SUBGROUP OF 235",
-                  "",
-                  "   4) DETERMINE THE CENTRALIZER (CENTER) OF 235",
-                  "",
-                  "",
-                  "choose 1 - 4",
-                  ""}));
+                  "                   ELEMENTS OF 235", "",
+                  "   3) DETERMINE THE CENTRALIZER OF A SUBGROUP OF 235", "",
+                  "   4) DETERMINE THE CENTRALIZER (CENTER) OF 235", "", "", "choose 1 - 4", ""}));
   EXPECT_EQ(support::Rows(h.console.snapshots().front())[1],
             "              CHOOSE ONE OF ICOSAHEDRAL POINT GROUPS");
 }
@@ -80,17 +70,13 @@ TEST(CentralizersTest, ElementCentralizerIsNamedAndListedInTableOrder) {
   EXPECT_EQ(h.console.presented.front()[0],
             "calculating centralizer of the element 5(1-12) of the point group 2/M3-5-");
   // The fifth symbol ends in column 80, so its blank opens the next row.
-  EXPECT_EQ(FirstRows(ReportScreen(h.console), 10),
-            (Rows{"",
-                  " THE CENTRALIZER OF THE ELEMENT 5(1-12) IN THE POINT GROUP 2/M3-5-",
-                  " IS THE SUBGROUP 5-(1-12)",
-                  "",
-                  "",
-                  " THE ELEMENTS OF THE CENTRALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
-                  " 1- 5-(1-12) 5-(7)(1-12) 5-(3)(1-12) 5-(9)(1-12)",
-                  "",
-                  "press any key to continue",
-                  ""}));
+  EXPECT_EQ(
+      FirstRows(ReportScreen(h.console), 10),
+      (Rows{"", " THE CENTRALIZER OF THE ELEMENT 5(1-12) IN THE POINT GROUP 2/M3-5-",
+            " IS THE SUBGROUP 5-(1-12)", "", "",
+            " THE ELEMENTS OF THE CENTRALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
+            " 1- 5-(1-12) 5-(7)(1-12) 5-(3)(1-12) 5-(9)(1-12)", "", "press any key to continue",
+            ""}));
   EXPECT_EQ(Top(h.console.last(), 11), kClosingMenu);
   EXPECT_TRUE(h.port.bytes().empty());
 }
@@ -104,20 +90,25 @@ TEST(CentralizersTest, WholeGroupResultsListEveryElementWithTheirOwnLineEnds) {
     std::size_t prompt_row;  // five line ends after the list for an element, two for a subgroup
   };
   const Case cases[] = {
-      {"element 1", '1', "1",
-       {" THE CENTRALIZER OF THE ELEMENT 1 IN THE POINT GROUP 235", " IS THE POINT GROUP 235"}, 18},
-      {"subgroup 1", '3', "1",
-       {" THE CENTRALIZER OF THE SUBGROUP 1 IN THE POINT GROUP 235", " IS THE POINT GROUP 235"}, 15},
+      {"element 1",
+       '1',
+       "1",
+       {" THE CENTRALIZER OF THE ELEMENT 1 IN THE POINT GROUP 235", " IS THE POINT GROUP 235"},
+       18},
+      {"subgroup 1",
+       '3',
+       "1",
+       {" THE CENTRALIZER OF THE SUBGROUP 1 IN THE POINT GROUP 235", " IS THE POINT GROUP 235"},
+       15},
   };
-  const Rows list{
-      " THE ELEMENTS OF THE CENTRALIZER ARE: 1 2(4 5) 2(3 8) 2(1 2) 3(1 4 3)",
-      "3(2)(1 4 3) 3(2 3 7) 3(2)(2 3 7) 3(1 6 5) 3(2)(1 6 5) 3(4 9 8) 3(2)(4 9 8)",
-      "5(1-12) 5(3)(4-11) 2(5 10) 3(2)(1 2 6) 2(1 3) 5(4)(3-10) 5(2)(2-9) 3(4 5 9)",
-      "2(1 5) 5(4)(5-7) 3(3 4 8) 5(2)(6-8) 5(2)(1-12) 3(2)(3 4 8) 2(2 7) 5(4)(6-8)",
-      "3(2)(1 3 2) 5(5-7) 2(2 6) 5(2)(4-11) 3(2)(1 5 4) 5(2-9) 5(2)(3-10) 2(5 6)",
-      "5(3)(1-12) 3(2)(3 8 7) 2(4 9) 5(3-10) 5(4)(2-9) 3(1 5 4) 5(3)(6-8) 2(3 4)",
-      "5(4)(4-11) 3(1 2 6) 2(2 3) 5(3)(5-7) 5(4)(1-12) 5(2)(5-7) 2(4 8) 3(1 3 2)",
-      "5(4-11) 2(1 4) 3(3 8 7) 5(3)(3-10) 5(6-8) 2(1 6) 5(3)(2-9) 3(2)(4 5 9)"};
+  const Rows list{" THE ELEMENTS OF THE CENTRALIZER ARE: 1 2(4 5) 2(3 8) 2(1 2) 3(1 4 3)",
+                  "3(2)(1 4 3) 3(2 3 7) 3(2)(2 3 7) 3(1 6 5) 3(2)(1 6 5) 3(4 9 8) 3(2)(4 9 8)",
+                  "5(1-12) 5(3)(4-11) 2(5 10) 3(2)(1 2 6) 2(1 3) 5(4)(3-10) 5(2)(2-9) 3(4 5 9)",
+                  "2(1 5) 5(4)(5-7) 3(3 4 8) 5(2)(6-8) 5(2)(1-12) 3(2)(3 4 8) 2(2 7) 5(4)(6-8)",
+                  "3(2)(1 3 2) 5(5-7) 2(2 6) 5(2)(4-11) 3(2)(1 5 4) 5(2-9) 5(2)(3-10) 2(5 6)",
+                  "5(3)(1-12) 3(2)(3 8 7) 2(4 9) 5(3-10) 5(4)(2-9) 3(1 5 4) 5(3)(6-8) 2(3 4)",
+                  "5(4)(4-11) 3(1 2 6) 2(2 3) 5(3)(5-7) 5(4)(1-12) 5(2)(5-7) 2(4 8) 3(1 3 2)",
+                  "5(4-11) 2(1 4) 3(3 8 7) 5(3)(3-10) 5(6-8) 2(1 6) 5(3)(2-9) 3(2)(4 5 9)"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     support::Headless h;
@@ -138,26 +129,19 @@ TEST(CentralizersTest, WholeGroupResultsListEveryElementWithTheirOwnLineEnds) {
 TEST(CentralizersTest, SubsetReportNamesTheSubsetInTheOrderOfEntry) {
   support::RecordingHeadless h;
   support::Student student(h.console);
-  student.Line("1").Keys("2").Line("25").Keys("Y").Line("13").Keys("N").Keys("1").Keys(" ").Keys("M");
+  student.Line("1").Keys("2").Line("25").Keys("Y").Line("13").Keys("N").Keys("1").Keys(" ").Keys(
+      "M");
   Centralizers(h.ctx);
   ASSERT_FALSE(h.console.presented.empty());
   EXPECT_EQ(h.console.presented.front()[0], "calculating centralizer of arbitrary subset of 235");
   // The list's last symbol ends in column 80: the first of the five line ends follows its
   // blank on the next row.
-  EXPECT_EQ(FirstRows(ReportScreen(h.console), 13),
-            (Rows{"",
-                  " THE CENTRALIZER OF THE ARBITRARY SUBSET 5(2)(1-12) 5(1-12)  IN THE POINT GROUP",
-                  "235 IS THE SUBGROUP 5(1-12)",
-                  "",
-                  "",
-                  " THE ELEMENTS OF THE CENTRALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
-                  "",
-                  "",
-                  "",
-                  "",
-                  "",
-                  "press any key to continue",
-                  ""}));
+  EXPECT_EQ(
+      FirstRows(ReportScreen(h.console), 13),
+      (Rows{"", " THE CENTRALIZER OF THE ARBITRARY SUBSET 5(2)(1-12) 5(1-12)  IN THE POINT GROUP",
+            "235 IS THE SUBGROUP 5(1-12)", "", "",
+            " THE ELEMENTS OF THE CENTRALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)", "",
+            "", "", "", "", "press any key to continue", ""}));
 }
 
 TEST(CentralizersTest, SubgroupCentralizerMatchedEndsTheListWithOneLineEnd) {
@@ -173,14 +157,9 @@ TEST(CentralizersTest, SubgroupCentralizerMatchedEndsTheListWithOneLineEnd) {
                   " 1 )  1        2 )  3(1 4 3)               3 )  3(2 3 7)"}));
   EXPECT_EQ(h.console.presented.front()[0], "calculating centralizer of 5(1-12)2 in 2/M3-5-");
   EXPECT_EQ(FirstRows(ReportScreen(h.console), 8),
-            (Rows{"",
-                  " THE CENTRALIZER OF THE SUBGROUP 5(1-12)2 IN THE POINT GROUP 2/M3-5-",
-                  " IS THE SUBGROUP 1-",
-                  "",
-                  "",
-                  " THE ELEMENTS OF THE CENTRALIZER ARE: 1 1-",
-                  "press any key to continue",
-                  ""}));
+            (Rows{"", " THE CENTRALIZER OF THE SUBGROUP 5(1-12)2 IN THE POINT GROUP 2/M3-5-",
+                  " IS THE SUBGROUP 1-", "", "", " THE ELEMENTS OF THE CENTRALIZER ARE: 1 1-",
+                  "press any key to continue", ""}));
 }
 
 TEST(CentralizersTest, CentreOnTheScreenHasTwoHeadingLines) {
@@ -190,17 +169,12 @@ TEST(CentralizersTest, CentreOnTheScreenHasTwoHeadingLines) {
   student.Line("2").Keys("4").Keys("1").Keys(" ").Keys("2").Keys("m");
   Centralizers(h.ctx);
   EXPECT_EQ(FirstRows(ReportScreen(h.console), 9),
-            (Rows{"",
-                  " THE CENTRALIZER (CENTER) OF THE POINT GROUP Ih",
-                  " IS THE SUBGROUP I",
-                  "",
-                  "",
-                  " THE ELEMENTS OF THE CENTRALIZER (CENTER) ARE: C1 I",
-                  "",
-                  "press any key to continue",
-                  ""}));
+            (Rows{"", " THE CENTRALIZER (CENTER) OF THE POINT GROUP Ih", " IS THE SUBGROUP I", "",
+                  "", " THE ELEMENTS OF THE CENTRALIZER (CENTER) ARE: C1 I", "",
+                  "press any key to continue", ""}));
   // "2" at the closing menu goes back to the submenu of the same group.
-  EXPECT_EQ(support::Rows(h.console.last())[4], "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF Ih");
+  EXPECT_EQ(support::Rows(h.console.last())[4],
+            "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF Ih");
 }
 
 TEST(CentralizersTest, PrintedCentreHasOneHeadingLineAndWaitsAfterPrinting) {
@@ -209,7 +183,8 @@ TEST(CentralizersTest, PrintedCentreHasOneHeadingLineAndWaitsAfterPrinting) {
   student.Line("2").Keys("4").Keys("2").Keys(" ").Keys("1").Line("1").Keys("M");
   Centralizers(h.ctx);
   const std::string expected =
-      "\x1b" "CB\r\n"
+      "\x1b"
+      "CB\r\n"
       "\x1bN\n\r\n"
       "\x1b\x0f\r\n"
       "\r\n\r\n"
@@ -233,7 +208,8 @@ TEST(CentralizersTest, PrintedSubgroupCentralizerGoesToTheClosingMenuAtOnce) {
   student.Line("1").Keys("3").Line("12").Keys("2").Keys("M");
   Centralizers(h.ctx);
   const std::string expected =
-      "\x1b" "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
+      "\x1b"
+      "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
       "\r\n\r\n"
       " THE CENTRALIZER OF THE SUBGROUP 5(1-12) IN THE POINT GROUP 235\r\n"
       " IS THE SUBGROUP 5(1-12)\r\n"

@@ -175,7 +175,9 @@ TEST(CosetsFlowTest, AllSubgroupsPrintoutCoversEverySubgroupThenOffersAnotherPoi
   std::size_t at = 0;
   for (int j = 1; j <= 58; ++j) {
     SCOPED_TRACE(j);
-    at = printed.find("SUBGROUP = " + std::string(t.SubgroupName(tables::Notation::kInternational, j)) + "\r\n", at);
+    at = printed.find(
+        "SUBGROUP = " + std::string(t.SubgroupName(tables::Notation::kInternational, j)) + "\r\n",
+        at);
     ASSERT_NE(at, std::string::npos);
   }
 

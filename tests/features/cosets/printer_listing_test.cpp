@@ -28,7 +28,9 @@ TEST(PrinterListingTest, PrintsEachRowInZonesWithTheSeparatorOfItsMark) {
   // Subgroup 49 of I has a double coset followed by its inverse, and one of four rows.
   PrinterListing(h.ctx, tables::Group::kI, 49);
   const std::string expected =
-      PrinterLines({"\x1b" "CB", "\x1bN\n", "\x1b\x0f"}) +
+      PrinterLines({"\x1b"
+                    "CB",
+                    "\x1bN\n", "\x1b\x0f"}) +
       PrinterLines({
           "                                           COSET AND DOUBLE COSET DECOMPOSITION",
           "",

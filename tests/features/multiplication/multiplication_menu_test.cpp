@@ -63,11 +63,12 @@ TEST(MultiplicationMenuTest, TheThreeMenusLeadToEachOther) {
   EXPECT_EQ(h.console.beeps(), 0);
   std::vector<std::string> titles;
   for (const platform::Snapshot& s : h.console.snapshots()) titles.push_back(s.Trimmed(4));
-  const std::string group2_title = " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)";
-  EXPECT_EQ(titles, (std::vector<std::string>{kMenuTitle, kTableMenuTitle, kMenuTitle, kProductMenuTitle,
-                                              kMenuTitle, kProductMenuTitle, kGroupTitle, kMenuTitle,
-                                              kProductMenuTitle, group2_title, kProductMenuTitle,
-                                              kGroupTitle}));
+  const std::string group2_title =
+      " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)";
+  EXPECT_EQ(titles, (std::vector<std::string>{kMenuTitle, kTableMenuTitle, kMenuTitle,
+                                              kProductMenuTitle, kMenuTitle, kProductMenuTitle,
+                                              kGroupTitle, kMenuTitle, kProductMenuTitle,
+                                              group2_title, kProductMenuTitle, kGroupTitle}));
 }
 
 TEST(MultiplicationMenuTest, PrintoutsComeBackToTheMenuAndMOnAReadinessScreenPrintsNothing) {

@@ -23,8 +23,8 @@ TEST(NumberingSchemeTest, ReadinessScreenAndMainMenuKeysPrintNothing) {
     h.console.Keys(key);
     EXPECT_EQ(NumberingSchemePrintout(h.ctx), Step::kMultiplicationMenu);
     ExpectRows(h.console.last(),
-               {"", "", "", "", "  TO PRINT OUT THE NUMBERING SCHEME FOR THE ICOSAHEDRAL GROUPS:", "",
-                "              MAKE SURE PRINTER IS READY", "", "",
+               {"", "", "", "", "  TO PRINT OUT THE NUMBERING SCHEME FOR THE ICOSAHEDRAL GROUPS:",
+                "", "              MAKE SURE PRINTER IS READY", "", "",
                 " KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO",
                 "    PRINT THE NUMBERING SCHEME FOR THE ICOSAHEDRAL GROUPS", ""});
     EXPECT_TRUE(h.port.bytes().empty());
@@ -40,7 +40,11 @@ TEST(NumberingSchemeTest, AnyOtherKeyPrintsThreePagesOfTwentyEntries) {
             "  PRINTING THE NUMBERING SCHEME FOR ELEMENTS OF THE ICOSAHEDRAL GROUPS");
   EXPECT_EQ(h.printer.width(), 136);  // stays for the rest of the run
 
-  const std::string setup = "\x1b" "CB\r\n" "\x1bN\x05\r\n" "\x1b\x0f\r\n";
+  const std::string setup =
+      "\x1b"
+      "CB\r\n"
+      "\x1bN\x05\r\n"
+      "\x1b\x0f\r\n";
   const std::string bytes = h.port.text();
   ASSERT_EQ(bytes.substr(0, setup.size()), setup);
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\x0c'), 3);
@@ -78,17 +82,19 @@ TEST(NumberingSchemeTest, AnyOtherKeyPrintsThreePagesOfTwentyEntries) {
       const int k = 20 * (page - 1) + 1 + i;
       SCOPED_TRACE(k);
       // Sign position of k at column 3, its digits from 4; 60 + k has its sign at column 71.
-      EXPECT_EQ(first[10 + 2 * i], Placed({{4, std::to_string(k)},
-                                          {15, std::string(t.Symbol(tables::Notation::kInternational, k))},
-                                          {43, std::string(t.Symbol(tables::Notation::kSchoenflies, k))},
-                                          {72, std::to_string(60 + k)},
-                                          {85, std::string(t.Symbol(tables::Notation::kInternational, 60 + k))},
-                                          {113, std::string(t.Symbol(tables::Notation::kSchoenflies, 60 + k))}}));
+      EXPECT_EQ(first[10 + 2 * i],
+                Placed({{4, std::to_string(k)},
+                        {15, std::string(t.Symbol(tables::Notation::kInternational, k))},
+                        {43, std::string(t.Symbol(tables::Notation::kSchoenflies, k))},
+                        {72, std::to_string(60 + k)},
+                        {85, std::string(t.Symbol(tables::Notation::kInternational, 60 + k))},
+                        {113, std::string(t.Symbol(tables::Notation::kSchoenflies, 60 + k))}}));
       EXPECT_EQ(first[11 + 2 * i], "");
     }
     EXPECT_EQ(first[50], "\x0c");
   }
-  EXPECT_EQ(lines[10], Placed({{4, "1"}, {15, "1"}, {43, "C1"}, {72, "61"}, {85, "1-"}, {113, "I"}}));
+  EXPECT_EQ(lines[10],
+            Placed({{4, "1"}, {15, "1"}, {43, "C1"}, {72, "61"}, {85, "1-"}, {113, "I"}}));
 }
 
 }  // namespace

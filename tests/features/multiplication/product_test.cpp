@@ -15,8 +15,10 @@ using support::Headless;
 
 const std::string kFirstHeading = "                        CHOOSE FIRST ELEMENT OF THE PRODUCT";
 const std::string kSecondHeading = "                        CHOOSE SECOND ELEMENT OF THE PRODUCT";
-const std::string kFirstInstruction = " INKEY THE NUMBER OF THE FIRST ELEMENT AND THEN PRESS RETURN";
-const std::string kSecondInstruction = " INKEY THE NUMBER OF THE SECOND ELEMENT AND THEN PRESS RETURN";
+const std::string kFirstInstruction =
+    " INKEY THE NUMBER OF THE FIRST ELEMENT AND THEN PRESS RETURN";
+const std::string kSecondInstruction =
+    " INKEY THE NUMBER OF THE SECOND ELEMENT AND THEN PRESS RETURN";
 const std::string kResultRule = " " + std::string(77, '-');
 
 // The group screen's body for the given settings (1 international / typed list).
@@ -30,7 +32,8 @@ std::vector<std::string> GroupBody(int group, int product_notation, int choice_m
                  : " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)",
       "",
       " 1) CHOOSE THE ELEMENTS WHOSE PRODUCT YOU WISH TO CALCULATE",
-      typed ? "    FROM LIST OF ELEMENTS TYPED ON SCREEN" : "    FROM LIST OF ELEMENTS PREVIOUSLY PRINTED OUT",
+      typed ? "    FROM LIST OF ELEMENTS TYPED ON SCREEN"
+            : "    FROM LIST OF ELEMENTS PREVIOUSLY PRINTED OUT",
       "",
       product_notation == 1 ? " 2) CHANGE FROM INTERNATIONAL TO SCHONFLIES NOTATION"
                             : " 2) CHANGE FROM SCHONFLIES TO INTERNATIONAL NOTATION",
@@ -77,21 +80,40 @@ TEST(ProductTest, ProductMenuScreenAndKeys) {
     Step next;
     int beeps;
   };
-  for (const Case& c : {Case{"1", Step::kProductOfI, 0}, Case{"xP32", Step::kProductOfIh, 3},
-                        Case{"M", Step::kMultiplicationMenu, 0}, Case{"m", Step::kMultiplicationMenu, 0},
-                        Case{"R", Step::kMainMenu, 0}, Case{"r", Step::kMainMenu, 0}}) {
+  for (const Case& c :
+       {Case{"1", Step::kProductOfI, 0}, Case{"xP32", Step::kProductOfIh, 3},
+        Case{"M", Step::kMultiplicationMenu, 0}, Case{"m", Step::kMultiplicationMenu, 0},
+        Case{"R", Step::kMainMenu, 0}, Case{"r", Step::kMainMenu, 0}}) {
     SCOPED_TRACE(c.keys);
     Headless h;
     h.console.Keys(c.keys);
     EXPECT_EQ(ShowProductMenu(h.ctx), c.next);
     EXPECT_EQ(h.console.beeps(), c.beeps);
     ExpectRows(h.console.last(),
-               {"", "", "", "                              PRODUCT MENU", "", "",
-                "  CALCULATION OF THE PRODUCT OF TWO ELEMENTS OF THE ICOSAHEDRAL GROUPS", "", "",
-                "          WHICH ICOSAHEDRAL GROUP DO YOU WISH TO CONSIDER?", "",
-                "                        1) 235 (I)", "", "                        2) 2/M3-5- (Ih)", "",
-                "              OTHER OPTIONS", "", "                        M) RETURN TO MULTIPLICATION MENU",
-                "", "                        R) RETURN TO MAIN MENU", "", "", " KEY IN 1, 2, M, OR R", ""});
+               {"",
+                "",
+                "",
+                "                              PRODUCT MENU",
+                "",
+                "",
+                "  CALCULATION OF THE PRODUCT OF TWO ELEMENTS OF THE ICOSAHEDRAL GROUPS",
+                "",
+                "",
+                "          WHICH ICOSAHEDRAL GROUP DO YOU WISH TO CONSIDER?",
+                "",
+                "                        1) 235 (I)",
+                "",
+                "                        2) 2/M3-5- (Ih)",
+                "",
+                "              OTHER OPTIONS",
+                "",
+                "                        M) RETURN TO MULTIPLICATION MENU",
+                "",
+                "                        R) RETURN TO MAIN MENU",
+                "",
+                "",
+                " KEY IN 1, 2, M, OR R",
+                ""});
   }
 }
 
@@ -102,9 +124,10 @@ TEST(ProductTest, GroupScreenKeysLeaveTheCalculator) {
     Step next;
     int beeps;
   };
-  for (const Case& c : {Case{1, "P", Step::kProductMenu, 0}, Case{2, "xp", Step::kProductMenu, 1},
-                        Case{1, "M", Step::kMultiplicationMenu, 0}, Case{2, "m", Step::kMultiplicationMenu, 0},
-                        Case{1, "4R", Step::kMainMenu, 1}, Case{2, "r", Step::kMainMenu, 0}}) {
+  for (const Case& c :
+       {Case{1, "P", Step::kProductMenu, 0}, Case{2, "xp", Step::kProductMenu, 1},
+        Case{1, "M", Step::kMultiplicationMenu, 0}, Case{2, "m", Step::kMultiplicationMenu, 0},
+        Case{1, "4R", Step::kMainMenu, 1}, Case{2, "r", Step::kMainMenu, 0}}) {
     SCOPED_TRACE(c.keys);
     Headless h;
     h.console.Keys(c.keys);
@@ -119,7 +142,8 @@ TEST(ProductTest, ThirteenTimesThirteenIsElementTwentyFiveBelowWhichTheMenuStand
   h.console.Keys("1").Keys(" ").Line("13").Keys(" ").Line("13").Keys("R");
   EXPECT_EQ(ProductCalculator(h.ctx, tables::Group::kI), Step::kMainMenu);
   ASSERT_EQ(h.ctx.tables.Product(13, 13), 25);
-  std::vector<std::string> expected = {" THE PRODUCT OF 5(1-12) TIMES 5(1-12) = 5(2)(1-12)", kResultRule};
+  std::vector<std::string> expected = {" THE PRODUCT OF 5(1-12) TIMES 5(1-12) = 5(2)(1-12)",
+                                       kResultRule};
   const std::vector<std::string> body = GroupBody(1, 1, 1);
   expected.insert(expected.end(), body.begin(), body.end());
   expected.push_back("");
@@ -164,8 +188,8 @@ TEST(ProductTest, InvalidFactorsBeepAndAreReadAgainBelowTheInstruction) {
     EXPECT_EQ(ProductCalculator(h.ctx, tables::GroupOfNumber(c.group)), Step::kMainMenu);
     EXPECT_EQ(h.console.beeps(), 2 * static_cast<int>(c.invalid.size()));
 
-    for (const auto& [heading, instruction] :
-         {std::pair{kFirstHeading, kFirstInstruction}, std::pair{kSecondHeading, kSecondInstruction}}) {
+    for (const auto& [heading, instruction] : {std::pair{kFirstHeading, kFirstInstruction},
+                                               std::pair{kSecondHeading, kSecondInstruction}}) {
       std::vector<std::string> rows = {heading, "", instruction};
       for (const std::string& typed : c.invalid) rows.push_back(TrimRight("? " + typed));
       rows.push_back("? " + c.valid);
@@ -190,8 +214,8 @@ TEST(ProductTest, SevenPointZeroIsSeven) {
 TEST(ProductTest, SettingsSurviveProductsAndResetWhenAGroupIsChosenAgain) {
   Headless h;
   h.ctx.notation = tables::Notation::kSchoenflies;  // the calculator ignores the global setting
-  h.console.Keys("3");                   // multiplication menu: the product menu
-  h.console.Keys("1").Keys("2");         // group 1, then Schoenflies
+  h.console.Keys("3");                              // multiplication menu: the product menu
+  h.console.Keys("1").Keys("2");                    // group 1, then Schoenflies
   h.console.Keys("3").Keys("1").Line("13").Line("13");
   h.console.Keys("3").Keys("2").Keys("1").Keys(" ").Line("13").Keys(" ").Line("13");
   h.console.Keys("p").Keys("1").Keys("1").Keys(" ").Line("13").Keys(" ").Line("13");
@@ -214,7 +238,8 @@ TEST(ProductTest, SettingsSurviveProductsAndResetWhenAGroupIsChosenAgain) {
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     std::vector<std::string> rows = {expected[i].result, kResultRule};
-    const std::vector<std::string> body = GroupBody(1, expected[i].product_notation, expected[i].choice_mode);
+    const std::vector<std::string> body =
+        GroupBody(1, expected[i].product_notation, expected[i].choice_mode);
     rows.insert(rows.end(), body.begin(), body.end());
     ExpectRows(results[i], rows);
   }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "features/multiplication/layout_helpers.h"
 #include "core/table_blocks.h"
+#include "features/multiplication/layout_helpers.h"
 #include "support/headless.h"
 
 namespace ico::features::multiplication {
@@ -28,9 +28,9 @@ TEST(TableBlocksTest, BlocksRunAcrossTheColumnsFirst) {
     core::TableBlock block;
   };
   const Case cases[] = {
-      {1, 1, {1, 30, 1, 20}},      {1, 3, {1, 30, 41, 60}},     {1, 4, {31, 60, 1, 20}},
-      {1, 6, {31, 60, 41, 60}},    {2, 1, {1, 40, 1, 20}},      {2, 6, {1, 40, 101, 120}},
-      {2, 7, {41, 80, 1, 20}},     {2, 12, {41, 80, 101, 120}}, {2, 13, {81, 120, 1, 20}},
+      {1, 1, {1, 30, 1, 20}},      {1, 3, {1, 30, 41, 60}},      {1, 4, {31, 60, 1, 20}},
+      {1, 6, {31, 60, 41, 60}},    {2, 1, {1, 40, 1, 20}},       {2, 6, {1, 40, 101, 120}},
+      {2, 7, {41, 80, 1, 20}},     {2, 12, {41, 80, 101, 120}},  {2, 13, {81, 120, 1, 20}},
       {2, 17, {81, 120, 81, 100}}, {2, 18, {81, 120, 101, 120}},
   };
   for (const Case& c : cases) {
@@ -100,20 +100,35 @@ TEST(TablePrintoutTest, LayoutScreenOfIhAndMainMenuKeysPrintNothing) {
     EXPECT_EQ(TablePrintout(h.ctx, tables::Group::kIh), Step::kMultiplicationMenu);
     EXPECT_TRUE(h.port.bytes().empty());
     const std::string rule = "     " + std::string(68, '-');
-    const std::string edge = "     :          :          :          :          :          :           :";
+    const std::string edge =
+        "     :          :          :          :          :          :           :";
     std::vector<std::string> layout = {
-        "", "", "", " THE MULTIPLICATION TABLE OF 2/M3-5- (Ih) IS PRINTED OUT IN 18 PAGES", rule, edge,
-        "     :    #1    :   #2     :   #3     :   #4     :    #5    :    #6     :", edge, rule, edge,
-        "     :    #7    :   #8     :   #9     :   #10    :    #11   :    #12    :", edge, rule, edge,
-        "     :    #13   :   #14    :   #15    :   #16    :    #17   :    #18    :", edge, rule, ""};
+        "",
+        "",
+        "",
+        " THE MULTIPLICATION TABLE OF 2/M3-5- (Ih) IS PRINTED OUT IN 18 PAGES",
+        rule,
+        edge,
+        "     :    #1    :   #2     :   #3     :   #4     :    #5    :    #6     :",
+        edge,
+        rule,
+        edge,
+        "     :    #7    :   #8     :   #9     :   #10    :    #11   :    #12    :",
+        edge,
+        rule,
+        edge,
+        "     :    #13   :   #14    :   #15    :   #16    :    #17   :    #18    :",
+        edge,
+        rule,
+        ""};
     layout.insert(layout.end(), kExplanation.begin(), kExplanation.end());
     layout.insert(layout.end(), {"", " PRESS ANY KEY TO CONTINUE"});
     ExpectRows(h.console.snapshots()[0], layout);
     // The heading takes 79 columns, so it stays on its row and no empty row follows it.
     ExpectRows(h.console.snapshots()[1],
                {"", "", "",
-                " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih) (I)", "", "",
-                "", "               MAKE SURE THE PRINTER IS READY", "", "", "",
+                " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih) (I)",
+                "", "", "", "               MAKE SURE THE PRINTER IS READY", "", "", "",
                 "KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO PRINT",
                 "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)", ""});
   }
@@ -153,11 +168,20 @@ TEST(TablePrintoutTest, PrintoutSetsTabStopsAndPrintsEveryBlockOfTheTable) {
     EXPECT_EQ(h.printer.width(), 136);
 
     const std::string bytes = h.port.text();
-    std::string setup = "\x1b" "CB\r\n" "\x1bN\x05\r\n" "\x1b\x0f\r\n" "\x1b" "D";
+    std::string setup =
+        "\x1b"
+        "CB\r\n"
+        "\x1bN\x05\r\n"
+        "\x1b\x0f\r\n"
+        "\x1b"
+        "D";
     for (int stop = 6; stop <= 120; stop += 6) setup += static_cast<char>(stop);
     setup += std::string(1, '\0') + "\r\n";
     ASSERT_EQ(bytes.substr(0, setup.size()), setup);
-    const std::string end = std::string("\x1b" "D") + '\0' + "\r\n";
+    const std::string end = std::string(
+                                "\x1b"
+                                "D") +
+                            '\0' + "\r\n";
     ASSERT_EQ(bytes.substr(bytes.size() - end.size()), end);
 
     const std::vector<std::string> lines =
@@ -199,7 +223,8 @@ TEST(TablePrintoutTest, PrintoutSetsTabStopsAndPrintsEveryBlockOfTheTable) {
 
 TEST(TablePrintoutTest, FirstPageExplainsTheBlocks) {
   const std::string rule = "     " + std::string(68, '-');
-  const std::string edge = "     :          :          :          :          :          :           :";
+  const std::string edge =
+      "     :          :          :          :          :          :           :";
   struct Case {
     int group;
     std::vector<std::string> page;  // between the set-up lines and the form feed
@@ -218,11 +243,26 @@ TEST(TablePrintoutTest, FirstPageExplainsTheBlocks) {
         "         ----------------------------------", "", "", ""}},
       // The taller drawing of Ih leaves room for a single empty line before the explanation.
       {2,
-       {"", "", " THE MULTIPLICATION TABLE OF 2/M3-5- (Ih) IS PRINTED OUT IN 18 BLOCKS", "", "", "",
-        rule, edge, "     :    #1    :   #2     :   #3     :   #4     :    #5    :    #6     :", edge,
-        rule, edge, "     :    #7    :   #8     :   #9     :   #10    :    #11   :    #12    :", edge,
-        rule, edge, "     :    #13   :   #14    :   #15    :   #16    :    #17   :    #18    :", edge,
-        rule, ""}},
+       {"",
+        "",
+        " THE MULTIPLICATION TABLE OF 2/M3-5- (Ih) IS PRINTED OUT IN 18 BLOCKS",
+        "",
+        "",
+        "",
+        rule,
+        edge,
+        "     :    #1    :   #2     :   #3     :   #4     :    #5    :    #6     :",
+        edge,
+        rule,
+        edge,
+        "     :    #7    :   #8     :   #9     :   #10    :    #11   :    #12    :",
+        edge,
+        rule,
+        edge,
+        "     :    #13   :   #14    :   #15    :   #16    :    #17   :    #18    :",
+        edge,
+        rule,
+        ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/student.h"
 #include "support/headless.h"
+#include "support/student.h"
 
 namespace ico::features::normalizers {
 namespace {
@@ -22,7 +22,8 @@ Rows ReportScreen(const platform::ScriptedConsole& console) {
 
 Rows Slice(const Rows& rows, std::size_t first, std::size_t count) {
   if (rows.size() < first + count) return {};
-  return Rows(rows.begin() + static_cast<long>(first), rows.begin() + static_cast<long>(first + count));
+  return Rows(rows.begin() + static_cast<long>(first),
+              rows.begin() + static_cast<long>(first + count));
 }
 
 const Rows kClosingMenu{"",
@@ -48,22 +49,13 @@ TEST(NormalizersTest, SubmenuNamesTheGroupAndTheNormalSubgroupEntry) {
   EXPECT_EQ(support::Rows(h.console.snapshots().front())[1],
             "              CHOOSE ONE OF THE ICOSAHEDRAL POINT GROUPS");
   EXPECT_EQ(Top(h.console.last(), 16),
-            (Rows{"",
-                  "",
-                  "                   NORMALIZER SUBMENU",
-                  "",
-                  "   1) DETERMINE THE NORMALIZER OF A SINGLE ELEMENT OF 2/M3-5-",
-                  "",
+            (Rows{"", "", "                   NORMALIZER SUBMENU", "",
+                  "   1) DETERMINE THE NORMALIZER OF A SINGLE ELEMENT OF 2/M3-5-", "",
                   "   2) DETERMINE THE NORMALIZER OF AN ARBITRARY SUBSET OF",
-                  "                   ELEMENTS OF 2/M3-5-",
-                  "",
-                  "   3) DETERMINE THE NORMALIZER OF A SUBGROUP OF 2/M3-5-",
-                  "",
-                  "   4) DETERMINE THE NORMAL AND NON-NORMAL SUBGROUPS OF 2/M3-5-",
-                  "",
-                  "",
-                  "choose 1 - 4",
-                  ""}));
+                  "                   ELEMENTS OF 2/M3-5-", "",
+                  "   3) DETERMINE THE NORMALIZER OF A SUBGROUP OF 2/M3-5-", "",
+                  "   4) DETERMINE THE NORMAL AND NON-NORMAL SUBGROUPS OF 2/M3-5-", "", "",
+                  "choose 1 - 4", ""}));
 }
 
 TEST(NormalizersTest, MatchedElementNormalizerPromptsOnTheListLine) {
@@ -71,19 +63,17 @@ TEST(NormalizersTest, MatchedElementNormalizerPromptsOnTheListLine) {
   support::Student student(h.console);
   student.Line("2").Keys("1").Line("13").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
-  EXPECT_TRUE(support::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER")],
-                                 " CHOOSE THE ELEMENT OF THE POINT GROUP 2/M3-5- WHOSE NORMALIZER"));
+  EXPECT_TRUE(
+      support::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER")],
+                         " CHOOSE THE ELEMENT OF THE POINT GROUP 2/M3-5- WHOSE NORMALIZER"));
   EXPECT_EQ(h.console.presented.front()[0],
             "calculating normalizer of the element 5(1-12) of the point group 2/M3-5-");
-  EXPECT_EQ(Slice(ReportScreen(h.console), 0, 8),
-            (Rows{"",
-                  " THE NORMALIZER OF THE ELEMENT 5(1-12) IN THE POINT GROUP 2/M3-5-",
-                  " IS THE SUBGROUP 5-(1-12)",
-                  "",
-                  "",
-                  " THE ELEMENTS OF THE NORMALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
-                  "1- 5-(1-12) 5-(7)(1-12) 5-(3)(1-12) 5-(9)(1-12) press any key to continue",
-                  ""}));
+  EXPECT_EQ(
+      Slice(ReportScreen(h.console), 0, 8),
+      (Rows{"", " THE NORMALIZER OF THE ELEMENT 5(1-12) IN THE POINT GROUP 2/M3-5-",
+            " IS THE SUBGROUP 5-(1-12)", "", "",
+            " THE ELEMENTS OF THE NORMALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
+            "1- 5-(1-12) 5-(7)(1-12) 5-(3)(1-12) 5-(9)(1-12) press any key to continue", ""}));
   EXPECT_EQ(Top(h.console.last(), 11), kClosingMenu);
 }
 
@@ -92,31 +82,32 @@ TEST(NormalizersTest, WholeGroupElementNormalizerListsAllOfIh) {
   support::Student student(h.console);
   student.Line("2").Keys("1").Line("61").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
-  EXPECT_EQ(Slice(ReportScreen(h.console), 0, 24),
-            (Rows{"",
-                  " THE NORMALIZER OF THE ELEMENT 1- IN THE POINT GROUP 2/M3-5-",
-                  " IS THE POINT GROUP 2/M3-5-",
-                  "",
-                  "",
-                  " THE ELEMENTS OF THE NORMALIZER ARE: 1 2(4 5) 2(3 8) 2(1 2) 3(1 4 3) 3(2)(1 4 3)",
-                  " 3(2 3 7) 3(2)(2 3 7) 3(1 6 5) 3(2)(1 6 5) 3(4 9 8) 3(2)(4 9 8) 5(1-12)",
-                  "5(3)(4-11) 2(5 10) 3(2)(1 2 6) 2(1 3) 5(4)(3-10) 5(2)(2-9) 3(4 5 9) 2(1 5)",
-                  "5(4)(5-7) 3(3 4 8) 5(2)(6-8) 5(2)(1-12) 3(2)(3 4 8) 2(2 7) 5(4)(6-8) 3(2)(1 3 2)",
-                  " 5(5-7) 2(2 6) 5(2)(4-11) 3(2)(1 5 4) 5(2-9) 5(2)(3-10) 2(5 6) 5(3)(1-12)",
-                  "3(2)(3 8 7) 2(4 9) 5(3-10) 5(4)(2-9) 3(1 5 4) 5(3)(6-8) 2(3 4) 5(4)(4-11)",
-                  "3(1 2 6) 2(2 3) 5(3)(5-7) 5(4)(1-12) 5(2)(5-7) 2(4 8) 3(1 3 2) 5(4-11) 2(1 4)",
-                  "3(3 8 7) 5(3)(3-10) 5(6-8) 2(1 6) 5(3)(2-9) 3(2)(4 5 9) 1- M(4 5) M(3 8) M(1 2)",
-                  "3-(1 4 3) 3-(5)(1 4 3) 3-(2 3 7) 3-(5)(2 3 7) 3-(1 6 5) 3-(5)(1 6 5) 3-(4 9 8)",
-                  "3-(5)(4 9 8) 5-(1-12) 5-(3)(4-11) M(5 10) 3-(5)(1 2 6) M(1 3) 5-(9)(3-10)",
-                  "5-(7)(2-9) 3-(4 5 9) M(1 5) 5-(9)(5-7) 3-(3 4 8) 5-(7)(6-8) 5-(7)(1-12)",
-                  "3-(5)(3 4 8) M(2 7) 5-(9)(6-8) 3-(5)(1 3 2) 5-(5-7) M(2 6) 5-(7)(4-11)",
-                  "3-(5)(1 5 4) 5-(2-9) 5-(7)(3-10) M(5 6) 5-(3)(1-12) 3-(5)(3 8 7) M(4 9) 5-(3-10)",
-                  " 5-(9)(2-9) 3-(1 5 4) 5-(3)(6-8) M(3 4) 5-(9)(4-11) 3-(1 2 6) M(2 3) 5-(3)(5-7)",
-                  "5-(9)(1-12) 5-(7)(5-7) M(4 8) 3-(1 3 2) 5-(4-11) M(1 4) 3-(3 8 7) 5-(3)(3-10)",
-                  "5-(6-8) M(1 6) 5-(3)(2-9) 3-(5)(4 5 9)",
-                  "",
-                  "press any key to continue",
-                  ""}));
+  EXPECT_EQ(
+      Slice(ReportScreen(h.console), 0, 24),
+      (Rows{"",
+            " THE NORMALIZER OF THE ELEMENT 1- IN THE POINT GROUP 2/M3-5-",
+            " IS THE POINT GROUP 2/M3-5-",
+            "",
+            "",
+            " THE ELEMENTS OF THE NORMALIZER ARE: 1 2(4 5) 2(3 8) 2(1 2) 3(1 4 3) 3(2)(1 4 3)",
+            " 3(2 3 7) 3(2)(2 3 7) 3(1 6 5) 3(2)(1 6 5) 3(4 9 8) 3(2)(4 9 8) 5(1-12)",
+            "5(3)(4-11) 2(5 10) 3(2)(1 2 6) 2(1 3) 5(4)(3-10) 5(2)(2-9) 3(4 5 9) 2(1 5)",
+            "5(4)(5-7) 3(3 4 8) 5(2)(6-8) 5(2)(1-12) 3(2)(3 4 8) 2(2 7) 5(4)(6-8) 3(2)(1 3 2)",
+            " 5(5-7) 2(2 6) 5(2)(4-11) 3(2)(1 5 4) 5(2-9) 5(2)(3-10) 2(5 6) 5(3)(1-12)",
+            "3(2)(3 8 7) 2(4 9) 5(3-10) 5(4)(2-9) 3(1 5 4) 5(3)(6-8) 2(3 4) 5(4)(4-11)",
+            "3(1 2 6) 2(2 3) 5(3)(5-7) 5(4)(1-12) 5(2)(5-7) 2(4 8) 3(1 3 2) 5(4-11) 2(1 4)",
+            "3(3 8 7) 5(3)(3-10) 5(6-8) 2(1 6) 5(3)(2-9) 3(2)(4 5 9) 1- M(4 5) M(3 8) M(1 2)",
+            "3-(1 4 3) 3-(5)(1 4 3) 3-(2 3 7) 3-(5)(2 3 7) 3-(1 6 5) 3-(5)(1 6 5) 3-(4 9 8)",
+            "3-(5)(4 9 8) 5-(1-12) 5-(3)(4-11) M(5 10) 3-(5)(1 2 6) M(1 3) 5-(9)(3-10)",
+            "5-(7)(2-9) 3-(4 5 9) M(1 5) 5-(9)(5-7) 3-(3 4 8) 5-(7)(6-8) 5-(7)(1-12)",
+            "3-(5)(3 4 8) M(2 7) 5-(9)(6-8) 3-(5)(1 3 2) 5-(5-7) M(2 6) 5-(7)(4-11)",
+            "3-(5)(1 5 4) 5-(2-9) 5-(7)(3-10) M(5 6) 5-(3)(1-12) 3-(5)(3 8 7) M(4 9) 5-(3-10)",
+            " 5-(9)(2-9) 3-(1 5 4) 5-(3)(6-8) M(3 4) 5-(9)(4-11) 3-(1 2 6) M(2 3) 5-(3)(5-7)",
+            "5-(9)(1-12) 5-(7)(5-7) M(4 8) 3-(1 3 2) 5-(4-11) M(1 4) 3-(3 8 7) 5-(3)(3-10)",
+            "5-(6-8) M(1 6) 5-(3)(2-9) 3-(5)(4 5 9)",
+            "",
+            "press any key to continue",
+            ""}));
 }
 
 TEST(NormalizersTest, SubgroupNormalizerEndsWithFiveLineEnds) {
@@ -126,8 +117,9 @@ TEST(NormalizersTest, SubgroupNormalizerEndsWithFiveLineEnds) {
   student.Line("2").Keys("3").Line("163").Keys("1").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(h.console.presented.front()[0], "calculating normalizer of 235 in 2/M3-5-");
-  EXPECT_TRUE(support::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER YOU")],
-                                 " CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE NORMALIZER YOU"));
+  EXPECT_TRUE(
+      support::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER YOU")],
+                         " CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE NORMALIZER YOU"));
   // The list scrolls the heading away; its end, four empty rows and the prompt remain.
   const std::size_t report = FindSnapshot(h.console, " 5-(9)(2-9) 3-(1 5 4) 5-(3)(6-8)");
   ASSERT_LT(report, h.console.snapshots().size());
@@ -139,12 +131,14 @@ TEST(NormalizersTest, SubgroupNormalizerEndsWithFiveLineEnds) {
 }
 
 TEST(NormalizersTest, SubsetNormalizerOnScreenAndOnThePrinter) {
-  const Rows heading{" THE NORMALIZER OF THE ARBITRARY SUBSET 2(4 5) 2(3 8)  IN THE POINT GROUP 235",
-                     " IS THE SUBGROUP 2(4 5)2(3 8)2(1 2)"};
+  const Rows heading{
+      " THE NORMALIZER OF THE ARBITRARY SUBSET 2(4 5) 2(3 8)  IN THE POINT GROUP 235",
+      " IS THE SUBGROUP 2(4 5)2(3 8)2(1 2)"};
   {
     support::RecordingHeadless h;
     support::Student student(h.console);
-    student.Line("1").Keys("2").Line("2").Keys("Y").Line("3").Keys("N").Keys("1").Keys(" ").Keys("M");
+    student.Line("1").Keys("2").Line("2").Keys("Y").Line("3").Keys("N").Keys("1").Keys(" ").Keys(
+        "M");
     Normalizers(h.ctx);
     EXPECT_EQ(h.console.presented.front()[0], "calculating normalizer of arbitrary subset of 235");
     EXPECT_EQ(Slice(ReportScreen(h.console), 0, 9),
@@ -159,7 +153,8 @@ TEST(NormalizersTest, SubsetNormalizerOnScreenAndOnThePrinter) {
     Normalizers(h.ctx);
     // One printed heading line, three line ends before the form feed, no wait afterwards.
     EXPECT_EQ(h.port.text(),
-              "\x1b" "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
+              "\x1b"
+              "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
               "\r\n\r\n" +
                   heading[0] + heading[1] +
                   "\r\n"
@@ -177,7 +172,8 @@ TEST(NormalizersTest, PrintedElementNormalizerWaitsAfterPrinting) {
   student.Line("1").Keys("1").Line("2").Keys("2").Keys(" ").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(h.port.text(),
-            "\x1b" "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
+            "\x1b"
+            "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
             "\r\n\r\n"
             " THE NORMALIZER OF THE ELEMENT 2(4 5) IN THE POINT GROUP 235\r\n"
             " IS THE SUBGROUP 2(4 5)2(3 8)2(1 2)\r\n"
@@ -198,8 +194,11 @@ TEST(NormalSubgroupsListTest, SchoenfliesPagesOfIHold14And21And21AndTwo) {
   EXPECT_EQ(student.pages_turned(), 3);
 
   const auto& t = support::TestTables();
-  auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(tables::Notation::kSchoenflies, entry)); };
-  const std::size_t first = FindSnapshot(h.console, "NORMAL AND NON-NORMAL SUBGROUPS OF THE POINT GROUP");
+  auto right = [&](int entry) {
+    return std::string(kRight) + std::string(t.SubgroupName(tables::Notation::kSchoenflies, entry));
+  };
+  const std::size_t first =
+      FindSnapshot(h.console, "NORMAL AND NON-NORMAL SUBGROUPS OF THE POINT GROUP");
   ASSERT_LT(first + 3, h.console.snapshots().size());
   // The device is asked before anything is computed.
   EXPECT_TRUE(support::ShowsText(h.console.snapshots()[first - 1], "2) PRINT TO PRINTER"));
@@ -220,9 +219,11 @@ TEST(NormalSubgroupsListTest, SchoenfliesPagesOfIHold14And21And21AndTwo) {
   for (const auto& [page, first_entry] : {std::pair{1, 15}, std::pair{2, 36}}) {
     SCOPED_TRACE(page);
     Rows expected{""};
-    for (int entry = first_entry; entry < first_entry + 21; ++entry) expected.push_back(right(entry));
+    for (int entry = first_entry; entry < first_entry + 21; ++entry)
+      expected.push_back(right(entry));
     expected.insert(expected.end(), {"press any key to continue", "", ""});
-    EXPECT_EQ(support::Rows(h.console.snapshots()[first + static_cast<std::size_t>(page)]), expected);
+    EXPECT_EQ(support::Rows(h.console.snapshots()[first + static_cast<std::size_t>(page)]),
+              expected);
   }
   EXPECT_EQ(Top(h.console.snapshots()[first + 3], 5),
             (Rows{"", right(57), right(58), "press any key to continue", ""}));
@@ -256,7 +257,10 @@ TEST(NormalSubgroupsListTest, PromptOnTheLastRowStillEndsItsLineAndScrolls) {
   EXPECT_EQ(student.pages_turned(), 3);
 
   const auto& t = support::TestTables();
-  auto right = [&](int entry) { return std::string(kRight) + std::string(t.SubgroupName(tables::Notation::kInternational, entry)); };
+  auto right = [&](int entry) {
+    return std::string(kRight) +
+           std::string(t.SubgroupName(tables::Notation::kInternational, entry));
+  };
   ASSERT_EQ(right(54).size(), 80u);
   const std::size_t third = FindSnapshot(h.console, right(36));
   ASSERT_LT(third + 1, h.console.snapshots().size());
@@ -265,8 +269,9 @@ TEST(NormalSubgroupsListTest, PromptOnTheLastRowStillEndsItsLineAndScrolls) {
   scrolled.insert(scrolled.end(), {"", right(55), "", "press any key to continue", "", ""});
   EXPECT_EQ(support::Rows(h.console.snapshots()[third]), scrolled);
   EXPECT_EQ(h.console.snapshots()[third].cursor_row, 24);
-  EXPECT_EQ(Top(h.console.snapshots()[third + 1], 9),
-            (Rows{"", right(56), "", right(57), "", right(58), "", "press any key to continue", ""}));
+  EXPECT_EQ(
+      Top(h.console.snapshots()[third + 1], 9),
+      (Rows{"", right(56), "", right(57), "", right(58), "", "press any key to continue", ""}));
 }
 
 TEST(NormalSubgroupsListTest, PrintedListHasNoPageBreaksAndEndsWithAFormFeed) {
@@ -281,10 +286,13 @@ TEST(NormalSubgroupsListTest, PrintedListHasNoPageBreaksAndEndsWithAFormFeed) {
   list += "-----------------------------------------------------------------------\r\n\r\n";
   list += "         1\r\n";
   for (int entry = 2; entry <= 58; ++entry) {
-    list += std::string(kRight) + std::string(t.SubgroupName(tables::Notation::kInternational, entry)) + "\r\n";
+    list += std::string(kRight) +
+            std::string(t.SubgroupName(tables::Notation::kInternational, entry)) + "\r\n";
   }
   list += "\x0c\r\n";
-  const std::string setup = "\x1b" "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n";
+  const std::string setup =
+      "\x1b"
+      "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n";
   // "2" at the closing menu and "4" again give the same printout a second time.
   EXPECT_EQ(h.port.text(), setup + list + setup + list);
   EXPECT_EQ(Top(h.console.last(), 11), kClosingMenu);

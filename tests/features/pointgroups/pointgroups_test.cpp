@@ -21,7 +21,8 @@ using ico::support::ZoneRow;
 // The five symbols of elements first..first+4 in one notation, as a screen row shows them.
 std::string SymbolRow(int notation, int first) {
   std::vector<std::string_view> symbols;
-  for (int e = first; e < first + 5; ++e) symbols.push_back(TestTables().Symbol(support::NotationOf(notation), e));
+  for (int e = first; e < first + 5; ++e)
+    symbols.push_back(TestTables().Symbol(support::NotationOf(notation), e));
   return ZoneRow(symbols);
 }
 
@@ -138,15 +139,15 @@ TEST(PointGroupsTest, SymbolPrintoutResetsThePrinterAtWidthEightyAndTheWidthStay
   h.console.Keys("12").Keys("M");
   PointGroupMenu(h.ctx);
 
-  const std::string row1 = std::string("  1 )") + std::string(23, ' ') + "235" +
-                           std::string(25, ' ') + "I";
-  const std::string row2 = std::string("  2 )") + std::string(23, ' ') + "2/M3-5-" +
-                           std::string(21, ' ') + "Ih";
+  const std::string row1 =
+      std::string("  1 )") + std::string(23, ' ') + "235" + std::string(25, ' ') + "I";
+  const std::string row2 =
+      std::string("  2 )") + std::string(23, ' ') + "2/M3-5-" + std::string(21, ' ') + "Ih";
   const std::string expected =
       std::string("\x1b@\r\n") + "\x1bN\n\r\n" + "\r\n" +
       "                   THE ICOSAHEDRAL POINT GROUPS\r\n" + "\r\n\r\n" +
-      "  PG#                     INTERNATIONAL               SCHONFLIES\r\n" + Dashes(76) +
-      "\r\n" + "\r\n" + row1 + "\r\n\r\n" + row2 + "\r\n\r\n" + "\x0c\r\n";
+      "  PG#                     INTERNATIONAL               SCHONFLIES\r\n" + Dashes(76) + "\r\n" +
+      "\r\n" + row1 + "\r\n\r\n" + row2 + "\r\n\r\n" + "\x0c\r\n";
   EXPECT_EQ(h.port.text(), expected);
   EXPECT_EQ(h.printer.width(), 80);
   EXPECT_EQ(h.console.last().Trimmed(1),
@@ -161,8 +162,8 @@ TEST(PointGroupsTest, MainMenuKeyLeavesOnlyWhereTheMenuOffersIt) {
     bool returns;
     int beeps;
   };
-  const Case cases[] = {{"M", true, 0},   {"1m", true, 0},  {"2M", true, 0},
-                        {"3", false, 1},  {"211\rm", false, 1}};
+  const Case cases[] = {
+      {"M", true, 0}, {"1m", true, 0}, {"2M", true, 0}, {"3", false, 1}, {"211\rm", false, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Headless h;
@@ -194,9 +195,9 @@ TEST(PointGroupsTest, BothGroupsOnScreenStopAtMainMenuKeyAfterGroupOne) {
   EXPECT_EQ(last.Trimmed(2), " ELEMENTS OF THE POINT GROUP NUMBER  1  THE POINT GROUP 235");
   EXPECT_EQ(last.Trimmed(17), Dashes(73));
   EXPECT_EQ(last.Trimmed(18), "press any key to continue");
-  EXPECT_EQ(FindSnapshot(h.console, 2,
-                         " ELEMENTS OF THE POINT GROUP NUMBER  2  THE POINT GROUP 2/M3-5-"),
-            nullptr);
+  EXPECT_EQ(
+      FindSnapshot(h.console, 2, " ELEMENTS OF THE POINT GROUP NUMBER  2  THE POINT GROUP 2/M3-5-"),
+      nullptr);
 }
 
 TEST(PointGroupsTest, BothGroupsOnScreenShowGroupTwoThenLeaveWhateverTheKey) {
@@ -204,8 +205,8 @@ TEST(PointGroupsTest, BothGroupsOnScreenShowGroupTwoThenLeaveWhateverTheKey) {
   h.console.Keys("221").Keys("x").Keys("y").Keys("1");
   PointGroupMenu(h.ctx);  // returns: "1" after group 2 still goes to the main menu
   EXPECT_EQ(h.console.keys_left(), 0u);
-  const platform::Snapshot* group2 = FindSnapshot(
-      h.console, 2, " ELEMENTS OF THE POINT GROUP NUMBER  2  THE POINT GROUP 2/M3-5-");
+  const platform::Snapshot* group2 =
+      FindSnapshot(h.console, 2, " ELEMENTS OF THE POINT GROUP NUMBER  2  THE POINT GROUP 2/M3-5-");
   ASSERT_NE(group2, nullptr);
   EXPECT_EQ(group2->Trimmed(1), "");  // the screen was cleared after group 1
   EXPECT_EQ(group2->Trimmed(21), " press any key to continue");
@@ -231,7 +232,11 @@ std::string PrintedBlock(int group, const std::string& name) {
   return out;
 }
 
-const std::string kCondensed = "\x1b" "CB\r\n" "\x1bN\n\r\n" "\x1b\x0f\r\n";
+const std::string kCondensed =
+    "\x1b"
+    "CB\r\n"
+    "\x1bN\n\r\n"
+    "\x1b\x0f\r\n";
 
 TEST(PointGroupsTest, OneGroupPrintoutIsSetUpListedAndFed) {
   Headless h;
@@ -239,8 +244,8 @@ TEST(PointGroupsTest, OneGroupPrintoutIsSetUpListedAndFed) {
   PointGroupMenu(h.ctx);
   EXPECT_EQ(h.port.text(), kCondensed + PrintedBlock(1, "235") + "\x0c\r\n");
   // Closing-menu key "1" chose a point group again; the second run went to the screen.
-  const platform::Snapshot* again = FindSnapshot(
-      h.console, 2, " ELEMENTS OF THE POINT GROUP NUMBER  2  THE POINT GROUP 2/M3-5-");
+  const platform::Snapshot* again =
+      FindSnapshot(h.console, 2, " ELEMENTS OF THE POINT GROUP NUMBER  2  THE POINT GROUP 2/M3-5-");
   EXPECT_NE(again, nullptr);
 }
 

@@ -86,10 +86,10 @@ TEST(SubgroupsTest, ChoiceListOfIhPagesAtRowTwentyOneAndPromptsAfterTheLastItem)
   EXPECT_EQ(first[4].substr(0, 7), " 1 )  1");
 
   // The line end before the prompt keeps row 21 for the list and puts the prompt on row 22.
-  std::string listed = WithoutBlanks(
-      first[4] + first[5] + first[6] + first[7] + first[8] + first[9] + first[10] + first[11] +
-      first[12] + first[13] + first[14] + first[15] + first[16] + first[17] + first[18] +
-      first[19] + first[20]);
+  std::string listed =
+      WithoutBlanks(first[4] + first[5] + first[6] + first[7] + first[8] + first[9] + first[10] +
+                    first[11] + first[12] + first[13] + first[14] + first[15] + first[16] +
+                    first[17] + first[18] + first[19] + first[20]);
   for (std::size_t p = 0; p < pauses.size(); ++p) {
     SCOPED_TRACE(p);
     EXPECT_EQ(pauses[p]->Trimmed(22), "press any key to continue");
@@ -108,7 +108,8 @@ TEST(SubgroupsTest, ChoiceListOfIhPagesAtRowTwentyOneAndPromptsAfterTheLastItem)
 
   std::string expected;
   for (int j = 1; j <= 163; ++j) {
-    expected += std::to_string(j) + ")" + WithoutBlanks(TestTables().SubgroupName(tables::Notation::kInternational, j));
+    expected += std::to_string(j) + ")" +
+                WithoutBlanks(TestTables().SubgroupName(tables::Notation::kInternational, j));
   }
   EXPECT_EQ(listed, expected);
 }
@@ -139,9 +140,18 @@ TEST(SubgroupsTest, SubgroupThirtySevenListsItsElementsInStoredOrder) {
 
     const platform::Snapshot* listing = FindSnapshot(h.console, 3, c.heading);
     ASSERT_NE(listing, nullptr);
-    const std::vector<std::string> expected = {
-        "", "", c.heading, "", Dashes(73), c.symbols, c.last_symbol, Dashes(73), "", "",
-        "press any key to continue", ""};
+    const std::vector<std::string> expected = {"",
+                                               "",
+                                               c.heading,
+                                               "",
+                                               Dashes(73),
+                                               c.symbols,
+                                               c.last_symbol,
+                                               Dashes(73),
+                                               "",
+                                               "",
+                                               "press any key to continue",
+                                               ""};
     const std::vector<std::string> rows = Rows(*listing);
     for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << r + 1;
 
@@ -178,9 +188,9 @@ TEST(SubgroupsTest, PointGroupOneRefusesSubgroupFiftyNine) {
   h.console.Line("58").Keys("1").Keys("x").Keys("M");
   SubgroupMenu(h.ctx);
   EXPECT_EQ(h.console.beeps(), 1);
-  EXPECT_NE(FindSnapshot(h.console, 3,
-                         "THE ELEMENTS OF THE SUBGROUP 23(1 6 5/1 3 2/3 4 8/4 5 9) OF 235"),
-            nullptr);
+  EXPECT_NE(
+      FindSnapshot(h.console, 3, "THE ELEMENTS OF THE SUBGROUP 23(1 6 5/1 3 2/3 4 8/4 5 9) OF 235"),
+      nullptr);
 }
 
 TEST(SubgroupsTest, NamesOfIhOnScreenPageAndMainMenuKeyAtTheEndLeaves) {
@@ -225,7 +235,8 @@ TEST(SubgroupsTest, NamesOfIhOnScreenPageAndMainMenuKeyAtTheEndLeaves) {
   for (int r = 1; r < prompt_row - 4; ++r) listed += WithoutBlanks(end.Trimmed(r));
 
   std::string expected;
-  for (int j = 1; j <= 163; ++j) expected += WithoutBlanks(TestTables().SubgroupName(tables::Notation::kInternational, j));
+  for (int j = 1; j <= 163; ++j)
+    expected += WithoutBlanks(TestTables().SubgroupName(tables::Notation::kInternational, j));
   EXPECT_EQ(listed, expected);
 }
 
@@ -236,18 +247,22 @@ TEST(SubgroupsTest, NamesOfOneGroupPrintedThenClosingMenuOffersAnotherPointGroup
   EXPECT_THROW(SubgroupMenu(h.ctx), platform::ScriptExhausted);
 
   const std::string text = h.port.text();
-  const std::string start =
-      std::string("\x1b" "CB\r\n" "\x1bN\n\r\n" "\x1b\x0f\r\n") + "\r\n\r\n" +
-      std::string(47, ' ') + "SUBGROUPS OF THE POINT GROUP I\r\n" + "\r\n" + Dashes(128) +
-      "\r\n\r\n";
+  const std::string start = std::string(
+                                "\x1b"
+                                "CB\r\n"
+                                "\x1bN\n\r\n"
+                                "\x1b\x0f\r\n") +
+                            "\r\n\r\n" + std::string(47, ' ') +
+                            "SUBGROUPS OF THE POINT GROUP I\r\n" + "\r\n" + Dashes(128) +
+                            "\r\n\r\n";
   ASSERT_EQ(text.substr(0, start.size()), start);
   const std::string finish = "\r\n" + Dashes(129) + "\r\n\x0c\r\n";
   ASSERT_GE(text.size(), start.size() + finish.size());
   EXPECT_EQ(text.substr(text.size() - finish.size()), finish);
-  const std::string names =
-      text.substr(start.size(), text.size() - start.size() - finish.size());
+  const std::string names = text.substr(start.size(), text.size() - start.size() - finish.size());
   std::string expected;
-  for (int j = 1; j <= 58; ++j) expected += WithoutBlanks(TestTables().SubgroupName(tables::Notation::kSchoenflies, j));
+  for (int j = 1; j <= 58; ++j)
+    expected += WithoutBlanks(TestTables().SubgroupName(tables::Notation::kSchoenflies, j));
   std::string printed;
   for (std::size_t at = 0; at < names.size();) {
     const std::size_t end = std::min(names.find("\r\n", at), names.size());
@@ -259,9 +274,11 @@ TEST(SubgroupsTest, NamesOfOneGroupPrintedThenClosingMenuOffersAnotherPointGroup
 
   const std::vector<std::string> closing = Rows(h.console.snapshots().end()[-2]);
   const std::vector<std::string> expected_closing = {
-      "", "                   1) CHOOSE ANOTHER POINT GROUP", "",
-      "                   2) GOTO SUBGROUP MENU", "", "                   M) RETURN TO MAIN MENU",
-      "", "press 1, 2, or M", ""};
+      "", "                   1) CHOOSE ANOTHER POINT GROUP",
+      "", "                   2) GOTO SUBGROUP MENU",
+      "", "                   M) RETURN TO MAIN MENU",
+      "", "press 1, 2, or M",
+      ""};
   for (std::size_t r = 0; r < expected_closing.size(); ++r) {
     EXPECT_EQ(closing[r], expected_closing[r]) << r + 1;
   }
@@ -299,9 +316,18 @@ TEST(SubgroupsTest, NamesOfBothGroupsOnScreenStopAtMainMenuKeyOrTypeaheadAfterEa
   h.console.Keys("21").Keys(std::string(12, 'x'));
   EXPECT_THROW(SubgroupMenu(h.ctx), platform::ScriptExhausted);
   EXPECT_NE(FindSnapshot(h.console, 2, group2), nullptr);
-  const std::vector<std::string> expected = {
-      "", "", "                 1) GOTO SUBGROUP MENU", "", "                          OR", "",
-      "                 M) GOTO MAIN MENU", "", "", "", "press 1 or M", ""};
+  const std::vector<std::string> expected = {"",
+                                             "",
+                                             "                 1) GOTO SUBGROUP MENU",
+                                             "",
+                                             "                          OR",
+                                             "",
+                                             "                 M) GOTO MAIN MENU",
+                                             "",
+                                             "",
+                                             "",
+                                             "press 1 or M",
+                                             ""};
   const std::vector<std::string> rows = Rows(h.console.last());
   for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << r + 1;
   EXPECT_TRUE(h.port.bytes().empty());
@@ -363,10 +389,14 @@ TEST(SubgroupsTest, ElementsOfAllSubgroupsPrintoutStopsWithoutFormFeedWhenAKeyIs
   SubgroupMenu(h.ctx);
   EXPECT_EQ(h.console.keys_left(), 0u);
   const std::string expected =
-      std::string("\x1b" "CB\r\n" "\x1bN\n\r\n" "\x1b\x0f\r\n") + "\r\n" +
-      std::string(45, ' ') + "THE ELEMENTS OF THE SUBGROUPS OF 235\r\n" + "\r\n\r\n" +
-      "THE ELEMENTS OF THE SUBGROUP 1 OF 235\r\n" + "\r\n" + Dashes(130) + "\r\n" +
-      "1" + std::string(13, ' ') + "\r\n" + Dashes(130) + "\r\n" + "\r\n\r\n";
+      std::string(
+          "\x1b"
+          "CB\r\n"
+          "\x1bN\n\r\n"
+          "\x1b\x0f\r\n") +
+      "\r\n" + std::string(45, ' ') + "THE ELEMENTS OF THE SUBGROUPS OF 235\r\n" + "\r\n\r\n" +
+      "THE ELEMENTS OF THE SUBGROUP 1 OF 235\r\n" + "\r\n" + Dashes(130) + "\r\n" + "1" +
+      std::string(13, ' ') + "\r\n" + Dashes(130) + "\r\n" + "\r\n\r\n";
   EXPECT_EQ(h.port.text(), expected);
   EXPECT_EQ(h.console.screen().RowText(3).substr(0, 16), "        printing");
 }
@@ -374,7 +404,11 @@ TEST(SubgroupsTest, ElementsOfAllSubgroupsPrintoutStopsWithoutFormFeedWhenAKeyIs
 TEST(SubgroupsTest, ElementsOfOneSubgroupPrintout) {
   Headless h;
   h.console.Keys("3").Line("1");
-  h.console.Keys(std::string(ChoicePages(1, tables::Notation::kInternational), 'x')).Line("37").Keys("2").Keys("x").Keys("M");
+  h.console.Keys(std::string(ChoicePages(1, tables::Notation::kInternational), 'x'))
+      .Line("37")
+      .Keys("2")
+      .Keys("x")
+      .Keys("M");
   SubgroupMenu(h.ctx);
   std::string symbols;
   for (int e : {1, 20, 60, 3, 17, 58}) {
@@ -382,10 +416,14 @@ TEST(SubgroupsTest, ElementsOfOneSubgroupPrintout) {
     symbols += TestTables().Symbol(tables::Notation::kInternational, e);
   }
   symbols.resize(6 * 14, ' ');  // the zone advance after the sixth symbol sends blanks
-  const std::string expected =
-      std::string("\x1b" "CB\r\n" "\x1bN\n\r\n" "\x1b\x0f\r\n") + "\r\n\r\n" +
-      "THE ELEMENTS OF THE SUBGROUP 3(4 5 9)2 OF 235\r\n" + "\r\n" + Dashes(130) + "\r\n" +
-      symbols + "\r\n" + Dashes(130) + "\r\n" + "\x0c\r\n";
+  const std::string expected = std::string(
+                                   "\x1b"
+                                   "CB\r\n"
+                                   "\x1bN\n\r\n"
+                                   "\x1b\x0f\r\n") +
+                               "\r\n\r\n" + "THE ELEMENTS OF THE SUBGROUP 3(4 5 9)2 OF 235\r\n" +
+                               "\r\n" + Dashes(130) + "\r\n" + symbols + "\r\n" + Dashes(130) +
+                               "\r\n" + "\x0c\r\n";
   EXPECT_EQ(h.port.text(), expected);
   EXPECT_EQ(h.console.snapshots().end()[-2].Trimmed(1), "press any key to continue");
 }

@@ -26,8 +26,8 @@ std::vector<std::string> PrintedElementTwo(int width) {
   platform::MemoryPort port;
   platform::Printer printer(port);
   printer.SetWidth(width);
-  WriteElementEntry(printer, EntryDevice::kPrinter,
-                    {support::TestTables(), matrices, permutations}, 2);
+  WriteElementEntry(printer, EntryDevice::kPrinter, {support::TestTables(), matrices, permutations},
+                    2);
   EXPECT_TRUE(port.text().ends_with("\r\n")) << "output ends inside a line";
   return PrinterLines(port.text());
 }
@@ -75,12 +75,14 @@ TEST(VectorRepPrinterTest, ElementEntryAtWidth80PushesTheZonesOntoALineOfBlanks)
 
 TEST(VectorRepPrinterTest, ElementEntryAtWidth136KeepsTheZonesOnTheRow) {
   // The third entry ends in column 57 or 58; the zones then run to column 85.
-  EXPECT_EQ(PrintedElementTwo(136),
-            Joined(kElementTwoHead,
-                   {"1                           0                           0" + std::string(27, ' '), "",
-                    "0                           -1                          0" + std::string(27, ' '), "",
-                    "0                           0                           -1" + std::string(26, ' '), ""},
-                   kElementTwoTail));
+  EXPECT_EQ(
+      PrintedElementTwo(136),
+      Joined(
+          kElementTwoHead,
+          {"1                           0                           0" + std::string(27, ' '), "",
+           "0                           -1                          0" + std::string(27, ' '), "",
+           "0                           0                           -1" + std::string(26, ' '), ""},
+          kElementTwoTail));
 }
 
 TEST(VectorRepPrinterTest, FullListingPutsTwoElementsOnEachOf60Pages) {
@@ -135,7 +137,8 @@ TEST(VectorRepPrinterTest, ListingUsesTheWidthInForce) {
   world.Enter();
   const std::vector<std::string> lines = PrinterLines(world.port.text());
   ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[5], "1                           0                           0" + std::string(27, ' '));
+  EXPECT_EQ(lines[5],
+            "1                           0                           0" + std::string(27, ' '));
   EXPECT_EQ(world.printer.width(), 136);
 }
 

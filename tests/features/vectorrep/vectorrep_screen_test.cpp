@@ -29,7 +29,13 @@ const std::vector<std::string> kTitle = {
     "",
     "",
     " press any key to begin",
-    "", "", "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
 };
 
 TEST(VectorRepScreenTest, TitleMarksTheDigitsThreeAndFive) {
@@ -140,7 +146,8 @@ TEST(VectorRepScreenTest, ListingReturnsToTheMenuAfterElement120) {
   world.Enter();
   const auto& shots = world.console.snapshots();
   ASSERT_EQ(shots.size(), 2u + 120u + 1u);
-  EXPECT_EQ(shots[2].Trimmed(1), "ELEMENT #      INTERNATIONAL NOTATION         SCHONFLIES NOTATION");
+  EXPECT_EQ(shots[2].Trimmed(1),
+            "ELEMENT #      INTERNATIONAL NOTATION         SCHONFLIES NOTATION");
   EXPECT_EQ(shots[2].Trimmed(3), " 1                          1                           C1");
   EXPECT_EQ(shots[121].Trimmed(3),
             " 120                        3-(5)(4 5 9)                S6(4 5 9)");

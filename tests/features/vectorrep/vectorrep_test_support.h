@@ -51,7 +51,17 @@ inline const std::vector<std::string> kTypePrintMenu = {
     "",
     "",
     " press 1, 2, or 3",
-    "", "", "", "", "", "", "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
 };
 
 }  // namespace ico::features::vectorrep
