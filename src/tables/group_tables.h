@@ -9,6 +9,7 @@
 
 #include "tables/element.h"
 #include "tables/element_mask.h"
+#include "tables/mtable_reader.h"
 
 namespace ico::tables {
 
@@ -85,5 +86,9 @@ class GroupTables {
 /// read from `mtable_path` and extended to 120 x 120, the inverses, the subgroup table.
 /// Throws StartupError naming the file, the item and what was found.
 GroupTables LoadTables(const std::filesystem::path& mtable_path);
+
+/// Every table built from a product table of I as given, without the checks LoadTables makes:
+/// what the computations face when a table is no group (their bounds must hold all the same).
+GroupTables BuildUncheckedTables(const RotationTable& rotations);
 
 }  // namespace ico::tables

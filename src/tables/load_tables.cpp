@@ -258,17 +258,22 @@ void CheckAssociativity(const GroupTables& t, const std::string& file) {
 
 }  // namespace
 
-GroupTables LoadTables(const std::filesystem::path& mtable_path) {
+GroupTables BuildUncheckedTables(const RotationTable& rotations) {
   GroupTables tables;
   DataSequenceReader data(BuiltinDataSequence());
   TableLoader loader(tables, data);
   loader.LoadElementTables();
-  loader.LoadProductTables(ReadMtableFile(mtable_path));
+  loader.LoadProductTables(rotations);
   loader.LoadSubgroupTable();
   if (!data.AtEnd()) {
     throw std::logic_error("built-in data has items left over after " +
                            std::to_string(data.ItemsRead()));
   }
+  return tables;
+}
+
+GroupTables LoadTables(const std::filesystem::path& mtable_path) {
+  const GroupTables tables = BuildUncheckedTables(ReadMtableFile(mtable_path));
   const std::string file = mtable_path.string();
   CheckIdentity(tables, file);
   CheckInverses(tables, file);
