@@ -41,7 +41,7 @@ inline constexpr char kUsage[] =
     "PDF pages (to -o OUT.pdf, else FILE with the extension .pdf), plain text, or an index.\n"
     "\n"
     "  --text             the pages as text, a form feed on a line of its own between pages\n"
-    "  --index            one line per page: its number and its first printed line\n"
+    "  --index            one line per page: its number and its first printed line (not a rule)\n"
     "  -o FILE            write to FILE (text and index: standard output without it)\n"
     "  --pages LIST       only these pages of the whole stream, e.g. 80-82,100 or 120-\n"
     "  --last             only the last printout in FILE\n"

@@ -33,9 +33,10 @@ struct Page {
   int PrintableLines() const { return form_lines - skip_lines; }
 };
 
-/// The page's first line that holds print, without its leading and trailing blanks; empty for
-/// a blank sheet.
-std::string FirstPrintedLine(const Page& page);
+/// The page's first printed line that is more than a rule of dashes, equals signs,
+/// underscores or stars (the first rule on a page of rules only), without its leading and
+/// trailing blanks; empty for a blank sheet.
+std::string PageCaption(const Page& page);
 
 /// Takes pages one by one as the interpreter finishes them, so the input is never held whole.
 class PageSink {

@@ -5,7 +5,7 @@
 namespace ico::print {
 
 void PageIndex::AddPage(const Page& page) {
-  entries_.push_back({.page = page.number, .printout = page.printout, .first_line = FirstPrintedLine(page)});
+  entries_.push_back({.page = page.number, .printout = page.printout, .caption = PageCaption(page)});
 }
 
 std::vector<IndexEntry> PageIndex::Chosen(const PageChoice& choice) const {
@@ -22,7 +22,7 @@ std::string IndexText(const std::vector<IndexEntry>& entries) {
   for (const IndexEntry& entry : entries) {
     const std::string number = std::to_string(entry.page);
     text.append(width - number.size(), ' ').append(number).append("  ");
-    text.append(entry.first_line.empty() ? "(blank page)" : entry.first_line).append("\n");
+    text.append(entry.caption.empty() ? "(blank page)" : entry.caption).append("\n");
   }
   return text;
 }

@@ -8,11 +8,11 @@
 
 namespace ico::print {
 
-/// What finds a page again: its number, its printout and its first printed line.
+/// What finds a page again: its number, its printout and its caption (see PageCaption).
 struct IndexEntry {
   int page = 0;
   int printout = 0;
-  std::string first_line;
+  std::string caption;
 };
 
 /// Collects the entry of every page it is given: a first pass over a stream, which tells how
@@ -30,8 +30,8 @@ class PageIndex : public PageSink {
   std::vector<IndexEntry> entries_;
 };
 
-/// One line per entry: the page number right-aligned to the widest, two blanks and the first
-/// printed line ("(blank page)" for a sheet with nothing on it).
+/// One line per entry: the page number right-aligned to the widest, two blanks and the caption
+/// ("(blank page)" for a sheet with nothing on it).
 std::string IndexText(const std::vector<IndexEntry>& entries);
 
 }  // namespace ico::print

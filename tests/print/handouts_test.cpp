@@ -46,10 +46,10 @@ std::string Tool(const std::string& arguments) {
   return Shell("cd '" + ThreePrintouts().dir.string() + "' && '" ICO_PRINT_BINARY "' " + arguments + " 2>/dev/null");
 }
 
-std::string FirstNonEmptyLine(const PageLines& page) {
+/// The first line of the page with more on it than blanks and rule characters.
+std::string FirstLineOfText(const PageLines& page) {
   for (const std::string& line : page) {
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first != std::string::npos) return line.substr(first);
+    if (line.find_first_not_of(" -=_*") != std::string::npos) return line.substr(line.find_first_not_of(' '));
   }
   return "";
 }
@@ -79,7 +79,7 @@ std::size_t PdfPages(const fs::path& pdf) {
   return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoul(m[1]) : 0;
 }
 
-TEST(HandoutsTest, TheIndexGivesEachPageItsNumberAndFirstPrintedLine) {
+TEST(HandoutsTest, TheIndexGivesEachPageItsNumberAndFirstLineOfText) {
   const Handouts& h = ThreePrintouts();
   ASSERT_EQ(h.text_pages.size(), 130U);
   const std::vector<std::string> index = SplitLines(Tool("--index"));
@@ -88,7 +88,7 @@ TEST(HandoutsTest, TheIndexGivesEachPageItsNumberAndFirstPrintedLine) {
     SCOPED_TRACE(page + 1);
     std::string number = std::to_string(page + 1);
     number.insert(0, 3 - number.size(), ' ');
-    const std::string first_line = FirstNonEmptyLine(h.text_pages[page]);
+    const std::string first_line = FirstLineOfText(h.text_pages[page]);
     EXPECT_EQ(index[page], number + "  " + (first_line.empty() ? "(blank page)" : first_line));
   }
   EXPECT_EQ(index[0], "  1  NUMBERING SCHEME FOR THE ELEMENTS OF THE ICOSAHEDRAL GROUPS");
