@@ -95,7 +95,38 @@ TEST(CommandLineTest, TextAndIndexGoToTheFileNamedByO) {
     EXPECT_EQ(to_file.status, 0);
     EXPECT_EQ(to_file.out, "");
     EXPECT_EQ(ReadFile(dir / "out.txt"), to_standard_output.out);
+    EXPECT_EQ(RunTool(dir, std::string(product) + " -o -").out, to_standard_output.out);
     EXPECT_NE(to_standard_output.out.find("default input"), std::string::npos);
+  }
+}
+
+TEST(CommandLineTest, ThePaperIsTheSystemsUnlessOneIsChosen) {
+  const fs::path dir = ScratchDir("paper");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  WriteFile(dir / "papersize", "# the paper of this system\n\n  Letter\n");
+  WriteFile(dir / "unknown", "b5\n");
+  struct Case {
+    const char* environment;
+    const char* arguments;
+    const char* size;
+    const char* says;  // before the line that names the PDF
+  };
+  const Case cases[] = {
+      {"PAPERSIZE=letter", "", "612 x 792", ""},
+      {"PAPERSIZE= PAPERCONF=papersize", "", "612 x 792", ""},
+      {"PAPERSIZE= PAPERCONF=missing", "", "595.276 x 841.89", ""},
+      {"PAPERSIZE=letter", "--paper a4", "595.276 x 841.89", ""},
+      {"PAPERSIZE= PAPERCONF=unknown", "", "595.276 x 841.89",
+       "icosahedral-print: unknown names the paper b5, which is not a4 or letter; printing on a4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.environment) + " " + c.arguments);
+    const CommandResult run = RunCommand("cd '" + dir.string() + "' && env " + c.environment + " '" ICO_PRINT_BINARY
+                                         "' -o out.pdf " + c.arguments + " 2>&1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, std::string(c.says) + "icosahedral-print: 1 page written to out.pdf\n");
+    EXPECT_NE(Shell("pdfinfo '" + (dir / "out.pdf").string() + "'").find("Page size:       " + std::string(c.size) + " pts"),
+              std::string::npos);
   }
 }
 
