@@ -95,7 +95,7 @@ void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view, const P
     const Point2 centre{p.x + kLabelDistance * dx / length, p.y + kLabelDistance * dy / length};
     const std::string label = std::to_string(i + 1);
     const double width = HPDF_Page_TextWidth(page, label.c_str());
-    const double cap = 0.72 * kLabelSize;
+    const double cap = kHelveticaCapHeight * kLabelSize;
     HPDF_Page_SetRGBFill(page, 1, 1, 1);
     HPDF_Page_Rectangle(page, static_cast<HPDF_REAL>(centre.x - width / 2 - 1.5),
                         static_cast<HPDF_REAL>(centre.y - cap / 2 - 1.5), static_cast<HPDF_REAL>(width + 3),

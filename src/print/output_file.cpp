@@ -54,7 +54,7 @@ OutputFile OutputFile::Replacing(const fs::path& path) {
   if (fd < 0) throw fail(errno);
   // mkstemp makes the file private; the result keeps the mode of the file it replaces, or
   // gets the one any new file would.
-  mode_t mode = existing.st_mode & 07777;
+  mode_t mode = existing.st_mode & 0777;
   if (!exists) {
     const mode_t mask = umask(0);
     umask(mask);

@@ -35,6 +35,9 @@ class PdfDocument {
   HPDF_STATUS detail_ = HPDF_OK;
 };
 
+/// Helvetica's capitals stand this much of the font size above the baseline.
+inline constexpr double kHelveticaCapHeight = 0.72;
+
 class PdfError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -10,8 +10,6 @@ constexpr double kCourierAdvance = 0.6;
 // The baseline sits this far above the bottom of its line, leaving room for descenders.
 constexpr double kBaselineRaise = 3.0;
 constexpr double kPageNumberSize = 8.0;
-// Helvetica's capitals stand about this much of the font size above the baseline.
-constexpr double kCapHeight = 0.72;
 
 }  // namespace
 
@@ -66,7 +64,7 @@ void PdfRenderer::NumberPage(HPDF_Page pdf_page, const SheetPlacement& sheet) {
   const double middle_from_bottom = (sheet.height - sheet.printable_bottom) / 2;
   HPDF_Page_BeginText(pdf_page);
   HPDF_Page_TextOut(pdf_page, static_cast<HPDF_REAL>((layout_.paper.width - width) / 2),
-                    static_cast<HPDF_REAL>(middle_from_bottom - kCapHeight * kPageNumberSize / 2), label.c_str());
+                    static_cast<HPDF_REAL>(middle_from_bottom - kHelveticaCapHeight * kPageNumberSize / 2), label.c_str());
   HPDF_Page_EndText(pdf_page);
 }
 

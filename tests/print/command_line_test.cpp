@@ -158,6 +158,23 @@ TEST(CommandLineTest, TheInputIsNeverWrittenOver) {
   EXPECT_TRUE(fs::is_symlink(dir / "link.prn"));
 }
 
+TEST(CommandLineTest, AReplacedFileKeepsItsModeAndTheLinkToIt) {
+  const fs::path dir = ScratchDir("replaced");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  WriteFile(dir / "out.txt", "old");
+  fs::permissions(dir / "out.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("out.txt", dir / "link.txt");
+  ASSERT_EQ(RunTool(dir, "--text -o link.txt").status, 0);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(ReadFile(dir / "out.txt"), "default input\n");
+  EXPECT_EQ(fs::status(dir / "out.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A new file gets the mode the umask leaves, not the private one of a temporary file.
+  ASSERT_EQ(RunCommand("cd '" + dir.string() + "' && umask 022 && '" ICO_PRINT_BINARY "' --text -o new.txt").status, 0);
+  EXPECT_EQ(fs::status(dir / "new.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
 TEST(CommandLineTest, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
   const fs::path dir = ScratchDir("write errors");
   std::string long_stream;
