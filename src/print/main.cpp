@@ -35,6 +35,8 @@ constexpr std::size_t kMaxPdfPages = 5000;
 
 void Complain(const std::string& message) { std::fprintf(stderr, "icosahedral-print: %s\n", message.c_str()); }
 
+std::string PageCount(std::size_t pages) { return std::to_string(pages) + (pages == 1 ? " page" : " pages"); }
+
 Paper ChosenPaper(const Request& request) {
   if (request.paper) return *request.paper;
   const SystemPaper system = FindSystemPaper();
@@ -109,12 +111,10 @@ bool HasPagesToWrite(const Request& request, const StreamReport& report, std::si
   const auto highest = std::max_element(ranges.begin(), ranges.end(),
                                         [](const PageRange& a, const PageRange& b) { return a.first < b.first; });
   if (highest != ranges.end() && static_cast<std::size_t>(highest->first) > report.pages) {
-    Complain(request.input + " has " + std::to_string(report.pages) + " pages; there is no page " +
-             std::to_string(highest->first));
+    Complain(request.input + " has " + PageCount(report.pages) + "; there is no page " + std::to_string(highest->first));
   }
   if (pages_taken == 0) {
-    Complain("none of the " + std::to_string(report.pages) + " pages of " + request.input +
-             " is chosen; nothing written");
+    Complain("no page of " + request.input + " (" + PageCount(report.pages) + ") is chosen; nothing written");
     return false;
   }
   return true;
@@ -167,13 +167,11 @@ int RenderPrintout(const Request& request) {
   const StreamReport report = input.Render(chosen);
   if (!two_passes && !HasPagesToWrite(request, report, chosen.pages_taken())) return 1;
   if (pdf.pages_dropped() > 0) {
-    Complain("the PDF keeps the first " + std::to_string(pdf.pages_drawn()) + " of " +
-             std::to_string(chosen.pages_taken()) + " pages");
+    Complain("the PDF keeps the first " + std::to_string(pdf.pages_drawn()) + " of " + PageCount(chosen.pages_taken()));
   }
   output.Write(document.Bytes());
   output.Commit();
-  Complain(std::to_string(pdf.pages_drawn()) + (pdf.pages_drawn() == 1 ? " page" : " pages") + " written to " +
-           OutputName(request));
+  Complain(PageCount(pdf.pages_drawn()) + " written to " + OutputName(request));
   return 0;
 }
 

@@ -43,8 +43,10 @@ TEST(CommandLineTest, EachMistakeGivesOneLineAndItsStatus) {
       {"empty.prn --text", 1, "empty.prn holds no printed page; nothing written"},
       {"truncated.prn --text", 0, "truncated.prn ends inside an escape sequence; the sequence is ignored"},
       {"codes.prn --text", 0, "skipped 2 control codes it does not interpret"},
-      {"--pages 2-3 --text", 1, "LPT1.PRN has 1 pages; there is no page 2\n"
-                                "icosahedral-print: none of the 1 pages of LPT1.PRN is chosen; nothing written"},
+      {"--pages 2-3 --text", 1, "LPT1.PRN has 1 page; there is no page 2\n"
+                                "icosahedral-print: no page of LPT1.PRN (1 page) is chosen; nothing written"},
+      {"--pages 1,4 --last -o x.pdf", 0, "LPT1.PRN has 1 page; there is no page 4\n"
+                                         "icosahedral-print: 1 page written to x.pdf"},
       {"", 0, "1 page written to LPT1.pdf"},
       {"-o", 2, "-o needs a value"},
       {"--wide", 2, "unknown option --wide (see --help)"},
