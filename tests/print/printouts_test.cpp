@@ -206,16 +206,42 @@ TEST(PrintoutsTest, FullLinesOfBothPitchesLieCentredOnTheSheetFromTheTopOfForm) 
   }
 }
 
-TEST(PrintoutsTest, TheNumberingSchemeRuleHasTheCondensedPitchAndEndsOnTheSheet) {
-  for (const Paper& paper : {kA4, kLetter}) {
-    SCOPED_TRACE(paper.name);
-    const Rendering r = RenderWithTheTool("numbering rule", ProgramPrintout({"3", "1", " "}), paper);
-    const std::vector<Word> words = PdfWords(r.pdf);
-    const auto rule = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == std::string(122, '-'); });
-    ASSERT_NE(rule, words.end());
-    EXPECT_NEAR(rule->x_max - rule->x_min, 122 * 72.0 / 17.1, 0.5);
-    for (const Word& w : words) ASSERT_LE(w.x_max, paper.width - kMinimumMargin) << w.text;
+TEST(PrintoutsTest, EveryGlyphOfCondensedAndNormalPrintoutsIsInsideTheSheet) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"numbering scheme", {"3", "1", " "}},
+      {"table of I", {"3", "2", "1", " ", " "}},
+      {"vector representation", {"2", " ", "2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = ProgramPrintout(c.keys);
+    for (const Paper& paper : {kA4, kLetter}) {
+      SCOPED_TRACE(paper.name);
+      const Rendering r = RenderWithTheTool(std::string("inside ") + c.what, bytes, paper);
+      for (std::size_t page = 1; page <= std::min<std::size_t>(r.pdf_pages, 8); ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_NEAR(PdfPageHeight(r.pdf, page), paper.height, 0.01);
+        const std::vector<Word> words = PdfWords(r.pdf, page);
+        ASSERT_FALSE(words.empty());
+        for (const Word& w : words) {
+          ASSERT_GE(w.x_min, kMinimumMargin) << w.text;
+          ASSERT_LE(w.x_max, paper.width - kMinimumMargin) << w.text;
+          ASSERT_GE(w.y_min, kMinimumMargin) << w.text;
+          ASSERT_LE(w.y_max, paper.height - kMinimumMargin) << w.text;
+        }
+      }
+    }
   }
+  // The numbering scheme's rule is the widest condensed line the program prints.
+  const Rendering r = RenderWithTheTool("numbering rule", ProgramPrintout({"3", "1", " "}), kA4);
+  const std::vector<Word> words = PdfWords(r.pdf);
+  const auto rule = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == std::string(122, '-'); });
+  ASSERT_NE(rule, words.end());
+  EXPECT_NEAR(rule->x_max - rule->x_min, 122 * 72.0 / 17.1, 0.5);
 }
 
 }  // namespace
