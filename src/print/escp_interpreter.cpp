@@ -52,11 +52,12 @@ void EscpInterpreter::Byte(std::uint8_t byte) {
       if (byte == 0) {
         state_ = State::kPageLengthInches;  // ESC C NUL m: the length in inches
       } else if (byte <= kMaxFormLines) {
-        // Setting the page length cancels the skip over the perforation and makes the
-        // current line the top of the form.
+        // Setting the page length makes the current line the top of the form and cancels the
+        // skip over the perforation; lines printed above it leave on a sheet of the old form.
+        TopOfFormHere();
         form_lines_ = byte;
         skip_lines_ = 0;
-        TopOfFormHere();
+        printout_opens_ = true;
       } else {
         ++skipped_codes_;
       }
@@ -64,9 +65,10 @@ void EscpInterpreter::Byte(std::uint8_t byte) {
     case State::kPageLengthInches:
       state_ = State::kText;
       if (byte >= 1 && byte <= kMaxFormInches) {
+        TopOfFormHere();
         form_lines_ = byte * kLinesPerInch;
         skip_lines_ = 0;
-        TopOfFormHere();
+        printout_opens_ = true;
       } else {
         ++skipped_codes_;
       }
@@ -109,8 +111,9 @@ void EscpInterpreter::Byte(std::uint8_t byte) {
 void EscpInterpreter::Escape(std::uint8_t code) {
   switch (code) {
     case '@':
-      PowerOnState();
       TopOfFormHere();
+      PowerOnState();
+      printout_opens_ = true;
       return;
     case 'C': state_ = State::kPageLength; return;
     case 'N': state_ = State::kSkip; return;
@@ -162,7 +165,16 @@ void EscpInterpreter::LineFeed() {
 
 void EscpInterpreter::EjectPage() {
   while (!page_.lines.empty() && IsBlank(page_.lines.back())) page_.lines.pop_back();
+  // A printout is the run of pages from one set-up to the next; a set-up followed by no page
+  // opens none.
+  if (printout_opens_) {
+    ++printout_;
+    printout_opens_ = false;
+  }
   page_.form_lines = form_lines_;
+  page_.skip_lines = skip_lines_;
+  page_.number = ++pages_;
+  page_.printout = printout_;
   sink_.AddPage(page_);
   page_.lines.clear();
   line_ = 0;

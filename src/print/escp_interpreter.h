@@ -11,6 +11,8 @@ namespace ico::print {
 /// The paper side of a 9-pin Epson-style printer: takes the raw byte stream in pieces and hands
 /// each finished page to the sink. It understands ESC @, ESC C n, ESC N n, SI, ESC SI, DC2,
 /// ESC D ... NUL, HT, CR, LF and FF; every other control code is skipped and counted.
+/// Pages are numbered from 1; a page length (ESC C) or a reset (ESC @) opens a new printout,
+/// and pages before the first of them form the first printout.
 class EscpInterpreter {
  public:
   explicit EscpInterpreter(PageSink& sink);
@@ -50,6 +52,10 @@ class EscpInterpreter {
   int column_ = 0;  // 0-based
   bool line_has_print_ = false;
   bool page_has_print_ = false;
+
+  int pages_ = 0;
+  int printout_ = 0;
+  bool printout_opens_ = true;
 
   long skipped_codes_ = 0;
   bool truncated_ = false;

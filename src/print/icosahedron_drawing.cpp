@@ -10,11 +10,11 @@ namespace {
 
 constexpr double kDrawingWidth = 480;   // points available for the cube across
 constexpr double kDrawingHeight = 520;  // and down
-constexpr double kDrawingTop = kLetterHeight - 60;
+constexpr double kDrawingTopMargin = 60;
 constexpr double kLabelSize = 12;
 constexpr double kLabelDistance = 12;  // from the vertex to the centre of its label
 constexpr double kLegendGap = 36;      // from the bottom of the cube to the legend
-constexpr double kLegendWidth = 8.0 * kPointsPerInch;
+constexpr double kLegendWidth = kLineWidth;  // the printer's line
 
 void Line(HPDF_Page page, const Point2& from, const Point2& to) {
   HPDF_Page_MoveTo(page, static_cast<HPDF_REAL>(from.x), static_cast<HPDF_REAL>(from.y));
@@ -44,17 +44,17 @@ Box CubeBox(const IcosahedronView& view) {
 
 }  // namespace
 
-DrawingPlacement PlaceDrawing(const IcosahedronView& view) {
+DrawingPlacement PlaceDrawing(const IcosahedronView& view, const Paper& paper) {
   const Box box = CubeBox(view);
   const double scale = std::min(kDrawingWidth / (box.right - box.left), kDrawingHeight / (box.top - box.bottom));
-  const double top_margin = kDrawingTop - scale * box.top;
   return {.scale = scale,
-          .centre = {kLetterWidth / 2 - scale * (box.left + box.right) / 2, top_margin}};
+          .centre = {paper.width / 2 - scale * (box.left + box.right) / 2,
+                     paper.height - kDrawingTopMargin - scale * box.top}};
 }
 
-void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view) {
-  const DrawingPlacement place = PlaceDrawing(view);
-  HPDF_Page page = document.AddPage(kLetterWidth, kLetterHeight);
+void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view, const Paper& paper) {
+  const DrawingPlacement place = PlaceDrawing(view, paper);
+  HPDF_Page page = document.AddPage(paper.width, paper.height);
   HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
 
   // The cube only frames the solid, so it stays light.
@@ -95,7 +95,7 @@ void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view) {
     const Point2 centre{p.x + kLabelDistance * dx / length, p.y + kLabelDistance * dy / length};
     const std::string label = std::to_string(i + 1);
     const double width = HPDF_Page_TextWidth(page, label.c_str());
-    const double cap = 0.72 * kLabelSize;
+    const double cap = kHelveticaCapHeight * kLabelSize;
     HPDF_Page_SetRGBFill(page, 1, 1, 1);
     HPDF_Page_Rectangle(page, static_cast<HPDF_REAL>(centre.x - width / 2 - 1.5),
                         static_cast<HPDF_REAL>(centre.y - cap / 2 - 1.5), static_cast<HPDF_REAL>(width + 3),
@@ -119,7 +119,7 @@ void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view) {
   const Box box = CubeBox(view);
   const double legend_y = place.ToPage({0, box.bottom}).y - kLegendGap;
   HPDF_Page_BeginText(page);
-  HPDF_Page_TextOut(page, static_cast<HPDF_REAL>((kLetterWidth - width) / 2), static_cast<HPDF_REAL>(legend_y),
+  HPDF_Page_TextOut(page, static_cast<HPDF_REAL>((paper.width - width) / 2), static_cast<HPDF_REAL>(legend_y),
                     kSymbolLegend);
   HPDF_Page_EndText(page);
   document.Check();

@@ -2,6 +2,7 @@
 
 #include "print/icosahedron_view.h"
 #include "print/pdf_document.h"
+#include "print/sheet.h"
 
 namespace ico::print {
 
@@ -10,7 +11,7 @@ inline constexpr char kSymbolLegend[] =
     "two numbers: an edge, the two-fold axis through its midpoint; three numbers: a face; "
     "a-b: the five-fold axis through vertices a and b";
 
-/// Where the view lands on the Letter page: page point = centre + scale * view point.
+/// Where the view lands on the sheet: page point = centre + scale * view point.
 struct DrawingPlacement {
   double scale = 0;
   Point2 centre;
@@ -19,10 +20,10 @@ struct DrawingPlacement {
 };
 
 /// The placement that fits the cube of `view` into the upper part of the page.
-DrawingPlacement PlaceDrawing(const IcosahedronView& view);
+DrawingPlacement PlaceDrawing(const IcosahedronView& view, const Paper& paper);
 
-/// Draws the numbered icosahedron in its cube on a new Letter page, with the legend under it;
-/// throws PdfError.
-void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view);
+/// Draws the numbered icosahedron in its cube on a new page of the paper, with the legend
+/// under it; throws PdfError.
+void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view, const Paper& paper);
 
 }  // namespace ico::print

@@ -1,26 +1,33 @@
 // icosahedral-print: shows what the printer would have made of the program's printer stream.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
+#include <filesystem>
 #include <memory>
-#include <optional>
+#include <new>
 #include <span>
-#include <stdexcept>
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "print/command_line.h"
 #include "print/icosahedron_drawing.h"
 #include "print/icosahedron_view.h"
+#include "print/output_file.h"
+#include "print/page_choice.h"
+#include "print/page_index.h"
 #include "print/pdf_document.h"
 #include "print/pdf_renderer.h"
 #include "print/render_stream.h"
+#include "print/system_paper.h"
 #include "print/text_renderer.h"
 
 namespace {
 
 using namespace ico::print;
+
+constexpr char kCreator[] = "icosahedral-print " ICO_VERSION;
 
 // The library keeps the whole document until it is saved; beyond this many pages the input is
 // not a printout of the program any more, and the PDF keeps only the first pages.
@@ -28,61 +35,143 @@ constexpr std::size_t kMaxPdfPages = 5000;
 
 void Complain(const std::string& message) { std::fprintf(stderr, "icosahedral-print: %s\n", message.c_str()); }
 
+std::string PageCount(std::size_t pages) { return std::to_string(pages) + (pages == 1 ? " page" : " pages"); }
+
+Paper ChosenPaper(const Request& request) {
+  if (request.paper) return *request.paper;
+  const SystemPaper system = FindSystemPaper();
+  if (!system.note.empty()) Complain(system.note);
+  return system.paper;
+}
+
+bool ToStandardOutput(const Request& request) { return !request.output || *request.output == "-"; }
+
+OutputFile OpenOutput(const Request& request) {
+  return ToStandardOutput(request) ? OutputFile::StandardOutput() : OutputFile::Replacing(*request.output);
+}
+
+std::string OutputName(const Request& request) {
+  return ToStandardOutput(request) ? "standard output" : *request.output;
+}
+
 int DrawIcosahedronPdf(const Request& request) {
+  OutputFile output = OpenOutput(request);
   PdfDocument document;
-  DrawIcosahedron(document, ViewIcosahedron(ObliqueView()));
-  document.Save(*request.pdf);
+  document.Describe(request.title.value_or("The numbered icosahedron"), kCreator);
+  DrawIcosahedron(document, ViewIcosahedron(ObliqueView()), ChosenPaper(request));
+  output.Write(document.Bytes());
+  output.Commit();
   return 0;
 }
 
-int RenderPrintout(const Request& request) {
-  std::FILE* input = std::fopen(request.input.c_str(), "rb");
-  if (input == nullptr) {
-    Complain("cannot open " + request.input + ": " + std::strerror(errno));
-    return 1;
-  }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(input, &std::fclose);
-
-  std::optional<PdfDocument> document;
-  std::optional<PdfRenderer> pdf;
-  std::optional<TextRenderer> text;
-  std::vector<PageSink*> sinks;
-  if (request.pdf) {
-    document.emplace();
-    pdf.emplace(*document, kMaxPdfPages);
-    sinks.push_back(&*pdf);
-  }
-  if (request.text) {
-    text.emplace(std::cout);
-    sinks.push_back(&*text);
+/// The printer stream being rendered, which can be read again from its start.
+class Input {
+ public:
+  explicit Input(std::string name) : name_(std::move(name)), file_(std::fopen(name_.c_str(), "rb"), &std::fclose) {
+    if (!file_) throw ReadError("cannot open " + name_ + ": " + std::strerror(errno));
   }
 
-  StreamReport report;
-  try {
-    report = RenderStream(input, sinks);
-  } catch (const std::runtime_error& e) {
-    Complain("cannot read " + request.input + ": " + e.what());
-    return 1;
-  }
-  std::cout.flush();
+  int fd() const { return fileno(file_.get()); }
 
-  if (report.skipped_codes > 0) {
-    Complain("skipped " + std::to_string(report.skipped_codes) + " control codes it does not interpret");
+  /// Renders the whole stream into the sink; what the interpreter skipped is said on the first
+  /// reading only. Throws ReadError.
+  StreamReport Render(PageSink& sink) {
+    if (readings_ > 0 && std::fseek(file_.get(), 0, SEEK_SET) != 0) {
+      throw ReadError("cannot read " + name_ + " a second time, as --last and --page-numbers need: " +
+                      std::strerror(errno));
+    }
+    StreamReport report;
+    try {
+      report = RenderStream(file_.get(), sink);
+    } catch (const ReadError& e) {
+      throw ReadError("cannot read " + name_ + ": " + e.what());
+    }
+    if (readings_++ > 0) return report;
+    if (report.skipped_codes > 0) {
+      Complain("skipped " + std::to_string(report.skipped_codes) + " control codes it does not interpret");
+    }
+    if (report.truncated) Complain(name_ + " ends inside an escape sequence; the sequence is ignored");
+    return report;
   }
-  if (report.truncated) Complain(request.input + " ends inside an escape sequence; the sequence is ignored");
+
+ private:
+  std::string name_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  int readings_ = 0;
+};
+
+/// False, with the reason on standard error, when the rendering holds no page to write; says
+/// when the chosen page numbers run past the stream's end.
+bool HasPagesToWrite(const Request& request, const StreamReport& report, std::size_t pages_taken) {
   if (report.pages == 0) {
     Complain(request.input + " holds no printed page; nothing written");
+    return false;
+  }
+  const auto& ranges = request.choice.ranges;
+  const auto highest = std::max_element(ranges.begin(), ranges.end(),
+                                        [](const PageRange& a, const PageRange& b) { return a.first < b.first; });
+  if (highest != ranges.end() && static_cast<std::size_t>(highest->first) > report.pages) {
+    Complain(request.input + " has " + PageCount(report.pages) + "; there is no page " + std::to_string(highest->first));
+  }
+  if (pages_taken == 0) {
+    Complain("no page of " + request.input + " (" + PageCount(report.pages) + ") is chosen; nothing written");
+    return false;
+  }
+  return true;
+}
+
+int RenderPrintout(const Request& request) {
+  Input input(request.input);
+  const std::filesystem::path output_path = ToStandardOutput(request) ? "" : *request.output;
+  if (WouldOverwrite(input.fd(), ToStandardOutput(request) ? nullptr : &output_path)) {
+    Complain("will not write " + OutputName(request) + " over its own input " + request.input +
+             "; name another output with -o");
     return 1;
   }
-  if (pdf) {
-    if (pdf->pages_dropped() > 0) {
-      Complain("the PDF keeps the first " + std::to_string(pdf->pages_drawn()) + " of " +
-               std::to_string(report.pages) + " pages");
+
+  // A first pass keeps one line of each page: the index itself, and for --last and the page
+  // count of --page-numbers the printouts and pages the stream holds.
+  PageIndex index;
+  const bool two_passes = request.choice.last_printout || request.page_numbers;
+  if (request.product == Product::kIndex || two_passes) {
+    const StreamReport report = input.Render(index);
+    const std::vector<IndexEntry> chosen = index.Chosen(request.choice);
+    if (!HasPagesToWrite(request, report, chosen.size())) return 1;
+    if (request.product == Product::kIndex) {
+      OutputFile output = OpenOutput(request);
+      output.Write(IndexText(chosen));
+      output.Commit();
+      return 0;
     }
-    document->Save(*request.pdf);
-    Complain(std::to_string(pdf->pages_drawn()) + (pdf->pages_drawn() == 1 ? " page" : " pages") +
-             " written to " + *request.pdf);
   }
+
+  // The output is opened before the rendering, so that a folder that cannot be written is
+  // reported before the work.
+  OutputFile output = OpenOutput(request);
+  if (request.product == Product::kText) {
+    TextRenderer text([&](std::string_view piece) { output.Write(piece); });
+    ChosenPageSink chosen(text, request.choice, index.last_printout());
+    const StreamReport report = input.Render(chosen);
+    if (!two_passes && !HasPagesToWrite(request, report, chosen.pages_taken())) return 1;
+    output.Commit();
+    return 0;
+  }
+
+  PdfDocument document;
+  document.Describe(request.title.value_or(std::filesystem::path(request.input).filename().string()), kCreator);
+  const PdfLayout layout{.paper = ChosenPaper(request),
+                         .page_numbers = request.page_numbers,
+                         .total_pages = std::min(index.Chosen(request.choice).size(), kMaxPdfPages)};
+  PdfRenderer pdf(document, layout, kMaxPdfPages);
+  ChosenPageSink chosen(pdf, request.choice, index.last_printout());
+  const StreamReport report = input.Render(chosen);
+  if (!two_passes && !HasPagesToWrite(request, report, chosen.pages_taken())) return 1;
+  if (pdf.pages_dropped() > 0) {
+    Complain("the PDF keeps the first " + std::to_string(pdf.pages_drawn()) + " of " + PageCount(chosen.pages_taken()));
+  }
+  output.Write(document.Bytes());
+  output.Commit();
+  Complain(PageCount(pdf.pages_drawn()) + " written to " + OutputName(request));
   return 0;
 }
 
@@ -92,20 +181,27 @@ int main(int argc, char** argv) {
   const Parsed parsed = ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
   if (parsed.help) {
     std::fputs(kUsage, stdout);
-    return 0;
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (parsed.version) {
+    std::puts(kCreator);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (!parsed.request) {
     Complain(parsed.error);
-    std::fputs(kUsage, stderr);
     return 2;
   }
   try {
-    return parsed.request->icosahedron ? DrawIcosahedronPdf(*parsed.request) : RenderPrintout(*parsed.request);
+    return parsed.request->product == Product::kIcosahedron ? DrawIcosahedronPdf(*parsed.request)
+                                                             : RenderPrintout(*parsed.request);
+  } catch (const ReadError& e) {
+    Complain(e.what());
+  } catch (const WriteError& e) {
+    Complain(e.what());
   } catch (const PdfError& e) {
     Complain(e.what());
-    return 1;
   } catch (const std::bad_alloc&) {
     Complain("out of memory");
-    return 1;
   }
+  return 1;
 }

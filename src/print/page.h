@@ -20,11 +20,23 @@ struct PrintedLine {
 };
 
 /// One sheet as it leaves the printer: its lines from the top of the form, without the empty
-/// lines at the bottom, and the form length in lines.
+/// lines at the bottom; the form length and the skip over the perforation in force, in lines;
+/// its number in the stream and the number of the printout it belongs to, both from 1.
 struct Page {
   std::vector<PrintedLine> lines;
   int form_lines = 66;
+  int skip_lines = 0;
+  int number = 0;
+  int printout = 0;
+
+  /// The lines the printer prints on before it skips to the next form.
+  int PrintableLines() const { return form_lines - skip_lines; }
 };
+
+/// The page's first printed line that is more than a rule of dashes, equals signs,
+/// underscores or stars (the first rule on a page of rules only), without its leading and
+/// trailing blanks; empty for a blank sheet.
+std::string PageCaption(const Page& page);
 
 /// Takes pages one by one as the interpreter finishes them, so the input is never held whole.
 class PageSink {

@@ -1,7 +1,7 @@
 #include "print/pdf_document.h"
 
+#include <array>
 #include <cstdio>
-#include <string>
 
 namespace ico::print {
 
@@ -33,6 +33,12 @@ void PdfDocument::Check() {
   throw PdfError(std::string("PDF library error ") + code);
 }
 
+void PdfDocument::Describe(const std::string& title, const std::string& creator) {
+  HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, title.c_str());
+  HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, creator.c_str());
+  Check();
+}
+
 HPDF_Page PdfDocument::AddPage(double width, double height) {
   HPDF_Page page = HPDF_AddPage(doc_);
   Check();
@@ -48,12 +54,25 @@ HPDF_Font PdfDocument::Font(const char* name) {
   return font;
 }
 
-void PdfDocument::Save(const std::filesystem::path& path) {
-  if (HPDF_SaveToFile(doc_, path.c_str()) != HPDF_OK || error_ != HPDF_OK) {
-    error_ = HPDF_OK;
-    HPDF_ResetError(doc_);
-    throw PdfError("cannot write " + path.string());
+std::string PdfDocument::Bytes() {
+  // The library writes into a stream of its own; the caller writes the bytes, so that a
+  // failed write can say why.
+  HPDF_SaveToStream(doc_);
+  Check();
+  std::string bytes;
+  bytes.reserve(HPDF_GetStreamSize(doc_));
+  std::array<HPDF_BYTE, 1 << 16> buffer;
+  for (;;) {
+    HPDF_UINT32 size = buffer.size();
+    const HPDF_STATUS status = HPDF_ReadFromStream(doc_, buffer.data(), &size);
+    bytes.append(reinterpret_cast<const char*>(buffer.data()), size);
+    if (status == HPDF_STREAM_EOF) break;
+    Check();
+    if (status != HPDF_OK) throw PdfError("cannot read the finished PDF back");
   }
+  error_ = HPDF_OK;  // the end of the stream is reported as an error too
+  HPDF_ResetError(doc_);
+  return bytes;
 }
 
 }  // namespace ico::print

@@ -2,8 +2,8 @@
 
 #include <hpdf.h>
 
-#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace ico::print {
 
@@ -16,16 +16,16 @@ class PdfDocument {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
+  /// Sets the title and the creator that PDF viewers show; throws PdfError.
+  void Describe(const std::string& title, const std::string& creator);
   /// A new page of the given size in points; throws PdfError.
   HPDF_Page AddPage(double width, double height);
   /// A built-in font in the Windows ANSI encoding (straight quotes); throws PdfError.
   HPDF_Font Font(const char* name);
   /// Throws PdfError when the library reported an error since the last check.
   void Check();
-  /// Writes the document; throws PdfError.
-  void Save(const std::filesystem::path& path);
-
-  HPDF_Doc handle() const { return doc_; }
+  /// The finished document's bytes; throws PdfError.
+  std::string Bytes();
 
  private:
   static void OnError(HPDF_STATUS error, HPDF_STATUS detail, void* user_data);
@@ -35,15 +35,12 @@ class PdfDocument {
   HPDF_STATUS detail_ = HPDF_OK;
 };
 
+/// Helvetica's capitals stand this much of the font size above the baseline.
+inline constexpr double kHelveticaCapHeight = 0.72;
+
 class PdfError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-/// Points per inch.
-inline constexpr double kPointsPerInch = 72.0;
-/// US Letter.
-inline constexpr double kLetterWidth = 8.5 * kPointsPerInch;
-inline constexpr double kLetterHeight = 11.0 * kPointsPerInch;
 
 }  // namespace ico::print

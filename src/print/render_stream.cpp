@@ -4,40 +4,39 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
 
 #include "print/escp_interpreter.h"
 
 namespace ico::print {
 namespace {
 
-class FanOut : public PageSink {
+class CountingSink : public PageSink {
  public:
-  explicit FanOut(const std::vector<PageSink*>& sinks) : sinks_(sinks) {}
+  explicit CountingSink(PageSink& next) : next_(next) {}
   void AddPage(const Page& page) override {
     ++pages;
-    for (PageSink* sink : sinks_) sink->AddPage(page);
+    next_.AddPage(page);
   }
   std::size_t pages = 0;
 
  private:
-  const std::vector<PageSink*>& sinks_;
+  PageSink& next_;
 };
 
 }  // namespace
 
-StreamReport RenderStream(std::FILE* input, const std::vector<PageSink*>& sinks) {
-  FanOut fan_out(sinks);
-  EscpInterpreter interpreter(fan_out);
+StreamReport RenderStream(std::FILE* input, PageSink& sink) {
+  CountingSink counted(sink);
+  EscpInterpreter interpreter(counted);
   std::array<std::uint8_t, 1 << 16> buffer;
   for (;;) {
     const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), input);
-    if (std::ferror(input)) throw std::runtime_error(std::strerror(errno));
+    if (std::ferror(input)) throw ReadError(std::strerror(errno));
     interpreter.Feed(std::span(buffer.data(), count));
     if (count < buffer.size()) break;
   }
   interpreter.Finish();
-  return {.pages = fan_out.pages, .skipped_codes = interpreter.skipped_codes(), .truncated = interpreter.truncated()};
+  return {.pages = counted.pages, .skipped_codes = interpreter.skipped_codes(), .truncated = interpreter.truncated()};
 }
 
 }  // namespace ico::print

@@ -1,22 +1,26 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <stdexcept>
 
 #include "print/page.h"
 
 namespace ico::print {
 
-/// What became of a stream: the pages that came out and what was not understood.
+/// What a rendering found besides the pages.
 struct StreamReport {
   std::size_t pages = 0;
   long skipped_codes = 0;
   bool truncated = false;
 };
 
-/// Reads `input` to its end in pieces and hands every page to each sink in turn; throws
-/// std::runtime_error when reading fails.
-StreamReport RenderStream(std::FILE* input, const std::vector<PageSink*>& sinks);
+class ReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Reads `input` from where it stands to its end in pieces and hands every page to the sink;
+/// throws ReadError with the system's reason when reading fails.
+StreamReport RenderStream(std::FILE* input, PageSink& sink);
 
 }  // namespace ico::print

@@ -1,25 +1,26 @@
 #pragma once
 
-#include <ostream>
+#include <functional>
+#include <string_view>
 
 #include "print/page.h"
 
 namespace ico::print {
 
-/// Writes pages as plain text for a pager: each line without trailing blanks, and a line of
-/// dashes between pages.
+/// Writes pages as plain text for a pager: each line without trailing blanks, and between two
+/// pages a form feed on a line of its own, as `pr` separates them (`less` shows it as ^L).
 class TextRenderer : public PageSink {
  public:
-  explicit TextRenderer(std::ostream& out) : out_(out) {}
+  /// `write` takes the text piece by piece; whatever it throws ends the rendering.
+  explicit TextRenderer(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
   void AddPage(const Page& page) override;
 
  private:
-  std::ostream& out_;
+  std::function<void(std::string_view)> write_;
   bool first_page_ = true;
 };
 
-/// The page separator line.
-inline constexpr char kPageSeparator[] =
-    "--------------------------------------------------------------------------------";
+/// The line between two pages.
+inline constexpr std::string_view kPageSeparator = "\f";
 
 }  // namespace ico::print

@@ -1,8 +1,7 @@
-// The built renderer as a user runs it: what it says and the status it ends with.
+// The built renderer as a user runs it: what it says, what it writes and the status it ends with.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "print/print_test_support.h"
@@ -10,52 +9,212 @@
 namespace ico::print::testing {
 namespace {
 
-TEST(CommandLineTest, BadInputGivesAClearMessageAndStatus) {
-  const std::filesystem::path dir = ScratchDir("command line");
-  const auto write = [&](const char* name, const std::string& bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-  };
-  write("empty.prn", "");
-  write("truncated.prn", "a line\r\n\x1b" "C");
-  write("codes.prn", "a\x07 line\x1bx\r\n");
-  write("LPT1.PRN", "default input\r\n\x0c\r\n");
+namespace fs = std::filesystem;
+
+/// Runs the renderer with `arguments` in `dir` through the shell; `redirect` adds to the
+/// command line (such as "> /dev/full"), and standard error is returned apart.
+struct ToolRun {
+  std::string out, err;
+  int status = -1;
+};
+ToolRun RunTool(const fs::path& dir, const std::string& arguments, const std::string& redirect = "") {
+  const fs::path err = dir / "stderr.txt";
+  const CommandResult r = RunCommand("cd '" + dir.string() + "' && '" ICO_PRINT_BINARY "' " + arguments + " " +
+                                     redirect + " 2>'" + err.string() + "'");
+  return {r.output, ReadFile(err), r.status};
+}
+
+const std::string kOnePage = "default input\r\n\x0c\r\n";
+
+TEST(CommandLineTest, EachMistakeGivesOneLineAndItsStatus) {
+  const fs::path dir = ScratchDir("command line");
+  WriteFile(dir / "empty.prn", "");
+  WriteFile(dir / "truncated.prn", "a line\r\n\x1b" "C");
+  WriteFile(dir / "codes.prn", "a\x07 line\x1bx\r\n");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
   struct Case {
     const char* arguments;
     int status;
-    const char* says;
+    const char* says;  // the whole of standard error
   };
   const Case cases[] = {
-      {"missing.prn --text", 1, "icosahedral-print: cannot open missing.prn: No such file or directory"},
-      {". --text", 1, "icosahedral-print: cannot read .: Is a directory"},
-      {"empty.prn --text", 1, "icosahedral-print: empty.prn holds no printed page; nothing written"},
-      {"truncated.prn --text", 0, "icosahedral-print: truncated.prn ends inside an escape sequence"},
-      {"codes.prn --text", 0, "icosahedral-print: skipped 2 control codes it does not interpret"},
-      {"--text", 0, "default input"},
-      {"", 0, "icosahedral-print: 1 page written to LPT1.pdf"},
-      {"-o", 2, "icosahedral-print: -o needs the name of the PDF to write"},
-      {"--wide", 2, "icosahedral-print: unknown option --wide"},
-      {"a.prn b.prn", 2, "only one input file"},
+      {"missing.prn --text", 1, "cannot open missing.prn: No such file or directory"},
+      {". --text", 1, "cannot read .: Is a directory"},
+      {"empty.prn --text", 1, "empty.prn holds no printed page; nothing written"},
+      {"truncated.prn --text", 0, "truncated.prn ends inside an escape sequence; the sequence is ignored"},
+      {"codes.prn --text", 0, "skipped 2 control codes it does not interpret"},
+      {"--pages 2-3 --text", 1, "LPT1.PRN has 1 page; there is no page 2\n"
+                                "icosahedral-print: no page of LPT1.PRN (1 page) is chosen; nothing written"},
+      {"--pages 1,4 --last -o x.pdf", 0, "LPT1.PRN has 1 page; there is no page 4\n"
+                                         "icosahedral-print: 1 page written to x.pdf"},
+      {"", 0, "1 page written to LPT1.pdf"},
+      {"-o", 2, "-o needs a value"},
+      {"--wide", 2, "unknown option --wide (see --help)"},
+      {"--text=yes", 2, "--text takes no value"},
+      {"a.prn b.prn", 2, "only one input file, please (got a.prn and b.prn)"},
+      {"--text --index", 2, "choose one of --text, --index and --icosahedron"},
+      {"--pages 5-3", 2, "--pages takes page numbers and ranges such as 80-82,100, not 5-3"},
+      {"--pages 0", 2, "--pages takes page numbers and ranges such as 80-82,100, not 0"},
+      {"--paper=b5", 2, "unknown paper b5 (a4 or letter)"},
+      {"--index --page-numbers", 2, "--paper, --page-numbers and --title shape a PDF; they do not apply to --text or --index"},
       {"--icosahedron", 2, "--icosahedron needs -o OUT.pdf"},
+      {"--icosahedron --last -o i.pdf", 2, "--icosahedron draws from built-in coordinates and takes only -o, --paper and --title"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const CommandResult r =
-        RunCommand("cd '" + dir.string() + "' && '" ICO_PRINT_BINARY "' " + c.arguments + " 2>&1");
+    const ToolRun r = RunTool(dir, c.arguments);
     EXPECT_EQ(r.status, c.status);
-    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    EXPECT_EQ(r.err, "icosahedral-print: " + std::string(c.says) + "\n");
+    if (c.status != 0) {
+      EXPECT_EQ(r.out, "");
+    }
   }
-  EXPECT_TRUE(std::filesystem::exists(dir / "LPT1.pdf"));
+  EXPECT_TRUE(fs::exists(dir / "LPT1.pdf"));
 }
 
-TEST(CommandLineTest, TheSameStreamGivesTheSamePdfBytes) {
-  const std::filesystem::path dir = ScratchDir("reproducible");
-  std::ofstream(dir / "LPT1.PRN", std::ios::binary) << "\x1b" "CB\r\n\x1b\x0f\r\nsame bytes\r\n\x0c\r\n";
-  const std::string run = "cd '" + dir.string() + "' && '" ICO_PRINT_BINARY "' ";
-  ASSERT_EQ(RunCommand(run + "-o one.pdf 2>/dev/null").status, 0);
-  ASSERT_EQ(RunCommand(run + "-o two.pdf 2>/dev/null").status, 0);
-  ASSERT_EQ(RunCommand(run + "--icosahedron -o ico1.pdf && " + run + "--icosahedron -o ico2.pdf").status, 0);
-  EXPECT_EQ(RunCommand("cmp '" + (dir / "one.pdf").string() + "' '" + (dir / "two.pdf").string() + "'").status, 0);
-  EXPECT_EQ(RunCommand("cmp '" + (dir / "ico1.pdf").string() + "' '" + (dir / "ico2.pdf").string() + "'").status, 0);
+TEST(CommandLineTest, HelpAndVersionGoToStandardOutput) {
+  const fs::path dir = ScratchDir("help");
+  const ToolRun help = RunTool(dir, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: icosahedral-print [OPTIONS] [FILE]\n", 0), 0U);
+  for (const char* option : {"--text", "--index", "--pages", "--last", "--paper", "--page-numbers", "--title"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  const ToolRun version = RunTool(dir, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("icosahedral-print ", 0), 0U);
+  EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
+  EXPECT_EQ(help.err + version.err, "");
+}
+
+TEST(CommandLineTest, TextAndIndexGoToTheFileNamedByO) {
+  const fs::path dir = ScratchDir("text to file");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  for (const char* product : {"--text", "--index"}) {
+    SCOPED_TRACE(product);
+    const ToolRun to_file = RunTool(dir, std::string(product) + " -o out.txt");
+    const ToolRun to_standard_output = RunTool(dir, product);
+    EXPECT_EQ(to_file.status, 0);
+    EXPECT_EQ(to_file.out, "");
+    EXPECT_EQ(ReadFile(dir / "out.txt"), to_standard_output.out);
+    EXPECT_EQ(RunTool(dir, std::string(product) + " -o -").out, to_standard_output.out);
+    EXPECT_NE(to_standard_output.out.find("default input"), std::string::npos);
+  }
+}
+
+TEST(CommandLineTest, ThePaperIsTheSystemsUnlessOneIsChosen) {
+  const fs::path dir = ScratchDir("paper");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  WriteFile(dir / "papersize", "# the paper of this system\n\n  Letter\n");
+  WriteFile(dir / "unknown", "b5\n");
+  struct Case {
+    const char* environment;
+    const char* arguments;
+    const char* size;
+    const char* says;  // before the line that names the PDF
+  };
+  const Case cases[] = {
+      {"PAPERSIZE=letter", "", "612 x 792", ""},
+      {"PAPERSIZE= PAPERCONF=papersize", "", "612 x 792", ""},
+      {"PAPERSIZE= PAPERCONF=missing", "", "595.276 x 841.89", ""},
+      {"PAPERSIZE=letter", "--paper a4", "595.276 x 841.89", ""},
+      {"PAPERSIZE= PAPERCONF=unknown", "", "595.276 x 841.89",
+       "icosahedral-print: unknown names the paper b5, which is not a4 or letter; printing on a4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.environment) + " " + c.arguments);
+    const CommandResult run = RunCommand("cd '" + dir.string() + "' && env " + c.environment + " '" ICO_PRINT_BINARY
+                                         "' -o out.pdf " + c.arguments + " 2>&1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, std::string(c.says) + "icosahedral-print: 1 page written to out.pdf\n");
+    EXPECT_NE(Shell("pdfinfo '" + (dir / "out.pdf").string() + "'").find("Page size:       " + std::string(c.size) + " pts"),
+              std::string::npos);
+  }
+}
+
+TEST(CommandLineTest, TheInputIsNeverWrittenOver) {
+  const fs::path dir = ScratchDir("input kept");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  WriteFile(dir / "stream.pdf", kOnePage);  // a printer stream that happens to end in .pdf
+  fs::create_symlink("LPT1.PRN", dir / "link.prn");
+  struct Case {
+    const char* arguments;
+    const char* redirect;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"stream.pdf", "", "will not write stream.pdf over its own input stream.pdf; name another output with -o"},
+      {"-o ./LPT1.PRN", "", "will not write ./LPT1.PRN over its own input LPT1.PRN; name another output with -o"},
+      {"--text -o link.prn", "", "will not write link.prn over its own input LPT1.PRN; name another output with -o"},
+      {"--text", ">> LPT1.PRN",
+       "will not write standard output over its own input LPT1.PRN; name another output with -o"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ToolRun r = RunTool(dir, c.arguments, c.redirect);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "icosahedral-print: " + std::string(c.says) + "\n");
+    EXPECT_EQ(ReadFile(dir / "LPT1.PRN"), kOnePage);
+    EXPECT_EQ(ReadFile(dir / "stream.pdf"), kOnePage);
+  }
+  EXPECT_TRUE(fs::is_symlink(dir / "link.prn"));
+}
+
+TEST(CommandLineTest, AReplacedFileKeepsItsModeAndTheLinkToIt) {
+  const fs::path dir = ScratchDir("replaced");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  WriteFile(dir / "out.txt", "old");
+  fs::permissions(dir / "out.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("out.txt", dir / "link.txt");
+  ASSERT_EQ(RunTool(dir, "--text -o link.txt").status, 0);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(ReadFile(dir / "out.txt"), "default input\n");
+  EXPECT_EQ(fs::status(dir / "out.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A new file gets the mode the umask leaves, not the private one of a temporary file.
+  ASSERT_EQ(RunCommand("cd '" + dir.string() + "' && umask 022 && '" ICO_PRINT_BINARY "' --text -o new.txt").status, 0);
+  EXPECT_EQ(fs::status(dir / "new.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST(CommandLineTest, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
+  const fs::path dir = ScratchDir("write errors");
+  std::string long_stream;
+  for (int page = 0; page < 200; ++page) long_stream += "page " + std::to_string(page) + "\r\n\x0c\r\n";
+  WriteFile(dir / "LPT1.PRN", long_stream);
+  struct Case {
+    const char* arguments;
+    const char* redirect;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--text", "> /dev/full", "cannot write standard output: No space left on device"},
+      {"--index", "> /dev/full", "cannot write standard output: No space left on device"},
+      {"--text -o /dev/full", "", "cannot write /dev/full: No space left on device"},
+      {"-o /dev/full", "", "cannot write /dev/full: No space left on device"},
+      {"-o missing/out.pdf", "", "cannot write missing/out.pdf: No such file or directory"},
+      {"-o .", "", "cannot write .: Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ToolRun r = RunTool(dir, c.arguments, c.redirect);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "icosahedral-print: " + std::string(c.says) + "\n");
+  }
+
+  // A disk that fills while the PDF is saved (here a file size limit, with the signal it
+  // raises ignored, so that the write fails as on a full disk) leaves the PDF that was there.
+  WriteFile(dir / "short.prn", kOnePage);
+  ASSERT_EQ(RunTool(dir, "short.prn -o good.pdf").status, 0);
+  const std::string good = ReadFile(dir / "good.pdf");
+  const CommandResult limited = RunCommand("cd '" + dir.string() + "' && trap '' XFSZ && ulimit -f 8 && '" ICO_PRINT_BINARY
+                                           "' -o good.pdf 2>&1");
+  EXPECT_EQ(limited.status, 1);
+  EXPECT_EQ(limited.output, "icosahedral-print: cannot write good.pdf: File too large\n");
+  EXPECT_EQ(ReadFile(dir / "good.pdf"), good);
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+  }
 }
 
 }  // namespace

@@ -135,6 +135,35 @@ TEST(EscpInterpreterTest, FormFeedsEndPages) {
   }
 }
 
+TEST(EscpInterpreterTest, PagesAreNumberedAndEachSetUpOpensAPrintout) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<int> printouts;  // of pages 1, 2, ...
+  };
+  const Case cases[] = {
+      {"pages before any set-up form the first printout", "a\x0c" "b\x0c\x1b" "CBc\x0c", {1, 1, 2}},
+      {"a page length and a reset each open one", "\x1b" "CBa\x0c\x1b@b\x0c" "c\x0c", {1, 2, 2}},
+      {"a set-up that no page follows opens none", "a\x0c\x1b" "CB\x1b@\x1b" "CB", {1}},
+      {"a set-up on a printed line ends its sheet in the printout before",
+       "a\r\nb\x1b" "CBc\x0c", {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Rendered r = Render(c.bytes);
+    ASSERT_EQ(r.pages.size(), c.printouts.size());
+    for (std::size_t p = 0; p < r.pages.size(); ++p) {
+      EXPECT_EQ(r.pages[p].number, static_cast<int>(p + 1));
+      EXPECT_EQ(r.pages[p].printout, c.printouts[p]);
+    }
+  }
+  // The sheet ended by a new page length keeps the form it was printed on.
+  const Rendered r = Render("\x1b" "C\x0a\x1bN\x02" "a\r\n\x1b" "CBb\x0c");
+  ASSERT_EQ(r.pages.size(), 2U);
+  EXPECT_EQ(r.pages[0].PrintableLines(), 8);
+  EXPECT_EQ(r.pages[1].PrintableLines(), 66);
+}
+
 TEST(EscpInterpreterTest, ATruncatedEscapeSequenceStillGivesThePage) {
   const std::string cases[] = {"text\r\n\x1b", "text\r\n\x1b" "C", "text\r\n\x1bN",
                                std::string("text\r\n\x1b" "D\x06\x0c", 7)};

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <cmath>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -100,40 +101,43 @@ TEST(IcosahedronViewTest, ExactlyTheEdgesBetweenFacesTurnedAwayAreHidden) {
 }
 
 TEST(IcosahedronViewTest, EveryLabelStandsNextToItsOwnVertexInThePdf) {
-  const std::filesystem::path pdf = ScratchDir("icosahedron") / "icosahedron.pdf";
   const IcosahedronView view = ViewIcosahedron(ObliqueView());
-  {
-    PdfDocument document;
-    DrawIcosahedron(document, view);
-    document.Save(pdf);
-  }
-  const DrawingPlacement place = PlaceDrawing(view);
-  const std::string boxes = RunCommand("pdftotext -bbox '" + pdf.string() + "' -").output;
-  const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([0-9]+)</word>");
-  std::set<int> labels;
-  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
-    const int label = std::stoi((*it)[5]);
-    SCOPED_TRACE(label);
-    ASSERT_TRUE(label >= 1 && label <= 12);
-    ASSERT_TRUE(labels.insert(label).second);
-    const double x = (std::stod((*it)[1]) + std::stod((*it)[3])) / 2;
-    const double y = kLetterHeight - (std::stod((*it)[2]) + std::stod((*it)[4])) / 2;
-    std::size_t nearest = 0;
-    double nearest_distance = 1e9;
-    for (std::size_t v = 0; v < 12; ++v) {
-      const Point2 p = place.ToPage(view.vertices[v]);
-      const double d = std::hypot(p.x - x, p.y - y);
-      if (d < nearest_distance) {
-        nearest = v;
-        nearest_distance = d;
-      }
+  for (const Paper& paper : {kA4, kLetter}) {
+    SCOPED_TRACE(paper.name);
+    const std::filesystem::path pdf = ScratchDir("icosahedron") / "icosahedron.pdf";
+    {
+      PdfDocument document;
+      DrawIcosahedron(document, view, paper);
+      std::ofstream(pdf, std::ios::binary) << document.Bytes();
     }
-    EXPECT_EQ(nearest + 1, static_cast<std::size_t>(label));
-    EXPECT_LT(nearest_distance, 20.0);
+    const DrawingPlacement place = PlaceDrawing(view, paper);
+    const std::string boxes = RunCommand("pdftotext -bbox '" + pdf.string() + "' -").output;
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([0-9]+)</word>");
+    std::set<int> labels;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
+      const int label = std::stoi((*it)[5]);
+      SCOPED_TRACE(label);
+      ASSERT_TRUE(label >= 1 && label <= 12);
+      ASSERT_TRUE(labels.insert(label).second);
+      const double x = (std::stod((*it)[1]) + std::stod((*it)[3])) / 2;
+      const double y = paper.height - (std::stod((*it)[2]) + std::stod((*it)[4])) / 2;
+      std::size_t nearest = 0;
+      double nearest_distance = 1e9;
+      for (std::size_t v = 0; v < 12; ++v) {
+        const Point2 p = place.ToPage(view.vertices[v]);
+        const double d = std::hypot(p.x - x, p.y - y);
+        if (d < nearest_distance) {
+          nearest = v;
+          nearest_distance = d;
+        }
+      }
+      EXPECT_EQ(nearest + 1, static_cast<std::size_t>(label));
+      EXPECT_LT(nearest_distance, 20.0);
+    }
+    EXPECT_EQ(labels.size(), 12U);
+    std::string text = RunCommand("pdftotext '" + pdf.string() + "' -").output;
+    EXPECT_NE(text.find(kSymbolLegend), std::string::npos);
   }
-  EXPECT_EQ(labels.size(), 12U);
-  std::string text = RunCommand("pdftotext '" + pdf.string() + "' -").output;
-  EXPECT_NE(text.find(kSymbolLegend), std::string::npos);
 }
 
 }  // namespace

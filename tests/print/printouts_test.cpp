@@ -5,57 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/printer_port.h"
-#include "platform/scripted_console.h"
 #include "print/print_test_support.h"
-#include "print/pdf_renderer.h"
-#include "print/text_renderer.h"
-#include "support/headless.h"
-#include "support/program.h"
+#include "print/sheet.h"
 
 namespace ico::print::testing {
 namespace {
-
-using PageLines = std::vector<std::string>;
-
-/// The printer bytes of one run of the program: run, dismiss the banner, then `keys`.
-std::string ProgramPrintout(const std::vector<std::string>& keys) {
-  platform::ScriptedConsole console;
-  platform::MemoryPort port;
-  console.Keys("1").Keys(" ");
-  for (const std::string& k : keys) {
-    if (k.size() > 1 && k.back() == '\n') {
-      console.Line(k.substr(0, k.size() - 1));
-    } else {
-      console.Keys(k);
-    }
-  }
-  EXPECT_TRUE(ico::support::RunWholeProgram(console, port));
-  return port.text();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Shell(const std::string& command) {
-  const CommandResult result = RunCommand(command);
-  EXPECT_EQ(result.status, 0) << command;
-  return result.output;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 /// Without the empty lines at the top and the bottom, which pdftotext does not reproduce.
 PageLines Trimmed(PageLines lines) {
@@ -63,18 +21,6 @@ PageLines Trimmed(PageLines lines) {
   const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
   lines.erase(lines.begin(), first);
   return lines;
-}
-
-std::vector<PageLines> TextPages(const std::string& text) {
-  std::vector<PageLines> pages(1);
-  for (const std::string& line : SplitLines(text)) {
-    if (line == std::string(kPageSeparator)) {
-      pages.emplace_back();
-    } else {
-      pages.back().push_back(line);
-    }
-  }
-  return pages;
 }
 
 /// One PDF page as pdftotext lays it out at the given character pitch, with the left margin
@@ -108,46 +54,18 @@ struct Rendering {
   std::size_t pdf_pages = 0;
 };
 
-Rendering RenderWithTheTool(const std::string& name, const std::string& bytes) {
+Rendering RenderWithTheTool(const std::string& name, const std::string& bytes, const Paper& paper = kA4) {
   const std::filesystem::path dir = ScratchDir(name);
   WriteFile(dir / "LPT1.PRN", bytes);
   const std::string tool = ICO_PRINT_BINARY;
   Rendering r;
   r.text_pages = TextPages(Shell("cd '" + dir.string() + "' && '" + tool + "' --text 2>/dev/null"));
-  Shell("cd '" + dir.string() + "' && '" + tool + "' -o out.pdf 2>/dev/null");
+  Shell("cd '" + dir.string() + "' && '" + tool + "' --paper " + std::string(paper.name) + " -o out.pdf 2>/dev/null");
   r.pdf = dir / "out.pdf";
   std::smatch m;
   const std::string info = Shell("pdfinfo '" + r.pdf.string() + "'");
   if (std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) r.pdf_pages = std::stoul(m[1]);
   return r;
-}
-
-struct Word {
-  std::string text;
-  double x_min = 0, x_max = 0, y_min = 0;
-};
-
-std::string Unescaped(std::string text) {
-  const std::pair<std::string, std::string> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
-  for (const auto& [entity, character] : entities) {
-    for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
-      text.replace(at, entity.size(), character);
-    }
-  }
-  return text;
-}
-
-/// The words of the PDF, or of one page of it, with their boxes (y grows down the page).
-std::vector<Word> PdfWords(const std::filesystem::path& pdf, std::size_t page = 0) {
-  const std::string pages = page == 0 ? "" : " -f " + std::to_string(page) + " -l " + std::to_string(page);
-  const std::string html = Shell("pdftotext -bbox" + pages + " '" + pdf.string() + "' -");
-  const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
-  std::vector<Word> words;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
-    words.push_back({Unescaped((*it)[4]), std::stod((*it)[1]), std::stod((*it)[3]), std::stod((*it)[2])});
-  }
-  return words;
 }
 
 /// Without the empty lines, whose count pdftotext guesses from the font size.
@@ -158,7 +76,7 @@ PageLines WithoutEmptyLines(PageLines lines) {
 
 /// Every word of the PDF page stands on the line and in the columns where the text page holds
 /// it: lines 12 points (6 per inch) apart, columns one character width of the pitch apart.
-void ExpectWordsInTheirCells(const std::vector<Word>& words, const PageLines& text, Pitch pitch) {
+void ExpectWordsInTheirCells(const std::vector<Word>& words, const PageLines& text, Pitch pitch, const Paper& paper) {
   const double column_width = 72.0 / CharactersPerInch(pitch);
   ASSERT_FALSE(words.empty());
   std::size_t first_line = 0;
@@ -169,7 +87,7 @@ void ExpectWordsInTheirCells(const std::vector<Word>& words, const PageLines& te
     ASSERT_NEAR(line, std::round(line), 0.05) << w.text;
     const auto index = static_cast<std::size_t>(std::lround(line));
     ASSERT_LT(index, text.size()) << w.text;
-    const double column = (w.x_min - kLeftMargin) / column_width;
+    const double column = (w.x_min - LeftMargin(paper)) / column_width;
     ASSERT_NEAR(column, std::round(column), 0.05) << w.text;
     ASSERT_EQ(text[index].compare(static_cast<std::size_t>(std::lround(column)), w.text.size(), w.text), 0)
         << w.text << " on line " << index + 1 << ", column " << std::lround(column) + 1;
@@ -239,40 +157,91 @@ TEST(PrintoutsTest, EveryPdfPageShowsTheTextPageAndEveryFormFeedEndsOne) {
       const std::size_t indent = LeadingBlanks(text);
       for (std::string& line : text) line = line.substr(indent);
       ASSERT_EQ(WithoutEmptyLines(PdfPageText(r.pdf, page + 1, p.pitch)), text);
-      ExpectWordsInTheirCells(PdfWords(r.pdf, page + 1), r.text_pages[page], p.pitch);
+      ExpectWordsInTheirCells(PdfWords(r.pdf, page + 1), r.text_pages[page], p.pitch, kA4);
     }
   }
 }
 
-// What a printer leaves blank at the edges of the sheet, a fifth of an inch.
-constexpr double kMinimumMargin = 14.4;
+// The least a printer leaves blank at the edges of a sheet, 3 mm: the 8-inch line leaves just
+// over that on A4.
+constexpr double kMinimumMargin = 3 / 25.4 * 72;
 
-TEST(PrintoutsTest, FullLinesOfBothPitchesFitTheLetterPage) {
-  const std::string bytes = std::string(80, 'N') + "\r\n\x0c\x0f" + std::string(136, 'C') + "\r\n\x0c";
-  const Rendering r = RenderWithTheTool("full lines", bytes);
-  const std::vector<Word> words = PdfWords(r.pdf);
-  ASSERT_EQ(words.size(), 2U);
+TEST(PrintoutsTest, FullLinesOfBothPitchesLieCentredOnTheSheetFromTheTopOfForm) {
+  // Line 1 at the top of form, line 66 the form's last; pica, then condensed on the next form.
+  std::string bytes = std::string(80, 'N') + "\r\n";
+  for (int line = 2; line < 66; ++line) bytes += "\r\n";
+  bytes += std::string(80, 'L') + "\r\n\x0f" + std::string(136, 'C') + "\r\n\x0c";
   struct Expected {
+    char letter;
     int columns;
     double characters_per_inch;
+    std::size_t line;  // from the top of form, from 0
   };
-  const Expected expected[] = {{80, 10.0}, {136, 17.1}};
-  for (std::size_t i = 0; i < 2; ++i) {
-    SCOPED_TRACE(words[i].text.substr(0, 1));
-    EXPECT_EQ(words[i].text.size(), static_cast<std::size_t>(expected[i].columns));
-    EXPECT_NEAR(words[i].x_max - words[i].x_min, expected[i].columns * 72.0 / expected[i].characters_per_inch, 0.5);
-    EXPECT_GE(words[i].x_min, kMinimumMargin);
-    EXPECT_LE(words[i].x_max, 8.5 * 72 - kMinimumMargin);
+  const Expected expected[] = {{'N', 80, 10.0, 0}, {'L', 80, 10.0, 65}, {'C', 136, 17.1, 0}};
+  for (const Paper& paper : {kA4, kLetter}) {
+    SCOPED_TRACE(paper.name);
+    const Rendering r = RenderWithTheTool("full lines", bytes, paper);
+    ASSERT_EQ(r.pdf_pages, 2U);
+    std::vector<Word> words = PdfWords(r.pdf, 1);
+    const std::vector<Word> second = PdfWords(r.pdf, 2);
+    words.insert(words.end(), second.begin(), second.end());
+    ASSERT_EQ(words.size(), 3U);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const Word& w = words[i];
+      SCOPED_TRACE(w.text.substr(0, 1));
+      EXPECT_EQ(w.text, std::string(static_cast<std::size_t>(expected[i].columns), expected[i].letter));
+      EXPECT_NEAR(w.x_max - w.x_min, expected[i].columns * 72.0 / expected[i].characters_per_inch, 0.5);
+      // The 8-inch line is centred: its first column starts as far from the left edge as its
+      // last pica column ends from the right one.
+      EXPECT_NEAR(w.x_min, (paper.width - 8 * 72.0) / 2, 0.05);
+      EXPECT_GE(w.x_min, kMinimumMargin);
+      EXPECT_LE(w.x_max, paper.width - kMinimumMargin);
+      // Lines stand 12 points apart below the top margin, and all stay on the sheet.
+      const double line_top = kTopMargin + 12.0 * static_cast<double>(expected[i].line);
+      EXPECT_GE(w.y_min, line_top - 0.5);
+      EXPECT_LE(w.y_max, line_top + 12.0 + 0.5);
+      EXPECT_GE(w.y_min, kMinimumMargin);
+      EXPECT_LE(w.y_max, PdfPageHeight(r.pdf, i == 2 ? 2 : 1));
+    }
   }
 }
 
-TEST(PrintoutsTest, TheNumberingSchemeRuleHasTheCondensedPitch) {
-  const Rendering r = RenderWithTheTool("numbering rule", ProgramPrintout({"3", "1", " "}));
+TEST(PrintoutsTest, EveryGlyphOfCondensedAndNormalPrintoutsIsInsideTheSheet) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"numbering scheme", {"3", "1", " "}},
+      {"table of I", {"3", "2", "1", " ", " "}},
+      {"vector representation", {"2", " ", "2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = ProgramPrintout(c.keys);
+    for (const Paper& paper : {kA4, kLetter}) {
+      SCOPED_TRACE(paper.name);
+      const Rendering r = RenderWithTheTool(std::string("inside ") + c.what, bytes, paper);
+      for (std::size_t page = 1; page <= std::min<std::size_t>(r.pdf_pages, 8); ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_NEAR(PdfPageHeight(r.pdf, page), paper.height, 0.01);
+        const std::vector<Word> words = PdfWords(r.pdf, page);
+        ASSERT_FALSE(words.empty());
+        for (const Word& w : words) {
+          ASSERT_GE(w.x_min, kMinimumMargin) << w.text;
+          ASSERT_LE(w.x_max, paper.width - kMinimumMargin) << w.text;
+          ASSERT_GE(w.y_min, kMinimumMargin) << w.text;
+          ASSERT_LE(w.y_max, paper.height - kMinimumMargin) << w.text;
+        }
+      }
+    }
+  }
+  // The numbering scheme's rule is the widest condensed line the program prints.
+  const Rendering r = RenderWithTheTool("numbering rule", ProgramPrintout({"3", "1", " "}), kA4);
   const std::vector<Word> words = PdfWords(r.pdf);
   const auto rule = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == std::string(122, '-'); });
   ASSERT_NE(rule, words.end());
   EXPECT_NEAR(rule->x_max - rule->x_min, 122 * 72.0 / 17.1, 0.5);
-  for (const Word& w : words) ASSERT_LE(w.x_max, 8.5 * 72 - kMinimumMargin) << w.text;
 }
 
 }  // namespace

@@ -32,12 +32,9 @@ TEST(PrintTerminalTest, TheNumberingSchemeFromARealRunReadsBackAsThreePages) {
   const std::string run_dir = (session.dir() / "data").string();
   const std::string tool = ICO_BUILD_DIR "/icosahedral-print";
   const std::string text = Output("cd '" + run_dir + "' && '" + tool + "' --text 2>/dev/null");
-  const std::string separator(80, '-');
+  // Pages are parted by a form feed on a line of its own.
   std::size_t separators = 0;
-  for (std::size_t at = text.find("\n" + separator + "\n"); at != std::string::npos;
-       at = text.find("\n" + separator + "\n", at + 1)) {
-    ++separators;
-  }
+  for (std::size_t at = text.find("\n\f\n"); at != std::string::npos; at = text.find("\n\f\n", at + 1)) ++separators;
   EXPECT_EQ(separators, 2U);
   EXPECT_EQ(text.rfind("\n\n\n                                     NUMBERING SCHEME FOR THE ELEMENTS OF THE ICOSAHEDRAL GROUPS\n", 0), 0U);
   EXPECT_NE(text.find("\n   1          1                           C1                           61           1-                          I\n"),
