@@ -222,10 +222,11 @@ Key Translate(int ch) {
   return Key::Special();  // function and cursor keys, and anything else a menu cannot match
 }
 
-// Reads a code of an escape sequence already begun; ERR when the sequence is over because
-// nothing came in time or the code belongs to the next key, which is then kept for later.
-int NextSequenceCode() {
-  const int ch = NextCode(kEscapeDelayMilliseconds);
+// Reads a code of an escape sequence already begun, waiting up to `timeout_ms` for it; ERR
+// when the sequence is over because nothing came in time or the code belongs to the next key,
+// which is then kept for later.
+int NextSequenceCode(int timeout_ms = kEscapeDelayMilliseconds) {
+  const int ch = NextCode(timeout_ms);
   if (ch == KEY_RESIZE) {
     g_drawn = false;
     return ERR;
@@ -276,7 +277,9 @@ void SkipMouseReport() {
 // terminal description does not name (a CSI or SS3 sequence, a mouse report, Alt with a key):
 // it is read whole as one key that no menu knows, so none of its characters becomes a choice.
 Key AfterEscape() {
-  const int ch = NextSequenceCode();
+  // ncurses hands over a bare ESC only after the escape delay, or with the codes that followed
+  // it already read: whatever belongs to this key is there now.
+  const int ch = NextSequenceCode(0);
   if (ch == ERR) return Key::Char(kEscape);
   if (ch == '[' || ch == 'O') SkipSequenceBody(ch == '[');
   return Key::Special();
