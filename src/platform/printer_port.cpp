@@ -112,9 +112,9 @@ void FilePort::Open() {
 
 bool FilePort::PathNamesOpenFile() const {
   struct stat named {};
-  struct stat open {};
-  return ::stat(path_.c_str(), &named) == 0 && ::fstat(fd_, &open) == 0 &&
-         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+  struct stat opened {};
+  return ::stat(path_.c_str(), &named) == 0 && ::fstat(fd_, &opened) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 void FilePort::WaitUntilWritable() {
