@@ -25,8 +25,8 @@ class TmuxSession {
     bool measure_memory = false;  // run under /usr/bin/time -v (see PeakMemoryKiB)
     std::string shell_setup;      // shell commands run before the program ("ulimit -f 8")
     std::string wrapper;          // a command that runs the program ("env -u TERM")
-    // The pane's shell ignores a hang-up, so it records the status even after the terminal has
-    // gone (see CloseTerminal); the program then learns of the loss only from its reads.
+    // The pane's shell ignores a hang-up and ends with the program, so it records the status
+    // even after the terminal has gone (see CloseTerminal).
     bool shell_outlives_terminal = false;
   };
 
