@@ -7,10 +7,12 @@
 namespace ico::platform {
 
 /// The console on a real terminal, through ncurses. The 80 x 25 screen is drawn at the
-/// top-left; a smaller terminal shows a notice until it is enlarged. Construction throws
-/// std::runtime_error when standard input or output is not a terminal ncurses can drive.
-/// The destructor restores the terminal; so do SIGINT, SIGTERM and SIGHUP, which then end
-/// the program with the signal's status.
+/// top-left; row 25 is never written, so 80 x 24 is enough, and a smaller terminal shows a
+/// notice until it is enlarged. Construction throws std::runtime_error when standard input or
+/// output is not a terminal ncurses can drive, TERM is not set, or the terminal cannot position
+/// the cursor. The destructor restores the terminal; so do SIGINT, SIGTERM, SIGHUP and SIGQUIT,
+/// which then end the program with the signal's status, and so does a terminal that goes away
+/// while a key is awaited, which ends the program as a hang-up.
 class Terminal : public Console {
  public:
   Terminal();

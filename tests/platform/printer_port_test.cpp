@@ -1,17 +1,23 @@
 #include "platform/printer_port.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace ico::platform {
 namespace {
@@ -131,6 +137,154 @@ TEST_F(FilePortTest, SystemErrorsBecomePrinterErrors) {
     EXPECT_NE(message.find(PrinterErrorMeaning(c.expected)), std::string::npos);
     EXPECT_NE(message.find(c.path), std::string::npos);
   }
+}
+
+// The read end of a FIFO, opened without waiting for a writer.
+class FifoReader {
+ public:
+  explicit FifoReader(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK)) {}
+  ~FifoReader() { Close(); }
+  FifoReader(const FifoReader&) = delete;
+  FifoReader& operator=(const FifoReader&) = delete;
+  bool ok() const { return fd_ >= 0; }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+using std::chrono_literals::operator""s;
+
+TEST_F(FilePortTest, ADeviceThatTakesNoDataTimesOut) {
+  const fs::path path = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  {
+    SCOPED_TRACE("nobody reads the FIFO");
+    FilePort port(path.string(), 1s);
+    const std::optional<PrinterFault> fault = FaultOf(port, "x");
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->error(), PrinterError::kTimeOut);
+    EXPECT_EQ(fault->reason(), "it took no data for 1 s");
+  }
+  {
+    SCOPED_TRACE("the reader never reads");
+    FifoReader reader(path);
+    ASSERT_TRUE(reader.ok());
+    FilePort port(path.string(), 1s);
+    const std::optional<PrinterFault> fault = FaultOf(port, std::string(1 << 20, 'x'));
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->error(), PrinterError::kTimeOut);
+  }
+}
+
+TEST_F(FilePortTest, AReaderThatGoesAwayIsAnIoErrorNotADeadProgram) {
+  const fs::path path = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  FifoReader reader(path);
+  ASSERT_TRUE(reader.ok());
+  FilePort port(path.string(), 1s);
+  WriteText(port, "x");
+  reader.Close();
+  const std::optional<PrinterFault> fault = FaultOf(port, "y");
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->error(), PrinterError::kIoError);
+  EXPECT_EQ(fault->reason(), std::strerror(EPIPE));
+}
+
+TEST_F(FilePortTest, AFileSizeLimitIsPaperOutNotADeadProgram) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  FilePort port((dir_ / "out.prn").string());
+  const std::optional<PrinterFault> fault = FaultOf(port, std::string(8192, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->error(), PrinterError::kPaperOut);
+  EXPECT_EQ(fault->reason(), std::strerror(EFBIG));
+  EXPECT_EQ(fs::file_size(dir_ / "out.prn"), 4096u);
+}
+
+// Signals arriving all the time (a terminal being resized) while the port waits for a reader
+// to open the FIFO and then for it to catch up.
+TEST_F(FilePortTest, InterruptedWaitsAreResumed) {
+  struct sigaction tick {};
+  tick.sa_handler = [](int) {};
+  sigemptyset(&tick.sa_mask);  // no SA_RESTART: every blocking call is interrupted
+  struct sigaction saved {};
+  ASSERT_EQ(::sigaction(SIGALRM, &tick, &saved), 0);
+  const itimerval every_5ms{{0, 5000}, {0, 5000}};
+  ::setitimer(ITIMER_REAL, &every_5ms, nullptr);
+
+  const fs::path path = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  const std::string printout(256 * 1024, 'x');
+  std::string received;
+  std::thread late_reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::ifstream in(path, std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  std::optional<PrinterFault> fault;
+  {
+    FilePort port(path.string(), 10s);
+    fault = FaultOf(port, printout);
+  }
+  late_reader.join();
+  const itimerval stop{};
+  ::setitimer(ITIMER_REAL, &stop, nullptr);
+  ::sigaction(SIGALRM, &saved, nullptr);
+  EXPECT_FALSE(fault.has_value()) << fault->what();
+  EXPECT_EQ(received.size(), printout.size());
+}
+
+TEST_F(FilePortTest, AFileRemovedOrRenamedBetweenLinesIsOpenedAnew) {
+  const fs::path path = dir_ / "out.prn";
+  {
+    SCOPED_TRACE("removed");
+    FilePort port(path.string());
+    WriteText(port, "first\r\n");
+    port.LineDone();
+    fs::remove(path);
+    WriteText(port, "second\r\n");
+    port.LineDone();
+    EXPECT_EQ(ReadFile(path), "second\r\n");
+  }
+  {
+    SCOPED_TRACE("renamed");
+    FilePort port(path.string());
+    WriteText(port, "third\r\n");
+    port.LineDone();
+    fs::rename(path, dir_ / "kept.prn");
+    WriteText(port, "fourth");
+    WriteText(port, "\r\n");
+    port.LineDone();
+    EXPECT_EQ(ReadFile(dir_ / "kept.prn"), "second\r\nthird\r\n");
+    EXPECT_EQ(ReadFile(path), "fourth\r\n");
+  }
+}
+
+TEST(FilePortTimeoutTest, TheEnvironmentSetsWholeSecondsAndAnythingElseMeansThirty) {
+  struct Case {
+    const char* value;
+    std::chrono::seconds expected;
+  };
+  const Case kCases[] = {{nullptr, 30s}, {"", 30s},    {"5", 5s},       {"0", 30s},
+                         {"-1", 30s},    {"1.5", 30s}, {"86401", 30s},  {"2x", 30s}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.value ? c.value : "(unset)");
+    if (c.value) {
+      ::setenv("ICOSAHEDRAL_PRINTER_TIMEOUT", c.value, 1);
+    } else {
+      ::unsetenv("ICOSAHEDRAL_PRINTER_TIMEOUT");
+    }
+    EXPECT_EQ(FilePort::TimeoutFromEnvironment(), c.expected);
+  }
+  ::unsetenv("ICOSAHEDRAL_PRINTER_TIMEOUT");
 }
 
 TEST(PrinterErrorTest, EachErrorNumberHasItsMeaning) {

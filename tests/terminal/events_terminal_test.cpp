@@ -73,7 +73,7 @@ TEST(EventsTerminalTest, ResizeShowsTheNoticeThenRedrawsTheSameScreenAndTakesThe
   const std::vector<std::string> before = session.Screen();
 
   session.Resize(60, 20);
-  ASSERT_TRUE(session.WaitFor("Please enlarge the terminal to at least 80 x 25 (now 60x20)"));
+  ASSERT_TRUE(session.WaitFor("Please enlarge the terminal to at least 80 x 24 (now 60x20)"));
   session.Resize(80, 25);
   const auto deadline = std::chrono::steady_clock::now() + 5s;
   while (session.Screen() != before && std::chrono::steady_clock::now() < deadline) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -51,8 +52,11 @@ std::string HeadlessIhTable() {
 // of one page, so a long printout is certainly still running when the test acts on it.
 class SlowPrinter {
  public:
+  // Makes the FIFO unless the test has made it already, to start reading it later.
   explicit SlowPrinter(const std::filesystem::path& path) {
-    if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo " + path.string());
+    if (::mkfifo(path.c_str(), 0644) != 0 && errno != EEXIST) {
+      throw std::runtime_error("mkfifo " + path.string());
+    }
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd_ < 0) throw std::runtime_error("cannot open " + path.string());
     ::fcntl(fd_, F_SETPIPE_SZ, 4096);
@@ -140,6 +144,72 @@ TEST(FaultsTerminalTest, PrinterFaultsEndWithTheirCodeMeaningAndPathOnARestoredT
     EXPECT_TRUE(SttyFlagSet(stty, "echo")) << stty;
     EXPECT_TRUE(SttyFlagSet(stty, "icanon")) << stty;
   }
+}
+
+// Printers that stop taking data: each ends the program with its report after the time-out
+// (set to one second here) or at once, never hanging and never leaving the terminal raw.
+TEST(FaultsTerminalTest, PrintersThatStopTakingDataEndWithAReportNotAHang) {
+  enum class Device { kNobodyReads, kReaderNeverReads, kReaderGoesAway, kFileSizeLimit };
+  struct Case {
+    const char* what;
+    Device device;
+    std::string report;
+  };
+  const Case kCases[] = {
+      {"a FIFO nobody reads", Device::kNobodyReads,
+       "printer error 24 (time-out) on LPT1.PRN: it took no data for 1 s"},
+      {"a reader that never reads", Device::kReaderNeverReads,
+       "printer error 24 (time-out) on LPT1.PRN: it took no data for 1 s"},
+      {"a reader that goes away", Device::kReaderGoesAway,
+       "printer error 57 (I/O error) on LPT1.PRN: Broken pipe"},
+      {"a file-size limit", Device::kFileSizeLimit,
+       "printer error 27 (paper out) on LPT1.PRN: File too large"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TmuxSession::Options options{.env = {{"ICOSAHEDRAL_PRINTER_TIMEOUT", "1"}}};
+    if (c.device == Device::kFileSizeLimit) options.shell_setup = "ulimit -f 8";
+    TmuxSession session(options);
+    const std::filesystem::path lpt1 = session.dir() / "data" / "LPT1.PRN";
+    int reader = -1;
+    if (c.device != Device::kFileSizeLimit) {
+      ASSERT_EQ(::mkfifo(lpt1.c_str(), 0644), 0);
+      if (c.device != Device::kNobodyReads) reader = ::open(lpt1.c_str(), O_RDONLY | O_NONBLOCK);
+    }
+    StartIhTablePrintout(session);
+    if (c.device == Device::kReaderGoesAway) {
+      pollfd ready{.fd = reader, .events = POLLIN, .revents = 0};
+      ASSERT_EQ(::poll(&ready, 1, 10000), 1) << "nothing was printed";
+      ::close(reader);
+      reader = -1;
+    }
+    EXPECT_EQ(session.WaitExit(), 3);
+    if (reader >= 0) ::close(reader);
+    EXPECT_EQ(session.Stderr(), "icosahedral: " + c.report + "\n");
+    const std::string stty = session.SttyAfterExit();
+    EXPECT_TRUE(SttyFlagSet(stty, "echo")) << stty;
+    EXPECT_TRUE(SttyFlagSet(stty, "icanon")) << stty;
+  }
+}
+
+// The printer FIFO has no reader yet while the terminal is resized again and again; once a
+// reader comes, the printout goes through whole and the program carries on.
+TEST(FaultsTerminalTest, AResizeWhileThePrinterIsAwaitedIsNoFault) {
+  TmuxSession session;
+  const std::filesystem::path lpt1 = session.dir() / "data" / "LPT1.PRN";
+  ASSERT_EQ(::mkfifo(lpt1.c_str(), 0644), 0);
+  StartIhTablePrintout(session);
+  for (int i = 0; i < 5; ++i) {
+    session.Resize(81, 25);
+    std::this_thread::sleep_for(50ms);
+    session.Resize(80, 25);
+    std::this_thread::sleep_for(50ms);
+  }
+  SlowPrinter printer(lpt1);
+  const std::string expected = HeadlessIhTable();
+  ASSERT_TRUE(printer.WaitFor(expected.size(), 30s)) << session.Stderr();
+  EXPECT_EQ(printer.bytes(), expected);
+  EXPECT_TRUE(session.WaitFor("KEY IN 1, 2, 3, OR R"));
 }
 
 TEST(FaultsTerminalTest, KilledInTheMiddleOfAPrintoutLosesNothingAlreadyPrinted) {

@@ -23,6 +23,11 @@ class TmuxSession {
     int width = 80;
     int height = 25;
     bool measure_memory = false;  // run under /usr/bin/time -v (see PeakMemoryKiB)
+    std::string shell_setup;      // shell commands run before the program ("ulimit -f 8")
+    std::string wrapper;          // a command that runs the program ("env -u TERM")
+    // The pane's shell ignores a hang-up and ends with the program, so it records the status
+    // even after the terminal has gone (see CloseTerminal).
+    bool shell_outlives_terminal = false;
   };
 
   TmuxSession();
@@ -48,6 +53,12 @@ class TmuxSession {
   void Resize(int width, int height);
   /// Sends a signal to the program.
   void Signal(int signal_number);
+  /// Takes the terminal away from the program, as closing a terminal window does.
+  void CloseTerminal();
+  /// From now on, every byte the program writes to the terminal is kept (see Output).
+  void RecordOutput();
+  /// What the program has written since RecordOutput.
+  std::string Output() const;
 
   /// The program's working directory; LPT1.PRN is written here unless $LPT1 says otherwise.
   const std::filesystem::path& dir() const { return dir_; }
@@ -65,6 +76,7 @@ class TmuxSession {
   Options options_;
   std::filesystem::path dir_;
   std::string socket_;
+  std::string shell_pid_;  // the pane's shell, whose only child is the program
 };
 
 /// Reads a whole file; empty when it does not exist.

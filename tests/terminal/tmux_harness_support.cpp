@@ -76,17 +76,29 @@ TmuxSession::TmuxSession(Options options) : options_(std::move(options)), dir_(M
   std::string env;
   for (const auto& [name, value] : options_.env) env += name + "=" + Quote(value) + " ";
   std::string program = Quote(ICO_BINARY);
+  if (!options_.wrapper.empty()) program = options_.wrapper + " " + program;
   if (options_.measure_memory) program = "/usr/bin/time -v -o ../time.txt " + program;
   // The shell outlives a Ctrl-C typed in the pane, as a student's login shell does, so it can
-  // still record the status; a trapped signal is back at its default in the program.
-  const std::string script = "trap : INT; cd " + Quote(run_dir.string()) + " && " + env + program +
+  // still record the status; a trapped signal is back at its default in the program. A shell
+  // that outlives the terminal as well has nothing to keep open afterwards.
+  const std::string traps = options_.shell_outlives_terminal ? "trap : INT; trap '' HUP; "
+                                                             : "trap : INT; ";
+  const std::string after = options_.shell_outlives_terminal ? "" : "; exec sleep 3600";
+  const std::string setup = options_.shell_setup.empty() ? "" : options_.shell_setup + "; ";
+  const std::string script = traps + setup + "cd " + Quote(run_dir.string()) + " && " + env +
+                             program +
                              " 2>../stderr.txt; echo $? >../status.tmp; stty -a >../stty.txt 2>&1;"
-                             " mv ../status.tmp ../status.txt; exec sleep 3600";
+                             " mv ../status.tmp ../status.txt" +
+                             after;
   Tmux("-f /dev/null new-session -d -x " + std::to_string(options_.width) + " -y " +
        std::to_string(options_.height) + " " + Quote("sh -c " + Quote(script)));
+  shell_pid_ = Tmux("display-message -p '#{pane_pid}'");
+  while (!shell_pid_.empty() && shell_pid_.back() == '\n') shell_pid_.pop_back();
 }
 
 TmuxSession::~TmuxSession() {
+  // A program that lost its terminal gets no hang-up from the server going away.
+  if (!shell_pid_.empty()) Capture("pkill -KILL -P " + shell_pid_);
   Tmux("kill-server");
   std::error_code ignored;
   std::filesystem::remove_all(dir_, ignored);
@@ -153,9 +165,16 @@ void TmuxSession::Resize(int width, int height) {
 
 void TmuxSession::Signal(int signal_number) {
   // The program is the only child of the pane's shell.
-  const std::string shell_pid = Tmux("display-message -p '#{pane_pid}'");
-  Capture("pkill -" + std::to_string(signal_number) + " -P " + shell_pid);
+  Capture("pkill -" + std::to_string(signal_number) + " -P " + shell_pid_);
 }
+
+void TmuxSession::CloseTerminal() { Tmux("kill-server"); }
+
+void TmuxSession::RecordOutput() {
+  Tmux("pipe-pane -o " + Quote("cat >>" + Quote((dir_ / "output.bin").string())));
+}
+
+std::string TmuxSession::Output() const { return ReadFile(dir_ / "output.bin"); }
 
 std::string TmuxSession::PrinterFile() const { return ReadFile(dir_ / "data" / "LPT1.PRN"); }
 
