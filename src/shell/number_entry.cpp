@@ -50,10 +50,24 @@ float ReadTypedNumber(Context& ctx) {
   platform::Screen& screen = ctx.screen();
   screen.Text("? ");
   std::string line;
+  // After a refused key, the keys already waiting in the buffer (the rest of a paste) are
+  // read at once, and those refused too are dropped without a beep: one beep per burst.
+  bool in_refused_burst = false;
   for (;;) {
-    const platform::Key key = ctx.console.WaitKey();
+    platform::Key key;
+    if (in_refused_burst) {
+      const std::optional<platform::Key> waiting = ctx.console.PollKey();
+      if (!waiting) {
+        in_refused_burst = false;
+        continue;
+      }
+      key = *waiting;
+    } else {
+      key = ctx.console.WaitKey();
+    }
     if (key.Is(platform::kReturn)) break;
     if (key.Is(platform::kBackspace)) {
+      in_refused_burst = false;
       if (!line.empty()) {
         line.pop_back();
         screen.EraseBack();
@@ -64,9 +78,11 @@ float ReadTypedNumber(Context& ctx) {
     const bool printable = !key.IsSpecial() && ((code >= 32 && code < 127) || code == '\t');
     // Beep rather than take what cannot be shown or does not fit: the line stays as typed.
     if (!printable || line.size() >= kTypedLineCapacity) {
-      ctx.console.Beep();
+      if (!in_refused_burst) ctx.console.Beep();
+      in_refused_burst = true;
       continue;
     }
+    in_refused_burst = false;
     line.push_back(key.character);
     const char shown = key.character == '\t' ? ' ' : key.character;
     screen.Text(std::string_view(&shown, 1));

@@ -94,5 +94,21 @@ TEST(NumberEntryTest, BackspaceErasesAndTheLineHasAFixedCapacity) {
   EXPECT_EQ(screen.Row(), 23);
 }
 
+// A megabyte pasted at once: the line takes its 255 characters, the rest of the burst already
+// in the buffer is dropped with a single beep, and the RETURN at its end still ends the line.
+TEST(NumberEntryTest, APastedBurstPastTheLineBeepsOnce) {
+  support::Headless h;
+  h.console.Keys("1").Typeahead(std::string(1'000'000, '2') + "\r");
+  EXPECT_TRUE(std::isinf(ReadTypedNumber(h.ctx)));
+  EXPECT_EQ(h.console.beeps(), 1);
+  EXPECT_EQ(h.console.keys_left(), 0u);
+
+  // A key typed after the burst is refused and beeps again: a new burst.
+  support::Headless again;
+  again.console.Keys("3").Typeahead(std::string(300, '4')).Keys("5\r");
+  ReadTypedNumber(again.ctx);
+  EXPECT_EQ(again.console.beeps(), 2);
+}
+
 }  // namespace
 }  // namespace ico::shell
