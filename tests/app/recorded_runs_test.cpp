@@ -24,12 +24,16 @@ TEST(RecordedRunsTest, TourScreensAndPrintoutAreThoseRecorded) {
   bench::LoadTourScript(console);
   std::string screens;
   int wait = 0;
+  int waits_with_row_25 = 0;  // an 80 x 24 terminal shows everything only while row 25 is blank
   console.OnWait([&](const platform::Screen& screen) {
     screens += WaitRecord(console, screen, ++wait);
+    const std::string blank(platform::Screen::kColumns, ' ');
+    if (screen.RowText(platform::Screen::kRows) != blank) ++waits_with_row_25;
   });
   EXPECT_EQ(RunProgram(console, port, ICO_DATA_DIR "/MTABLE.DTA"), shell::Ending::kQuit);
   screens += "end\n" + std::string(console.screen().RowText(18)) + "|\n";
 
+  EXPECT_EQ(waits_with_row_25, 0) << "row 25 was written";
   Keep("tour.screens", screens);
   Keep("tour.prn", port.text());
   EXPECT_EQ(Hex(Digest(screens)), "9f22801e7e936a26") << "tour screens changed";
