@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,7 @@ namespace fs = std::filesystem;
 class DataFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("ico-data-file-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = fs::temp_directory_path() / ("ico-data-file-" + std::to_string(::getpid()));
     fs::remove_all(root_);
     for (const char* folder : {"here", "env", "installed"}) fs::create_directories(root_ / folder);
     previous_ = fs::current_path();
