@@ -1,19 +1,53 @@
 // icosahedral: the icosahedral point groups I and Ih, taught through text menus.
 //
-// Exit status: 0 the program ended normally (closing screen or an instruction screen);
-// 1 no usable terminal; 2 the data file MTABLE.DTA is missing or bad; 3 the printer failed;
-// 4 an internal error.
+// Exit status: 0 the program ended normally (closing screen or an instruction screen), and
+// --help and --version; 1 no usable terminal; 2 the data file MTABLE.DTA is missing or bad, or
+// the command line is wrong; 3 the printer failed; 4 an internal error.
 // SIGINT, SIGTERM and SIGHUP restore the terminal and end with 128 + the signal number.
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
+#include "app/command_line.h"
+#include "app/data_file.h"
 #include "app/run.h"
 #include "platform/printer_port.h"
 #include "platform/terminal.h"
 
-int main() {
+namespace {
+
+// The launcher's options 2 and 3 end on an instruction screen for programs that are not part of
+// this one; the line below it says where their contents are.
+void PointOnwards(ico::shell::Ending ending) {
+  if (ending == ico::shell::Ending::kIntroduction) {
+    std::puts("For the introduction, read the manual: man icosahedral");
+  } else if (ending == ico::shell::Ending::kViewer) {
+    std::puts("For the numbered icosahedron: icosahedral-print --icosahedron -o icosahedron.pdf");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ico::app::CommandLine command_line =
+      ico::app::ParseCommandLine(std::span<const char* const>(argv + 1, argc - 1));
+  switch (command_line.action) {
+    case ico::app::CommandLine::Action::kHelp:
+      std::fputs(ico::app::UsageText(ICO_INSTALLED_DATA_DIR).c_str(), stdout);
+      return ico::app::kNormalEnd;
+    case ico::app::CommandLine::Action::kVersion:
+      std::puts("icosahedral " ICO_VERSION);
+      return ico::app::kNormalEnd;
+    case ico::app::CommandLine::Action::kRefuse:
+      std::fprintf(stderr, "icosahedral: %s\n", command_line.refusal.c_str());
+      return ico::app::kUsageError;
+    case ico::app::CommandLine::Action::kRun:
+      break;
+  }
+
   std::optional<ico::platform::Terminal> terminal;
   try {
     terminal.emplace();
@@ -23,8 +57,11 @@ int main() {
   }
 
   ico::platform::FilePort port(ico::platform::FilePort::DefaultPath());
-  const ico::app::Outcome outcome = ico::app::RunToOutcome(*terminal, port, "MTABLE.DTA");
+  const auto search =
+      ico::app::DataFileSearch::Standard(ICO_INSTALLED_DATA_DIR, std::getenv("ICOSAHEDRAL_DATA"));
+  const ico::app::Outcome outcome = ico::app::RunToOutcome(*terminal, port, search);
   terminal.reset();  // the terminal is restored before the report is written
   if (outcome.report) std::fprintf(stderr, "icosahedral: %s\n", outcome.report->c_str());
+  if (outcome.ending) PointOnwards(*outcome.ending);
   return outcome.status;
 }

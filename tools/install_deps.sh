@@ -1,9 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages that one task needs, when any is missing:
+#   run      build and run the two programs (`make run`)
+#   test     also every test and benchmark (`make test`; the default)
+#   package  build the Debian package (`make package`)
+#   ci       everything .ci/run does, the libc++ build and the package check included
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux time libhpdf-dev poppler-utils clang libclang-rt-14-dev)
+run=(g++ cmake ninja-build make libncurses-dev libhpdf-dev)
+test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux time poppler-utils clang
+      libclang-rt-14-dev)
+package=("${run[@]}" dpkg-dev file)
+ci=("${test[@]}" dpkg-dev file man-db libc++-14-dev libc++abi-14-dev googletest)
+
+case "${1:-test}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  ci) packages=("${ci[@]}") ;;
+  *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;
+esac
+
+# Elsewhere the build says what it cannot find; the Debian names tell what to look for.
+if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "install_deps: no apt-get here; install by hand what is missing of: ${packages[*]}" >&2
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

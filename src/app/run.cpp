@@ -29,15 +29,20 @@ shell::FeatureTable Features() {
 }
 
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
+                         const DataFileSearch& mtable_search) {
+  return shell::Run(console, port, [&mtable_search] { return mtable_search.Find(); }, Features());
+}
+
+shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
                          const std::filesystem::path& mtable_path) {
-  return shell::Run(console, port, mtable_path, Features());
+  return RunProgram(console, port, DataFileSearch(mtable_path));
 }
 
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
-                     const std::filesystem::path& mtable_path) {
+                     const DataFileSearch& mtable_search) {
   try {
     return {.status = kNormalEnd, .report = std::nullopt,
-            .ending = RunProgram(console, port, mtable_path)};
+            .ending = RunProgram(console, port, mtable_search)};
   } catch (const tables::StartupError& e) {
     return {.status = kDataError, .report = Escaped(e.what()), .ending = std::nullopt};
   } catch (const platform::PrinterFault& fault) {
@@ -46,6 +51,11 @@ Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
     return {.status = kInternalError, .report = Escaped(std::string("internal error: ") + e.what()),
             .ending = std::nullopt};
   }
+}
+
+Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
+                     const std::filesystem::path& mtable_path) {
+  return RunToOutcome(console, port, DataFileSearch(mtable_path));
 }
 
 std::string Escaped(std::string_view text) {

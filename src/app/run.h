@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/data_file.h"
 #include "platform/console.h"
 #include "platform/printer_port.h"
 #include "shell/run.h"
@@ -15,13 +16,18 @@ namespace ico::app {
 inline constexpr int kNormalEnd = 0;
 inline constexpr int kNoTerminal = 1;
 inline constexpr int kDataError = 2;
+inline constexpr int kUsageError = 2;  // the command line is wrong; nothing has started
 inline constexpr int kPrinterFault = 3;
 inline constexpr int kInternalError = 4;
 
 /// The features behind main-menu keys 1 to 8.
 shell::FeatureTable Features();
 
-/// The whole program with every feature wired in. Throws what shell::Run throws.
+/// The whole program with every feature wired in; the data file is looked for when the tables
+/// are loaded. Throws what shell::Run throws, and tables::StartupError when the search fails.
+shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
+                         const DataFileSearch& mtable_search);
+/// The same, reading exactly `mtable_path`.
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
                          const std::filesystem::path& mtable_path);
 
@@ -35,6 +41,9 @@ struct Outcome {
 
 /// RunProgram with every way it can fail turned into an outcome: a bad data file, a printer
 /// fault, an internal error. The caller restores its console before it shows the report.
+Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
+                     const DataFileSearch& mtable_search);
+/// The same, reading exactly `mtable_path`.
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
                      const std::filesystem::path& mtable_path);
 

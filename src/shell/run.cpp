@@ -9,7 +9,7 @@
 namespace ico::shell {
 
 Ending Run(platform::Console& console, platform::PrinterPort& port,
-           const std::filesystem::path& mtable_path, const FeatureTable& features) {
+           const DataFileFinder& find_mtable, const FeatureTable& features) {
   switch (LauncherMenu(console)) {
     case LauncherChoice::kIntroduction:
       IntroductionScreen(console.screen());
@@ -24,7 +24,7 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
 
   TitleScreen(console.screen());
   console.Present();
-  const auto tables = std::make_unique<const tables::GroupTables>(tables::LoadTables(mtable_path));
+  const auto tables = std::make_unique<const tables::GroupTables>(tables::LoadTables(find_mtable()));
   LoadedBanner(console.screen());
 
   platform::Printer printer(port);

@@ -23,9 +23,12 @@ enum class Ending {
   kViewer,        // launcher key 3, the viewer's instruction screen is up
 };
 
+/// Gives the path of the data file when the tables are about to be loaded.
+using DataFileFinder = std::function<std::filesystem::path()>;
+
 /// The whole program from the launcher on. Throws tables::StartupError when the tables cannot
 /// be built and platform::PrinterFault when the printer fails.
 Ending Run(platform::Console& console, platform::PrinterPort& port,
-           const std::filesystem::path& mtable_path, const FeatureTable& features);
+           const DataFileFinder& find_mtable, const FeatureTable& features);
 
 }  // namespace ico::shell

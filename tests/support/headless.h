@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,7 @@ inline bool RunProgramWith(platform::ScriptedConsole& console, platform::Printer
   shell::FeatureTable features;
   features.at(key - 1) = std::move(feature);
   try {
-    shell::Run(console, port, ICO_DATA_DIR "/MTABLE.DTA", features);
+    shell::Run(console, port, [] { return std::filesystem::path(ICO_DATA_DIR "/MTABLE.DTA"); }, features);
     return false;
   } catch (const platform::ScriptExhausted&) {
     return true;

@@ -1,0 +1,59 @@
+#include "app/data_file.h"
+
+#include <system_error>
+#include <utility>
+
+#include "tables/startup_error.h"
+
+namespace ico::app {
+namespace {
+
+constexpr const char* kFileName = "MTABLE.DTA";
+
+std::string CurrentFolderShown() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? "the current folder" : "the current folder (" + folder.string() + ")";
+}
+
+// Anything of that name counts, even a file that cannot be read or a dangling link: the loader
+// then says what is wrong with it, rather than another copy being read behind the user's back.
+bool Present(const std::filesystem::path& file) {
+  std::error_code error;
+  return !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(file, error));
+}
+
+}  // namespace
+
+DataFileSearch::DataFileSearch(std::filesystem::path file) {
+  places_.push_back({.file = std::move(file), .shown = ""});
+}
+
+DataFileSearch DataFileSearch::Standard(const std::filesystem::path& installed_folder,
+                                        const char* env_folder) {
+  DataFileSearch search;
+  // The current folder's file keeps its bare name, so reports about it read as they always did.
+  search.places_.push_back({.file = kFileName, .shown = CurrentFolderShown()});
+  const bool env_set = env_folder != nullptr && *env_folder != '\0';
+  search.places_.push_back(
+      {.file = env_set ? std::filesystem::path(env_folder) / kFileName : std::filesystem::path(),
+       .shown = env_set ? "$ICOSAHEDRAL_DATA (" + std::string(env_folder) + ")"
+                        : "$ICOSAHEDRAL_DATA (not set)"});
+  search.places_.push_back({.file = installed_folder / kFileName, .shown = installed_folder.string()});
+  return search;
+}
+
+std::filesystem::path DataFileSearch::Find() const {
+  for (const Place& place : places_) {
+    if (Present(place.file)) return place.file;
+  }
+  // One given file is read as it stands, so the loader reports why it cannot be opened.
+  if (places_.size() == 1) return places_.front().file;
+  std::string looked_in;
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    looked_in += (i == 0 ? "" : i + 1 == places_.size() ? " and " : ", ") + places_[i].shown;
+  }
+  throw tables::StartupError(std::string(kFileName) + " not found; looked in " + looked_in);
+}
+
+}  // namespace ico::app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ico::app {
+
+/// Where the data file MTABLE.DTA is looked for, in order; the first place that has it wins.
+class DataFileSearch {
+ public:
+  /// Exactly `file`; when it is missing, the loader reports why it cannot be opened.
+  explicit DataFileSearch(std::filesystem::path file);
+
+  /// The current folder (so a teacher's own copy wins), then `env_folder`, the value of
+  /// $ICOSAHEDRAL_DATA (null or empty when it is not set), so that a user's setting outranks
+  /// the installed copy, then `installed_folder`.
+  static DataFileSearch Standard(const std::filesystem::path& installed_folder,
+                                 const char* env_folder);
+
+  /// The file to read: the first place that has one. Throws tables::StartupError naming
+  /// every place it looked in when none has it.
+  std::filesystem::path Find() const;
+
+ private:
+  struct Place {
+    std::filesystem::path file;  // empty when the place is not set
+    std::string shown;           // how the report names the place
+  };
+
+  DataFileSearch() = default;
+
+  std::vector<Place> places_;
+};
+
+}  // namespace ico::app

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "terminal/tmux_harness.h"
+
+namespace ico::support {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InstallTerminalTest, AMissingTableIsReportedWithEveryPlaceSearched) {
+  if (fs::exists(fs::path(ICO_INSTALLED_DATA_DIR) / "MTABLE.DTA")) {
+    GTEST_SKIP() << "an installed copy in " ICO_INSTALLED_DATA_DIR " would be found";
+  }
+  TmuxSession session(TmuxSession::Options{.env = {{"ICOSAHEDRAL_DATA", "/nonexistent/tables"}},
+                                           .copy_data = false});
+  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
+  session.Type("1");
+  EXPECT_EQ(session.WaitExit(), 2);
+  EXPECT_EQ(session.Stderr(), "icosahedral: MTABLE.DTA not found; looked in the current folder (" +
+                                  fs::canonical(session.dir() / "data").string() +
+                                  "), $ICOSAHEDRAL_DATA (/nonexistent/tables) and " +
+                                  ICO_INSTALLED_DATA_DIR "\n");
+  EXPECT_TRUE(SttyFlagSet(session.SttyAfterExit(), "icanon"));
+}
+
+TEST(InstallTerminalTest, TheTableIsFoundThroughTheEnvironmentFromAFolderWithoutIt) {
+  TmuxSession session(
+      TmuxSession::Options{.env = {{"ICOSAHEDRAL_DATA", ICO_DATA_DIR}}, .copy_data = false});
+  ASSERT_TRUE(session.OpenMainMenu()) << session.Stderr();
+  session.Type("0");
+  EXPECT_EQ(session.WaitExit(), 0);
+  EXPECT_EQ(session.Stderr(), "");
+}
+
+TEST(InstallTerminalTest, TheInstructionScreensAreFollowedByWhereToLookNext) {
+  struct Case {
+    const char* key;
+    int row;  // the row below the last one the instruction screen writes
+    const char* line;
+  };
+  const Case kCases[] = {
+      {"2", 9, "For the introduction, read the manual: man icosahedral"},
+      {"3", 21, "For the numbered icosahedron: icosahedral-print --icosahedron -o icosahedron.pdf"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.key);
+    TmuxSession session;
+    ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
+    session.Type(c.key);
+    ASSERT_EQ(session.WaitExit(), 0);
+    ASSERT_TRUE(session.WaitFor(c.line));
+    EXPECT_EQ(session.Screen()[c.row - 1], c.line);
+  }
+}
+
+// Runs the program with `arguments` and no terminal at all: standard input from /dev/null.
+struct Ended {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Ended RunWithoutTerminal(const std::string& arguments) {
+  const fs::path dir = fs::temp_directory_path() / ("ico-command-line-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string command = "'" ICO_BINARY "' " + arguments + " </dev/null >'" +
+                              (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+  const int raw = std::system(command.c_str());
+  Ended run{.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
+          .out = ReadFile(dir / "out"),
+          .err = ReadFile(dir / "err")};
+  fs::remove_all(dir);
+  return run;
+}
+
+TEST(InstallTerminalTest, TheCommandLineIsAnsweredWithoutATerminal) {
+  const Ended help = RunWithoutTerminal("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: icosahedral [--help | --version]\n", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find(ICO_INSTALLED_DATA_DIR), std::string::npos) << help.out;
+  EXPECT_EQ(help.err, "");
+
+  const Ended version = RunWithoutTerminal("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "icosahedral " ICO_VERSION "\n");
+
+  const Ended refused = RunWithoutTerminal("--colour");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "icosahedral: unknown option '--colour'; try 'icosahedral --help'\n");
+}
+
+}  // namespace
+}  // namespace ico::support
