@@ -3,7 +3,8 @@
 // Exit status: 0 the program ended normally (closing screen or an instruction screen), and
 // --help and --version; 1 no usable terminal; 2 the data file MTABLE.DTA is missing or bad, or
 // the command line is wrong; 3 the printer failed; 4 an internal error.
-// SIGINT, SIGTERM and SIGHUP restore the terminal and end with 128 + the signal number.
+// SIGINT, SIGQUIT, SIGTERM and SIGHUP restore the terminal and end with 128 + the signal
+// number; a terminal that goes away while a key is awaited ends the run as a hang-up does.
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/data_file.h"
+#include "tables/startup_error.h"
 #include "app/run.h"
 #include "platform/printer_port.h"
 #include "platform/terminal.h"
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
   try {
     terminal.emplace();
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "icosahedral: %s\n", ico::app::Escaped(e.what()).c_str());
+    std::fprintf(stderr, "icosahedral: %s\n", ico::tables::Escaped(e.what()).c_str());
     return ico::app::kNoTerminal;
   }
 

@@ -64,6 +64,7 @@ echo "== help, version and the manual pages =="
 /usr/bin/icosahedral --help >/dev/null || fail "icosahedral --help failed"
 /usr/bin/icosahedral --version | grep -qF "icosahedral " || fail "icosahedral --version failed"
 /usr/bin/icosahedral-print --help >/dev/null || fail "icosahedral-print --help failed"
+/usr/bin/icosahedral-print --version | grep -qF "icosahedral-print " || fail "icosahedral-print --version failed"
 for page in docs/*.1; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$page: $warnings"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/run.h"
+#include "tables/startup_error.h"
 
 namespace ico::app {
 
@@ -21,7 +22,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       const bool looks_like_option = !options_ended && argument.size() > 1 && argument[0] == '-';
       return {.action = CommandLine::Action::kRefuse,
               .refusal = std::string(looks_like_option ? "unknown option '" : "unexpected argument '") +
-                         Escaped(argument) + "'; try 'icosahedral --help'"};
+                         tables::Escaped(argument) + "'; try 'icosahedral --help'"};
     }
   }
   if (help) return {.action = CommandLine::Action::kHelp, .refusal = ""};

@@ -44,11 +44,11 @@ Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
     return {.status = kNormalEnd, .report = std::nullopt,
             .ending = RunProgram(console, port, mtable_search)};
   } catch (const tables::StartupError& e) {
-    return {.status = kDataError, .report = Escaped(e.what()), .ending = std::nullopt};
+    return {.status = kDataError, .report = tables::Escaped(e.what()), .ending = std::nullopt};
   } catch (const platform::PrinterFault& fault) {
-    return {.status = kPrinterFault, .report = Escaped(fault.what()), .ending = std::nullopt};
+    return {.status = kPrinterFault, .report = tables::Escaped(fault.what()), .ending = std::nullopt};
   } catch (const std::exception& e) {  // out of memory, or a broken invariant
-    return {.status = kInternalError, .report = Escaped(std::string("internal error: ") + e.what()),
+    return {.status = kInternalError, .report = tables::Escaped(std::string("internal error: ") + e.what()),
             .ending = std::nullopt};
   }
 }
@@ -58,19 +58,5 @@ Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
   return RunToOutcome(console, port, DataFileSearch(mtable_path));
 }
 
-std::string Escaped(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7f) {
-      shown += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
 
 }  // namespace ico::app

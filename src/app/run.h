@@ -47,8 +47,4 @@ Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
                      const std::filesystem::path& mtable_path);
 
-/// `text` with every byte outside printable ASCII written as \xNN, so a report cannot move
-/// the cursor or change the terminal.
-std::string Escaped(std::string_view text);
-
 }  // namespace ico::app

@@ -22,22 +22,6 @@ bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The item as it stands in the file, made safe for a one-line message.
-std::string Printable(std::string_view text) {
-  std::string shown;
-  for (const char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte >= 0x20 && byte < 0x7f) {
-      shown += ch;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
-
 // A decimal number: optional sign, digits with an optional point, optional exponent (E, or D
 // for double precision). Returns nothing when the text is not one.
 std::optional<double> ParseDecimal(std::string_view text) {
@@ -90,11 +74,11 @@ class ItemScanner {
     const std::optional<double> value = ParseDecimal(text);
     if (!value) {
       throw StartupError(std::string(file_name_) + " item " + std::to_string(item) +
-                         " is not a number: '" + Printable(text) + "'");
+                         " is not a number: '" + Escaped(text) + "'");
     }
     const double rounded = RoundHalfEven(*value);
     if (!(rounded >= 1 && rounded <= kOrderI)) {
-      std::string found = Printable(text);
+      std::string found = Escaped(text);
       if (std::abs(rounded) < 1e9 && std::to_string(static_cast<long>(rounded)) != text) {
         found += " (rounds to " + std::to_string(static_cast<long>(rounded)) + ")";
       }
