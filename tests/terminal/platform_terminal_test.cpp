@@ -140,7 +140,7 @@ TEST(PlatformTerminalTest, UnknownEscapeSequencesAreOneKeyEachAndChooseNothing) 
       "\x1b[95~",         // a CSI sequence whose digits are menu options
       "\x1b[<0;35;5M",    // an SGR mouse report
       "\x1b[M 3#",        // an X10 mouse report
-      "\x1b" "3",         // Alt-3
+      "\x1b\x33",         // Alt-3 (ESC, then "3")
       "\x1bO5P",          // an SS3 sequence with a modifier
   };
   for (const char* term : {"screen", "xterm-256color", "vt100"}) {
