@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench deps configure build clean
+.PHONY: run test bench deps configure build clean web web-single web-test web-bench web-deps
 
 run: deps build
 	cd data && ../$(BUILD)/icosahedral
@@ -26,4 +26,28 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(WEB_BUILD)
+
+# The browser build: build-web/site, and build-web/icosahedral.html as one file. The browser
+# tests compare with the terminal program's files, so they need the native build too.
+WEB_BUILD ?= build-web
+WEB_JOBS ?= 4
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+web: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=MinSizeRel
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(WEB_JOBS) --target site
+
+web-single: web
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(WEB_JOBS) --target single
+
+web-test: web-single build
+	cd web && ICO_NATIVE_BUILD=$(abspath $(BUILD)) node --test tests/
+
+web-bench: web
+	cd web && node bench/bench.mjs
+
+web-deps:
+	@bash tools/install_deps.sh web
+	@[ web/node_modules/.package-lock.json -nt web/package-lock.json ] || \
+	  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)

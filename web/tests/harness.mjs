@@ -41,9 +41,12 @@ export async function launch() {
   });
 }
 
-/// A fresh page at `url` with every page error collected in `errors`.
-export async function open(browser, url) {
-  const page = await browser.newPage();
+/// A fresh page at `url` with every page error collected in `errors`; opened from the browser,
+/// it has a storage of its own.
+export async function open(browserOrContext, url) {
+  const context = typeof browserOrContext.createBrowserContext === "function"
+    ? await browserOrContext.createBrowserContext() : browserOrContext;
+  const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", error => page.errors.push(error.message));
   page.on("console", message => { if (message.type() === "error") page.errors.push(message.text()); });
@@ -110,8 +113,8 @@ export async function download(page) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "ico-download-"));
   try {
     const cdp = await page.createCDPSession();
-    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder,
-                                                   eventsEnabled: true });
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true,
+                                                   browserContextId: page.browserContext().id });
     const done = new Promise(resolve => cdp.on("Browser.downloadProgress", e => {
       if (e.state !== "inProgress") resolve(e.state);
     }));
