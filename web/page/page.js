@@ -324,12 +324,14 @@
       }
       sheets.appendChild(sheet);
     }
+    document.querySelector("main").hidden = true;
     $("print-view").hidden = false;
     $("print-view-close").focus();
   });
   $("print-view-print").addEventListener("click", () => window.print());
   $("print-view-close").addEventListener("click", () => {
     $("print-view").hidden = true;
+    document.querySelector("main").hidden = false;
     screenElement.focus();
   });
 

@@ -59,6 +59,13 @@ test("the downloaded LPT1.PRN equals the terminal program's, and the print view 
   const viewText = await page.$$eval("#sheets .sheet", sheets => sheets.map(sheet =>
     Array.from(sheet.querySelectorAll(".line"), line => line.textContent.trimEnd() + "\n").join("")));
   assert.equal(viewText.join("-".repeat(80) + "\n"), expectedText);
+  await page.setViewport({ width: 1000, height: 1250 });
+  const clip = await page.$eval("#sheets .sheet", sheet => {
+    const box = sheet.getBoundingClientRect();
+    return { x: box.left + window.scrollX, y: box.top + window.scrollY, width: box.width, height: box.height };
+  });
+  await page.screenshot({ path: path.join(h.repository, "docs/web-print-view.png"), clip,
+                         captureBeyondViewport: false });
   assert.deepEqual(page.errors, []);
 });
 
