@@ -64,8 +64,9 @@
     screenElement.style.fontSize = probe + "px";
     const width = screenElement.offsetWidth / probe;
     const height = screenElement.offsetHeight / probe;
-    const reserved = document.querySelector("main").offsetHeight - screenElement.offsetHeight;
-    const size = Math.min((window.innerWidth - 32) / width, (window.innerHeight - reserved - 32) / height);
+    // The status line and the buttons stay in view under the screen; the sections below may scroll.
+    const reserved = ["status", "controls", "touch-keys"].reduce((sum, id) => sum + $(id).offsetHeight + 8, 32);
+    const size = Math.min((window.innerWidth - 32) / width, (window.innerHeight - reserved) / height);
     screenElement.style.fontSize = Math.max(4, Math.floor(size * 10) / 10) + "px";
   }
   window.addEventListener("resize", fit);
@@ -361,6 +362,7 @@
       $("icosahedron").innerHTML = module.UTF8ToString(module._ico_icosahedron_svg());
     }
     page.outcome = outcome;
+    fit();
     $("run-again").focus();
   }
 
@@ -370,6 +372,7 @@
     $("introduction").hidden = true;
     $("viewer").hidden = true;
     page.outcome = null;
+    fit();
     keys = [];
     running = true;
     window.createIcosahedral({
