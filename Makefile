@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench deps configure build clean web web-single web-test web-bench web-deps
+.PHONY: run test bench deps configure build clean web web-single web-test web-bench web-deps web-headless-test
 
 run: deps build
 	cd data && ../$(BUILD)/icosahedral
@@ -26,7 +26,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(WEB_BUILD)
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(WEB_BUILD) $(WASM_TEST_BUILD)
 
 # The browser build: build-web/site, and build-web/icosahedral.html as one file. The browser
 # tests compare with the terminal program's files, so they need the native build too.
@@ -43,6 +43,14 @@ web-single: web
 
 web-test: web-single build
 	cd web && ICO_NATIVE_BUILD=$(abspath $(BUILD)) node --test tests/
+
+# The headless tests compiled to wasm32 and run under Node: the core on another platform.
+WASM_TEST_BUILD ?= build-wasm-tests
+web-headless-test: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WASM_TEST_BUILD) -G Ninja -DBUILD_TESTING=ON -DICO_RENDERER=OFF \
+	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node);--no-experimental-fetch"
+	$(WEB_ENV) cmake --build $(WASM_TEST_BUILD) -j $(WEB_JOBS)
+	cd $(WASM_TEST_BUILD) && ctest -j $(WEB_JOBS) --output-on-failure
 
 web-bench: web
 	cd web && node bench/bench.mjs
