@@ -11,6 +11,7 @@
 
   const $ = id => document.getElementById(id);
   const screenElement = $("screen");
+  const touchKeys = $("touch-keys");
 
   // ---- the screen grid ----------------------------------------------------------------------
 
@@ -53,7 +54,7 @@
     page.lastDrawn = performance.now();
     if (!page.launcherShown) {
       page.launcherShown = true;
-      performance.mark("launcher-visible");
+      requestAnimationFrame(() => performance.mark("launcher-visible"));  // the frame that shows it
     }
   }
 
@@ -105,9 +106,9 @@
   }
 
   document.addEventListener("keydown", event => {
-    const target = event.target;
-    if (target instanceof HTMLButtonElement || target === $("touch-keys")) return;
-    if (!$("print-view").hidden) return;
+    // Enter and Space press a focused button; every other key still goes to the program.
+    const onButton = event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ");
+    if (onButton || event.target === touchKeys || !$("print-view").hidden) return;
     const code = keyCode(event);
     if (code === null) return;
     event.preventDefault();
@@ -122,19 +123,21 @@
     }
   }
   document.addEventListener("paste", event => {
-    if (event.target === $("touch-keys")) return;
     event.preventDefault();
     typeText(event.clipboardData.getData("text"));
   });
 
-  // On a touch screen the visible input brings up the on-screen keyboard.
-  const touchKeys = $("touch-keys");
-  touchKeys.addEventListener("input", () => {
-    typeText(touchKeys.value);
-    touchKeys.value = "";
+  // On a touch screen the visible input brings up the on-screen keyboard. On-screen keyboards
+  // rarely send usable key events, so what they type is read from the edits they ask for, and
+  // the input stays empty.
+  touchKeys.addEventListener("beforeinput", event => {
+    event.preventDefault();
+    if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") type(13);
+    else if (event.inputType === "deleteContentBackward") type(8);
+    else if (event.data) typeText(event.data);
   });
   touchKeys.addEventListener("keydown", event => {
-    if (event.key in kNamedKeys) {
+    if (event.key === "Enter" || event.key === "Escape" || event.key === "Tab") {
       event.preventDefault();
       type(kNamedKeys[event.key]);
     }
@@ -270,6 +273,7 @@
     link.download = "LPT1.PRN";
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    screenElement.focus();
   });
 
   $("clear").addEventListener("click", () => {

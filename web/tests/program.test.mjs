@@ -55,10 +55,29 @@ test("the product of element 13 with itself names element 25", async () => {
   await h.type(page, " 13\r");
   await h.waitForRow(page, 1, "                        CHOOSE SECOND ELEMENT OF THE PRODUCT");
   assert.equal(await h.row(page, 6), " 5 )          3(1 4 3)                     25 )         5(2)(1-12)");
-  await h.type(page, " 13\r");
+  // Pasted text is typed ahead, a line break as RETURN.
+  await page.evaluate(() => {
+    const clipboardData = new DataTransfer();
+    clipboardData.setData("text/plain", " 13\n");
+    document.getElementById("screen").dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true }));
+  });
   await h.waitForRow(page, 1, " THE PRODUCT OF");
   assert.equal(await h.row(page, 1), " THE PRODUCT OF 5(1-12) TIMES 5(1-12) = 5(2)(1-12)");
   assert.deepEqual(page.errors, []);
+});
+
+test("a narrow window shrinks the screen and keeps all 80 columns in view", async () => {
+  const page = await h.open(browser, server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  for (const [width, height] of [[420, 700], [1280, 300]]) {
+    await page.setViewport({ width, height });
+    await page.waitForFunction(() => new Promise(resolve => requestAnimationFrame(() => resolve(true))));
+    const box = await page.$eval("#screen", screen => {
+      const { left, right, bottom } = screen.getBoundingClientRect();
+      return { left, right, bottom };
+    });
+    assert.ok(box.left >= 0 && box.right <= width && box.bottom <= height, `at ${width} x ${height}: ${JSON.stringify(box)}`);
+  }
 });
 
 test("the subgroups of Ih listed on the screen", async () => {
