@@ -5,6 +5,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { before, after } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -39,6 +40,20 @@ export async function launch() {
     headless: true,
     args: ["--no-sandbox", "--disable-gpu", "--autoplay-policy=no-user-gesture-required"],
   });
+}
+
+/// The browser, and the server of the site unless `site` is false, for the tests of one file.
+export function session({ site = true } = {}) {
+  const shared = {};
+  before(async () => {
+    if (site) shared.server = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
 }
 
 /// A fresh page at `url` with every page error collected in `errors`; opened from the browser,

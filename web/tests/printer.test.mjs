@@ -1,6 +1,6 @@
 // The page's printer: LPT1.PRN as the terminal program writes it, kept across reloads until
 // cleared, and laid out as pages by the print view.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -27,19 +27,10 @@ async function runInPage(page, steps) {
   }
 }
 
-let server;
-let browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = h.session();
 
 test("the downloaded LPT1.PRN equals the terminal program's, and the print view shows its pages", async () => {
-  const page = await h.open(browser, server.url);
+  const page = await h.open(session.browser, session.server.url);
   await runInPage(page, kPrintingRun);
   await h.waitForEnd(page);
   const downloaded = await h.download(page);
@@ -70,8 +61,8 @@ test("the downloaded LPT1.PRN equals the terminal program's, and the print view 
 });
 
 test("printouts stay across a reload until they are cleared", async () => {
-  const context = await browser.createBrowserContext();
-  const page = await h.open(context, server.url);
+  const context = await session.browser.createBrowserContext();
+  const page = await h.open(context, session.server.url);
   await h.toMainMenu(page);
   await h.type(page, "4");
   await h.waitForText(page, "SUBGROUP MENU");

@@ -1,24 +1,15 @@
 // The program in the page as a student meets it: the launcher, the main menu, features,
 // typeahead stopping a printout, the endings, a missing data file and random keys.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import * as h from "./harness.mjs";
 
-let server;
-let browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = h.session();
 
 test("the launcher, the loading banner and the main menu, with wrong keys beeping", async () => {
-  const page = await h.open(browser, server.url);
+  const page = await h.open(session.browser, session.server.url);
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
   const launcher = await h.rows(page);
   assert.equal(launcher.length, 25);
@@ -46,7 +37,7 @@ test("the launcher, the loading banner and the main menu, with wrong keys beepin
 });
 
 test("the product of element 13 with itself names element 25", async () => {
-  const page = await h.open(browser, server.url);
+  const page = await h.open(session.browser, session.server.url);
   await h.toMainMenu(page);
   await h.type(page, "33");
   await h.waitForText(page, "PRODUCT MENU");
@@ -67,7 +58,7 @@ test("the product of element 13 with itself names element 25", async () => {
 });
 
 test("a narrow window shrinks the screen and keeps all 80 columns in view", async () => {
-  const page = await h.open(browser, server.url);
+  const page = await h.open(session.browser, session.server.url);
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
   for (const [width, height] of [[420, 700], [1280, 300]]) {
     await page.setViewport({ width, height });
@@ -80,31 +71,33 @@ test("a narrow window shrinks the screen and keeps all 80 columns in view", asyn
   }
 });
 
-test("the subgroups of Ih listed on the screen", async () => {
-  const page = await h.open(browser, server.url);
-  await h.toMainMenu(page);
+// From the main menu: the subgroups of Ih, listed on the screen.
+async function listSubgroupsOfIh(page) {
   await h.type(page, "41");
   await h.waitForText(page, "YOU WISH TO LIST");
   await h.type(page, "2\r");
   await h.waitForText(page, "1) TYPE TO SCREEN");
   await h.type(page, "1");
+}
+
+test("the subgroups of Ih listed on the screen", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.toMainMenu(page);
+  await listSubgroupsOfIh(page);
   await h.waitForRow(page, 2, "               SUBGROUPS OF THE POINT GROUP 2/M3-5-");
   assert.equal(await h.row(page, 5), "1             3(1 4 3)      3(2 3 7)      3(1 6 5)      3(4 9 8)");
   assert.deepEqual(page.errors, []);
 });
 
 test("option 9 switches the notation and back", async () => {
-  const page = await h.open(browser, server.url);
+  const page = await h.open(session.browser, session.server.url);
   await h.toMainMenu(page);
   const kInternational = "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION";
   const kSchoenflies = "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION";
   assert.equal(await h.row(page, 21), kInternational);
   await h.type(page, "9");
   await h.waitForRow(page, 21, kSchoenflies);
-  await h.type(page, "41");
-  await h.waitForText(page, "YOU WISH TO LIST");
-  assert.match((await h.rows(page)).join("\n"), / 2 \) Ih\s/);
-  await h.type(page, "2\r1");
+  await listSubgroupsOfIh(page);
   await h.waitForRow(page, 2, "               SUBGROUPS OF THE POINT GROUP Ih");
   assert.equal(await h.row(page, 5), "C1            C3(1 4 3)     C3(2 3 7)     C3(1 6 5)     C3(4 9 8)");
   for (let pages = 0; pages < 10 && !(await h.rows(page)).join("").includes("GOTO SUBGROUP MENU"); ++pages) {
@@ -117,7 +110,7 @@ test("option 9 switches the notation and back", async () => {
 });
 
 test("a key typed during the all-subgroups coset printout stops it", async () => {
-  const page = await h.open(browser, server.url);
+  const page = await h.open(session.browser, session.server.url);
   await h.toMainMenu(page);
   // The key is typed as soon as the first bytes reach the printer buffer.
   await page.evaluate(() => {
@@ -150,7 +143,7 @@ test("each ending leaves its last screen, says why the program ended and offers 
       status: /icosahedron/, shown: "#viewer" },
   ];
   for (const c of cases) {
-    const page = await h.open(browser, server.url);
+    const page = await h.open(session.browser, session.server.url);
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
     await h.type(page, c.keys);  // keys typed during the loading wait in the buffer
     const end = await h.waitForEnd(page);
@@ -182,7 +175,7 @@ test("each ending leaves its last screen, says why the program ended and offers 
 test("a missing data file ends the start-up with the report in the status line", async () => {
   const bare = await h.serve(h.siteDir, { hidden: ["MTABLE.DTA"] });
   try {
-    const page = await h.open(browser, bare.url);
+    const page = await h.open(session.browser, bare.url);
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
     await h.type(page, "1");
     const end = await h.waitForEnd(page);
@@ -197,7 +190,7 @@ test("a missing data file ends the start-up with the report in the status line",
 });
 
 test("a bounded run of random keys raises no page error", async () => {
-  const page = await h.open(browser, server.url);
+  const page = await h.open(session.browser, session.server.url);
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
   let seed = 20261223;
   const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;

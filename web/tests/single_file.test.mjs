@@ -7,21 +7,19 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import * as h from "./harness.mjs";
 
-let browser;
+const session = h.session({ site: false });
 let dir;
-before(async () => {
-  browser = await h.launch();
+before(() => {
   dir = fs.mkdtempSync(path.join(os.tmpdir(), "ico-single-"));
   fs.copyFileSync(h.singleFile, path.join(dir, "icosahedral.html"));
 });
-after(async () => {
-  await browser?.close();
+after(() => {
   if (dir) fs.rmSync(dir, { recursive: true, force: true });
 });
 
 test("the single file runs from file://: main menu, a printout, its print view and the viewer", async () => {
   assert.deepEqual(fs.readdirSync(dir), ["icosahedral.html"]);
-  const page = await h.open(browser, pathToFileURL(path.join(dir, "icosahedral.html")).href);
+  const page = await h.open(session.browser, pathToFileURL(path.join(dir, "icosahedral.html")).href);
   await h.toMainMenu(page);
   await h.type(page, "41");
   await h.waitForText(page, "YOU WISH TO LIST");
