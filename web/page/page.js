@@ -25,7 +25,7 @@
     rowElements.push(row);
     shownRows.push(null);
   }
-  let cursorRow = 0;  // 0-based row that holds the cursor, or -1
+  let cursorRow = 0;  // 0-based row that holds the cursor
 
   function showRow(r, text, cursorColumn) {
     const row = rowElements[r];
@@ -379,11 +379,14 @@
     fit();
     keys = [];
     running = true;
+    // A module that cannot load or that aborts ends the run like an internal error would.
+    const failed = what => { if (running) ended({ status: 4, report: `internal error: ${what}`, ending: null }); };
     window.createIcosahedral({
       page,
       preRun: [module => { if (mtable) module.FS.writeFile("/MTABLE.DTA", mtable); }],
       printErr: text => console.error(text),
-    });
+      onAbort: failed,
+    }).catch(error => failed(error.message || error));
     screenElement.focus();
   }
 

@@ -189,6 +189,19 @@ test("a missing data file ends the start-up with the report in the status line",
   }
 });
 
+test("a program that cannot be loaded is reported in the status line", async () => {
+  const broken = await h.serve(h.siteDir, { hidden: ["icosahedral.wasm"] });
+  try {
+    const page = await h.open(session.browser, broken.url);
+    const end = await h.waitForEnd(page);
+    assert.equal(end.outcome.status, 4);
+    assert.match(end.status, /internal error: .*wasm/);
+    assert.ok(end.runAgain);
+  } finally {
+    await broken.close();
+  }
+});
+
 test("a bounded run of random keys raises no page error", async () => {
   const page = await h.open(session.browser, session.server.url);
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
