@@ -29,7 +29,7 @@ async function runInPage(page, steps) {
 
 const session = h.session();
 
-test("the downloaded LPT1.PRN equals the terminal program's, and the print view shows its pages", async () => {
+test("the downloaded LPT1.PRN equals the terminal program's; the print view shows its pages and prints one page each", async () => {
   const page = await h.open(session.browser, session.server.url);
   await runInPage(page, kPrintingRun);
   await h.waitForEnd(page);
@@ -50,6 +50,14 @@ test("the downloaded LPT1.PRN equals the terminal program's, and the print view 
   const viewText = await page.$$eval("#sheets .sheet", sheets => sheets.map(sheet =>
     Array.from(sheet.querySelectorAll(".line"), line => line.textContent.trimEnd() + "\n").join("")));
   assert.equal(viewText.join("-".repeat(80) + "\n"), expectedText);
+  // The browser's Print makes one Letter page of each sheet.
+  const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "ico-pdf-")), "view.pdf");
+  fs.writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true, timeout: 60000 }));
+  const info = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+  fs.rmSync(path.dirname(pdf), { recursive: true });
+  assert.match(info, new RegExp(`^Pages:\\s+${viewText.length}$`, "m"));
+  assert.match(info, /^Page size:\s+612 x 792 pts/m);
+
   await page.setViewport({ width: 1000, height: 1250 });
   const clip = await page.$eval("#sheets .sheet", sheet => {
     const box = sheet.getBoundingClientRect();
