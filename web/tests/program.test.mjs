@@ -71,6 +71,21 @@ test("a narrow window shrinks the screen and keeps all 80 columns in view", asyn
   }
 });
 
+test("on a touch screen the visible input types for the program", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await page.setViewport({ width: 800, height: 1000, hasTouch: true, isMobile: true });
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  assert.equal(await page.$eval("#touch-keys", e => getComputedStyle(e).display !== "none"), true);
+  await page.tap("#screen");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "touch-keys");
+  await page.keyboard.type("1");
+  await h.waitForText(page, "press any key to continue");
+  await page.keyboard.type(" 9");
+  await h.waitForRow(page, 21, "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION");
+  assert.equal(await page.$eval("#touch-keys", e => e.value), "");
+  assert.deepEqual(page.errors, []);
+});
+
 // From the main menu: the subgroups of Ih, listed on the screen.
 async function listSubgroupsOfIh(page) {
   await h.type(page, "41");
