@@ -349,7 +349,8 @@
   };
 
   let running = true;  // keys typed before the program has started are kept for it
-  let mtable = null;  // the data file's bytes, or null when the site has none
+  // The data file's bytes, or null when the site has none; fetched while the module loads.
+  const mtable = loadData();
 
   async function ended(outcome) {
     running = false;
@@ -383,7 +384,13 @@
     const failed = what => { if (running) ended({ status: 4, report: `internal error: ${what}`, ending: null }); };
     window.createIcosahedral({
       page,
-      preRun: [module => { if (mtable) module.FS.writeFile("/MTABLE.DTA", mtable); }],
+      preRun: [module => {
+        module.addRunDependency("MTABLE.DTA");
+        mtable.then(bytes => {
+          if (bytes) module.FS.writeFile("/MTABLE.DTA", bytes);
+          module.removeRunDependency("MTABLE.DTA");
+        });
+      }],
       printErr: text => console.error(text),
       onAbort: failed,
     }).catch(error => failed(error.message || error));
@@ -423,8 +430,5 @@
 
   loadPrintout();
   fit();
-  loadData().then(data => {
-    mtable = data;
-    start();
-  });
+  start();
 })();
