@@ -95,8 +95,10 @@
 
   // The code a key gives the program, or null when the key is the browser's.
   function keyCode(event) {
-    if (event.ctrlKey || event.altKey || event.metaKey || kBrowserKeys.has(event.key)) return null;
-    if (kModifierKeys.has(event.key)) return null;
+    if (event.isComposing || kModifierKeys.has(event.key) || kBrowserKeys.has(event.key)) return null;
+    // AltGr (reported as Ctrl+Alt on some systems) types characters such as @ on many layouts.
+    const altGraph = event.getModifierState("AltGraph");
+    if (!altGraph && (event.ctrlKey || event.altKey || event.metaKey)) return null;
     if (event.key in kNamedKeys) return kNamedKeys[event.key];
     if (event.key.length === 1) {
       const code = event.key.charCodeAt(0);
@@ -119,7 +121,7 @@
   function typeText(text) {
     for (const c of text.replace(/\r\n?/g, "\n")) {
       const code = c === "\n" ? 13 : c.charCodeAt(0);
-      type(code >= 32 && code < 127 || code === 13 ? code : kSpecialKey);
+      type(code >= 32 && code < 127 || code === 13 || code === 9 ? code : kSpecialKey);
     }
   }
   document.addEventListener("paste", event => {

@@ -18,12 +18,19 @@ test("the launcher, the loading banner and the main menu, with wrong keys beepin
   assert.equal(launcher[10].trimEnd(), "2) READ THE INTRODUCTION TO THE PROGRAM");
   assert.equal(launcher[17].trimEnd(), " key in 1, 2, or 3");
 
-  // A letter, a function key and a cursor key are all refused with a beep.
+  // A letter, a function key, a cursor key and a character typed with AltGr are all refused
+  // with a beep.
   await page.keyboard.press("x");
   await page.keyboard.press("F2");
   await page.keyboard.press("ArrowDown");
+  // Ctrl combinations stay the browser's; AltGr characters are typed.
+  await page.evaluate(() => {
+    document.dispatchEvent(new KeyboardEvent("keydown", { key: "1", ctrlKey: true }));
+    document.dispatchEvent(new KeyboardEvent("keydown", { key: "@", ctrlKey: true, altKey: true,
+                                                          modifierAltGraph: true }));
+  });
   await h.idle(page);
-  assert.equal(await page.evaluate(() => window.icosahedralPage.beeps), 3);
+  assert.equal(await page.evaluate(() => window.icosahedralPage.beeps), 4);
   assert.deepEqual(await h.rows(page), launcher);
 
   await h.type(page, "1");
