@@ -222,6 +222,7 @@
 
   function savePrintout() {
     saveScheduled = false;
+    if (!keptInStorage) return;  // storage refused once: no retry until the printout is cleared
     try {
       const count = Math.ceil(printedBytes / kChunkBytes);
       for (let i = dirtyFrom; i < count; ++i) {
@@ -232,7 +233,7 @@
       dirtyFrom = Math.max(0, count - 1);
       keptInStorage = true;
     } catch (e) {
-      keptInStorage = false;  // storage full or refused: the printout lives in this tab only
+      keptInStorage = false;  // storage full or refused: the rest lives in this tab only
     }
     showPrinter();
   }
@@ -259,13 +260,15 @@
 
   function printout() {
     const all = new Uint8Array(printedBytes);
-    chunks.forEach((chunk, i) => all.set(chunk.subarray(0, Math.min(kChunkBytes, printedBytes - i * kChunkBytes)), i * kChunkBytes));
+    chunks.forEach((chunk, i) => {
+      all.set(chunk.subarray(0, Math.min(kChunkBytes, printedBytes - i * kChunkBytes)), i * kChunkBytes);
+    });
     return all;
   }
 
   function showPrinter() {
     $("printer-count").textContent = `LPT1.PRN: ${printedBytes.toLocaleString("en")} bytes printed` +
-                                     (keptInStorage ? "" : " (too large to keep across reloads)");
+                                     (keptInStorage ? "" : " (not all kept across reloads: the browser's storage refused it)");
     for (const id of ["download", "print-view-open", "clear"]) $(id).disabled = printedBytes === 0;
   }
 
@@ -284,6 +287,7 @@
     chunks = [];
     printedBytes = 0;
     dirtyFrom = 0;
+    keptInStorage = true;
     showPrinter();
     screenElement.focus();
   });
@@ -316,7 +320,7 @@
     return JSON.parse(json);
   }
 
-  $("print-view-open").addEventListener("click", async () => {
+  async function openPrintView() {
     const sheets = $("sheets");
     sheets.replaceChildren();
     for (const paper of await renderPages(printout())) {
@@ -334,6 +338,9 @@
     document.querySelector("main").hidden = true;
     $("print-view").hidden = false;
     $("print-view-close").focus();
+  }
+  $("print-view-open").addEventListener("click", () => {
+    openPrintView().catch(error => { $("printer-count").textContent = error.message; });
   });
   $("print-view-print").addEventListener("click", () => window.print());
   $("print-view-close").addEventListener("click", () => {
@@ -364,13 +371,17 @@
     $("run-again").hidden = false;
     $("introduction").hidden = outcome.ending !== "introduction";
     $("viewer").hidden = outcome.ending !== "viewer";
-    if (outcome.ending === "viewer" && !$("icosahedron").firstChild) {
-      const module = await printer();
-      $("icosahedron").innerHTML = module.UTF8ToString(module._ico_icosahedron_svg());
-    }
     page.outcome = outcome;
     fit();
     $("run-again").focus();
+    if (outcome.ending === "viewer" && !$("icosahedron").firstChild) {
+      try {
+        const module = await printer();
+        $("icosahedron").innerHTML = module.UTF8ToString(module._ico_icosahedron_svg());
+      } catch (error) {
+        $("icosahedron").textContent = error.message;
+      }
+    }
   }
 
   function start() {
