@@ -6,13 +6,17 @@ CMAKE_FLAGS ?=
 # first leaves them out, and `make test` turns them on.
 TESTS_UNLESS_CONFIGURED = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
-.PHONY: run test bench package clean
+.PHONY: run test bench package clean programs web web-single web-test web-bench web-deps \
+        web-headless-test
 
-run:
+run: programs
+	cd data && ../$(BUILD)/icosahedral
+
+# The two programs alone, as `make run` builds them.
+programs:
 	@bash tools/install_deps.sh run
 	cmake -S . -B $(BUILD) -G Ninja $(TESTS_UNLESS_CONFIGURED) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target icosahedral icosahedral-print
-	cd data && ../$(BUILD)/icosahedral
 
 test:
 	@bash tools/install_deps.sh test
@@ -35,4 +39,37 @@ package:
 	cd $(BUILD)-package && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-package $(BUILD)-libcxx
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-package $(BUILD)-libcxx $(WEB_BUILD) \
+	  $(WASM_TEST_BUILD)
+
+# The browser build: build-web/site, and build-web/icosahedral.html as one file. The browser
+# tests compare with the terminal program's files, so they need the native build too.
+WEB_BUILD ?= build-web
+WEB_JOBS ?= 4
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+web: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=MinSizeRel
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(WEB_JOBS) --target site
+
+web-single: web
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(WEB_JOBS) --target single
+
+web-test: web-single programs
+	cd web && ICO_NATIVE_BUILD=$(abspath $(BUILD)) node --test tests/
+
+# The headless tests compiled to wasm32 and run under Node: the core on another platform.
+WASM_TEST_BUILD ?= build-wasm-tests
+web-headless-test: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WASM_TEST_BUILD) -G Ninja -DBUILD_TESTING=ON -DICO_RENDERER=OFF \
+	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node);--no-experimental-fetch"
+	$(WEB_ENV) cmake --build $(WASM_TEST_BUILD) -j $(WEB_JOBS)
+	cd $(WASM_TEST_BUILD) && ctest -j $(WEB_JOBS) --output-on-failure
+
+web-bench: web
+	cd web && node bench/bench.mjs
+
+web-deps:
+	@bash tools/install_deps.sh web
+	@[ web/node_modules/.package-lock.json -nt web/package-lock.json ] || \
+	  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)

@@ -4,6 +4,7 @@
 #   test     also every test and benchmark (`make test`; the default)
 #   package  build the Debian package (`make package`)
 #   ci       everything .ci/run does, the libc++ build and the package check included
+#   web      the browser build and its tests (`make web`, `make web-test`)
 set -euo pipefail
 
 run=(g++ cmake ninja-build make libncurses-dev libhpdf-dev)
@@ -11,13 +12,17 @@ test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux time poppler-u
       libclang-rt-14-dev)
 package=("${run[@]}" dpkg-dev file)
 ci=("${test[@]}" dpkg-dev file man-db libc++-14-dev libc++abi-14-dev googletest)
+# The browser build and its tests, which compare with the terminal program run in tmux.
+web=("${run[@]}" tmux poppler-utils emscripten chromium nodejs googletest)
+command -v npm >/dev/null 2>&1 || web+=(npm)
 
 case "${1:-test}" in
   run) packages=("${run[@]}") ;;
   test) packages=("${test[@]}") ;;
   package) packages=("${package[@]}") ;;
   ci) packages=("${ci[@]}") ;;
-  *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;
+  web) packages=("${web[@]}") ;;
+  *) echo "usage: $0 [run|test|package|ci|web]" >&2; exit 2 ;;
 esac
 
 # Elsewhere the build says what it cannot find; the Debian names tell what to look for.

@@ -1,0 +1,93 @@
+// The page's figures, measured in headless Chromium: load to the launcher visible (cold
+// cache), everything the page downloads gzipped, key press to the screen drawn, and the
+// longest task after start-up, also during the all-subgroups coset printout of Ih.
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import * as h from "../tests/harness.mjs";
+
+const kLoads = 7;
+const kKeyPresses = 200;
+
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = value => `${value.toFixed(2)} ms`;
+
+const server = await h.serve();
+const browser = await h.launch();
+try {
+  // Load time, each in a fresh context with the cache off.
+  const loads = [];
+  let downloaded = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+    await page.goto(server.url);
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    loads.push(await page.evaluate(() => performance.getEntriesByName("launcher-visible")[0].startTime));
+    downloaded = await page.evaluate(() => [location.href, ...performance.getEntriesByType("resource").map(r => r.name)]);
+    await context.close();
+  }
+
+  // Everything the page fetched up to the launcher, as a server sending gzip would send it.
+  let gzipTotal = 0;
+  const files = [];
+  for (const url of downloaded) {
+    const name = new URL(url).pathname.replace(/^\/+/, "") || "index.html";
+    const bytes = fs.readFileSync(path.join(h.siteDir, name));
+    const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
+    gzipTotal += gzipped;
+    files.push(`${name} ${(gzipped / 1024).toFixed(1)} KB`);
+  }
+
+  // The rest in one page: the program's slices are timed from each time it resumes to each
+  // time it hands the browser a turn or waits for a key.
+  const page = await h.open(browser, server.url);
+  await page.evaluate(() => {
+    const hooks = window.icosahedralPage;
+    const bench = window.bench = { slices: [], longTasks: [], keyTimes: [], resumedAt: performance.now() };
+    const timed = name => {
+      const original = hooks[name];
+      hooks[name] = (...args) => {
+        bench.slices.push(performance.now() - bench.resumedAt);
+        return original(...args).then(value => { bench.resumedAt = performance.now(); return value; });
+      };
+    };
+    timed("giveTurn");
+    timed("nextKey");
+    document.addEventListener("keydown", event => bench.keyTimes.push(event.timeStamp), true);
+    new PerformanceObserver(list => bench.longTasks.push(...list.getEntries().map(e => e.duration)))
+      .observe({ type: "longtask" });
+  });
+  await h.toMainMenu(page);
+  await page.evaluate(() => { window.bench.slices = []; window.bench.longTasks = []; });
+
+  // Key press to drawn: option 9 redraws the whole main menu.
+  const latencies = [];
+  for (let i = 0; i < kKeyPresses; ++i) {
+    await page.keyboard.press("9");
+    await h.idle(page);
+    latencies.push(await page.evaluate(() => window.icosahedralPage.lastDrawn - window.bench.keyTimes.at(-1)));
+  }
+
+  await h.type(page, "82\r");
+  await h.waitForText(page, "FOR ALL SUBGROUPS");
+  await h.type(page, "22");
+  await h.waitForText(page, "1) CHOOSE ANOTHER POINT GROUP", 60000);
+  await h.idle(page);
+  const { slices, longTasks } = await page.evaluate(() => window.bench);
+  const printed = await page.$eval("#printer-count", e => e.textContent);
+
+  console.log(`page load to launcher visible (cold cache, ${kLoads} loads): median ${ms(median(loads))}, ` +
+              `worst ${ms(Math.max(...loads))}`);
+  console.log(`downloaded to the launcher: ${(gzipTotal / 1024).toFixed(1)} KB gzip (${files.join(", ")})`);
+  console.log(`key press to screen drawn (${kKeyPresses} presses): median ${ms(median(latencies))}, ` +
+              `worst ${ms(Math.max(...latencies))}`);
+  console.log(`longest program task after start-up, with the all-subgroups coset printout of Ih ` +
+              `(${printed}): ${ms(Math.max(...slices))}; browser tasks over 50 ms: ` +
+              (longTasks.length ? longTasks.map(ms).join(", ") : "none"));
+} finally {
+  await browser.close();
+  await server.close();
+}

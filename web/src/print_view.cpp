@@ -1,0 +1,119 @@
+// The printout viewer of the web page: the printer's paper model turns the bytes of LPT1.PRN
+// into pages, which the page lays out for the browser's own Print or Save as PDF; and the
+// numbered icosahedron in its cube as SVG.
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "print/escp_interpreter.h"
+#include "print/icosahedron_view.h"
+#include "print/page.h"
+
+namespace {
+
+using ico::print::Page;
+using ico::print::Pitch;
+
+void AppendJsonString(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      char escaped[7];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+// The pages as JSON: [{"formLines": 66, "lines": [{"cells": "...", "condensed": false}, ...]}].
+class JsonPages : public ico::print::PageSink {
+ public:
+  void AddPage(const Page& page) override {
+    json_ += json_.size() == 1 ? "" : ",";
+    json_ += "{\"formLines\":" + std::to_string(page.form_lines) + ",\"lines\":[";
+    for (std::size_t i = 0; i < page.lines.size(); ++i) {
+      json_ += i == 0 ? "{\"cells\":" : ",{\"cells\":";
+      AppendJsonString(json_, page.lines[i].cells);
+      json_ += page.lines[i].pitch == Pitch::kCondensed ? ",\"condensed\":true}" : ",\"condensed\":false}";
+    }
+    json_ += "]}";
+  }
+  std::string Finish() { return json_ + "]"; }
+
+ private:
+  std::string json_ = "[";
+};
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+std::string SvgLine(const ico::print::Point2& from, const ico::print::Point2& to, const char* css_class) {
+  return "<line class=\"" + std::string(css_class) + "\" x1=\"" + Number(from.x) + "\" y1=\"" +
+         Number(-from.y) + "\" x2=\"" + Number(to.x) + "\" y2=\"" + Number(-to.y) + "\"/>";
+}
+
+// Drawn in the units of the cube, y pointing up as in the view; the page scales the picture.
+std::string IcosahedronSvg() {
+  using namespace ico::print;
+  const IcosahedronView view = ViewIcosahedron(ObliqueView());
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-2 -2 4 4\" role=\"img\" "
+      "aria-label=\"An icosahedron inscribed in a cube, its twelve vertices numbered\">";
+  for (const Segment& s : view.cube_edges) svg += SvgLine(s.from, s.to, "cube");
+  for (const bool hidden : {true, false}) {  // hidden edges first, so visible ones lie over them
+    for (const ViewEdge& e : view.edges) {
+      if (e.hidden == hidden) {
+        svg += SvgLine(view.vertices[e.a - 1], view.vertices[e.b - 1], hidden ? "hidden" : "edge");
+      }
+    }
+  }
+  // Each number sits just outside its vertex, away from the centre of the drawing.
+  constexpr double kLabelDistance = 0.16;
+  for (std::size_t i = 0; i < view.vertices.size(); ++i) {
+    const Point2 v = view.vertices[i];
+    const double length = std::max(std::hypot(v.x, v.y), 1e-9);
+    svg += "<circle class=\"vertex\" cx=\"" + Number(v.x) + "\" cy=\"" + Number(-v.y) + "\" r=\"0.03\"/>";
+    svg += "<text x=\"" + Number(v.x + kLabelDistance * v.x / length) + "\" y=\"" +
+           Number(-(v.y + kLabelDistance * v.y / length)) + "\">" + std::to_string(i + 1) + "</text>";
+  }
+  return svg + "</svg>";
+}
+
+std::string g_result;  // read by the page right after the call
+
+}  // namespace
+
+extern "C" {
+
+/// The pages printed from `length` bytes of printer stream, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* ico_render_pages(const std::uint8_t* bytes, std::size_t length) {
+  JsonPages pages;
+  ico::print::EscpInterpreter printer(pages);
+  printer.Feed(std::span<const std::uint8_t>(bytes, length));
+  printer.Finish();
+  g_result = pages.Finish();
+  return g_result.c_str();
+}
+
+/// The numbered icosahedron in its cube, as an SVG document.
+EMSCRIPTEN_KEEPALIVE const char* ico_icosahedron_svg() {
+  g_result = IcosahedronSvg();
+  return g_result.c_str();
+}
+
+}  // extern "C"
