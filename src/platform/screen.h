@@ -49,4 +49,8 @@ class Screen : public Output {
   unsigned long long version_ = 0;
 };
 
+/// What a cell shows on a real display: printable ASCII as it is, anything else a blank, so
+/// no byte can upset the 80-column layout or reach the display as a control.
+inline char DisplayedCharacter(char c) { return c >= 32 && c < 127 ? c : ' '; }
+
 }  // namespace ico::platform

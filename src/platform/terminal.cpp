@@ -157,9 +157,6 @@ int NextCode(int timeout_ms) {
   return ch;
 }
 
-// The screen holds ASCII text; anything else would upset the 80-column layout.
-char Printable(char c) { return c >= 32 && c < 127 ? c : ' '; }
-
 bool LargeEnough() {
   int height = 0;
   int width = 0;
@@ -193,7 +190,7 @@ void Render(const Screen& screen) {
     if (!g_drawn) werase(stdscr);
     for (int row = 1; row <= kShownRows; ++row) {
       std::string text = screen.RowText(row);
-      for (char& c : text) c = Printable(c);
+      for (char& c : text) c = DisplayedCharacter(c);
       // The bottom-right cell of an exactly 80 x 24 terminal cannot be written without
       // scrolling; ncurses reports that as an error but has put the character there.
       mvwaddnstr(stdscr, row - 1, 0, text.c_str(), Screen::kColumns);
@@ -384,7 +381,7 @@ void Terminal::Close() {
   while (last > 0 && screen_.RowText(last).find_first_not_of(' ') == std::string::npos) --last;
   for (int row = 1; row <= last; ++row) {
     std::string text = screen_.RowText(row);
-    for (char& c : text) c = Printable(c);
+    for (char& c : text) c = DisplayedCharacter(c);
     text.erase(text.find_last_not_of(' ') + 1);
     std::fputs(text.c_str(), stdout);
     std::fputc('\n', stdout);

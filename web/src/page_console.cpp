@@ -46,9 +46,6 @@ EM_JS(void, ico_beep, (), {
 });
 // clang-format on
 
-// The screen holds ASCII text; anything else would upset the 80-column grid.
-char Printable(char c) { return c >= 32 && c < 127 ? c : ' '; }
-
 platform::Key Translate(int code) {
   if (code == kSpecialKey) return platform::Key::Special();
   return platform::Key::Char(static_cast<char>(code));
@@ -67,7 +64,7 @@ void PageConsole::Show() {
   std::array<char, Screen::kRows * Screen::kColumns> cells;
   for (int row = 1; row <= Screen::kRows; ++row) {
     for (int column = 1; column <= Screen::kColumns; ++column) {
-      cells[(row - 1) * Screen::kColumns + (column - 1)] = Printable(screen_.At(row, column));
+      cells[(row - 1) * Screen::kColumns + (column - 1)] = platform::DisplayedCharacter(screen_.At(row, column));
     }
   }
   ico_draw(cells.data(), Screen::kRows, Screen::kColumns, screen_.Row(), screen_.Column());
