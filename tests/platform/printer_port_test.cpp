@@ -19,6 +19,14 @@
 #include <string>
 #include <thread>
 
+// Pipes, FIFOs, signals and file-size limits are what a printer device is on a POSIX system;
+// the browser build prints into memory and its file system has none of them.
+#ifdef __EMSCRIPTEN__
+#define ICO_SKIP_WITHOUT_POSIX_DEVICES() GTEST_SKIP() << "no printer devices in the browser build"
+#else
+#define ICO_SKIP_WITHOUT_POSIX_DEVICES() static_cast<void>(0)
+#endif
+
 namespace ico::platform {
 namespace {
 
@@ -159,6 +167,7 @@ class FifoReader {
 using std::chrono_literals::operator""s;
 
 TEST_F(FilePortTest, ADeviceThatTakesNoDataTimesOut) {
+  ICO_SKIP_WITHOUT_POSIX_DEVICES();
   const fs::path path = dir_ / "fifo";
   ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
   {
@@ -181,6 +190,7 @@ TEST_F(FilePortTest, ADeviceThatTakesNoDataTimesOut) {
 }
 
 TEST_F(FilePortTest, AReaderThatGoesAwayIsAnIoErrorNotADeadProgram) {
+  ICO_SKIP_WITHOUT_POSIX_DEVICES();
   const fs::path path = dir_ / "fifo";
   ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
   FifoReader reader(path);
@@ -195,6 +205,7 @@ TEST_F(FilePortTest, AReaderThatGoesAwayIsAnIoErrorNotADeadProgram) {
 }
 
 TEST_F(FilePortTest, AFileSizeLimitIsPaperOutNotADeadProgram) {
+  ICO_SKIP_WITHOUT_POSIX_DEVICES();
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   rlimit limited = saved;
@@ -212,6 +223,7 @@ TEST_F(FilePortTest, AFileSizeLimitIsPaperOutNotADeadProgram) {
 // Signals arriving all the time (a terminal being resized) while the port waits for a reader
 // to open the FIFO and then for it to catch up.
 TEST_F(FilePortTest, InterruptedWaitsAreResumed) {
+  ICO_SKIP_WITHOUT_POSIX_DEVICES();
   struct sigaction tick {};
   tick.sa_handler = [](int) {};
   sigemptyset(&tick.sa_mask);  // no SA_RESTART: every blocking call is interrupted
