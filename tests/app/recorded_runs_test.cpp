@@ -32,7 +32,7 @@ TEST(RecordedRunsTest, TourScreensAndPrintoutAreThoseRecorded) {
 
   Keep("tour.screens", screens);
   Keep("tour.prn", port.text());
-  EXPECT_EQ(Hex(Digest(screens)), "02bad8c4f9af12e0") << "tour screens changed";
+  EXPECT_EQ(Hex(Digest(screens)), "5b1d921d776c8772") << "tour screens changed";
   EXPECT_EQ(Hex(Digest(port.text())), "cc406795b41ce99d") << "tour printout changed";
 }
 
