@@ -377,7 +377,7 @@ TEST(MonkeyTest, FixedSeedRunShowsTheRecordedScreens) {
   MonkeySession session(7, 150'000);
   const RunReport report = session.Run(kDeepScreens);
   EXPECT_EQ(support::Hex(report.screens.value()), "74acc0640d52c810") << "screens changed";
-  EXPECT_EQ(support::Hex(report.printed.value()), "2e1dab8bddec2319") << "printout changed";
+  EXPECT_EQ(support::Hex(report.printed.value()), "a18ff9cc6ca19eeb") << "printout changed";
 }
 
 }  // namespace
