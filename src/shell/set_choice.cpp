@@ -171,9 +171,11 @@ struct AdditionalChoice {
 AdditionalChoice ReadAdditionalChoice(shell::Context& ctx, tables::Group group) {
   const int order = ctx.tables.GroupOrder(group);
   for (;;) {
-    const float typed = shell::ReadTypedNumber(ctx);
+    // Only a typed 0 throws the subset away: an empty line or a slip onto the letters, which
+    // spell no number, beeps like any other invalid entry.
+    const std::optional<float> typed = shell::TypedNumber(shell::ReadTypedLine(ctx));
     if (typed == 0.0f) return {.start_over = true, .element = std::nullopt};
-    if (const auto k = shell::MatchWholeNumber(typed, order)) {
+    if (const auto k = shell::MatchWholeNumber(typed.value_or(0.0f), order)) {
       return {.start_over = false, .element = ctx.tables.GroupElement(group, *k)};
     }
     ctx.console.Beep();

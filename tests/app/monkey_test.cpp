@@ -376,8 +376,8 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheScreenTheStackOrTheMemory) {
 TEST(MonkeyTest, FixedSeedRunShowsTheRecordedScreens) {
   MonkeySession session(7, 150'000);
   const RunReport report = session.Run(kDeepScreens);
-  EXPECT_EQ(support::Hex(report.screens.value()), "74acc0640d52c810") << "screens changed";
-  EXPECT_EQ(support::Hex(report.printed.value()), "a18ff9cc6ca19eeb") << "printout changed";
+  EXPECT_EQ(support::Hex(report.screens.value()), "4ae287e68dd4a0c7") << "screens changed";
+  EXPECT_EQ(support::Hex(report.printed.value()), "ec32119447c6f9d2") << "printout changed";
 }
 
 }  // namespace

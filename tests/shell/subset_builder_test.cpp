@@ -80,20 +80,30 @@ TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
                   " press Y for yes or N for no", ""}));
 }
 
-TEST(SubsetBuilderTest, ZeroAtAnAdditionalElementStartsOver) {
-  support::Headless h;
-  // After two elements, letters read as 0 and start over; the second subset is the result.
-  support::Student student(h.console);
-  student.Line("13").Keys("Y").Line("25").Keys("Y").Line("abc").Line("7").Keys("N");
-  EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI), (std::vector<tables::Element>{7}));
-  EXPECT_EQ(h.console.beeps(), 0);
-  const std::size_t two =
-      FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
-  const std::size_t again =
-      FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two);
-  EXPECT_LT(again, h.console.snapshots().size());
-  EXPECT_EQ(support::Rows(h.console.last())[1],
-            "THE ARBITRARY SUBSET CONTAINS THE ELEMENT 3(2 3 7)");
+// Only a typed 0 starts over: an empty RETURN or a slip onto the letters beeps and asks again,
+// keeping the elements chosen so far, where once it read as 0 and threw them away.
+TEST(SubsetBuilderTest, OnlyATypedZeroAtAnAdditionalElementStartsOver) {
+  {
+    support::Headless h;
+    support::Student student(h.console);
+    student.Line("13").Keys("Y").Line("25").Keys("Y").Line("").Line("abc").Line("+").Line("7");
+    student.Keys("N");
+    EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI),
+              (std::vector<tables::Element>{13, 25, 7}));
+    EXPECT_EQ(h.console.beeps(), 3);
+  }
+  for (const std::string zero : {"0", " 0.0", "-0", "0 and more"}) {
+    SCOPED_TRACE(zero);
+    support::Headless h;
+    support::Student student(h.console);
+    student.Line("13").Keys("Y").Line("25").Keys("Y").Line(zero).Line("7").Keys("N");
+    EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI), (std::vector<tables::Element>{7}));
+    EXPECT_EQ(h.console.beeps(), 0);
+    const std::size_t two =
+        FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
+    EXPECT_LT(FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two),
+              h.console.snapshots().size());
+  }
 }
 
 TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
