@@ -376,8 +376,8 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheScreenTheStackOrTheMemory) {
 TEST(MonkeyTest, FixedSeedRunShowsTheRecordedScreens) {
   MonkeySession session(7, 150'000);
   const RunReport report = session.Run(kDeepScreens);
-  EXPECT_EQ(support::Hex(report.screens.value()), "4ae287e68dd4a0c7") << "screens changed";
-  EXPECT_EQ(support::Hex(report.printed.value()), "ec32119447c6f9d2") << "printout changed";
+  EXPECT_EQ(support::Hex(report.screens.value()), "6ff7d6a9e9eccd3a") << "screens changed";
+  EXPECT_EQ(support::Hex(report.printed.value()), "db3c297964f523be") << "printout changed";
 }
 
 }  // namespace

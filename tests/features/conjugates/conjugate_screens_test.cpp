@@ -182,5 +182,36 @@ TEST(ConjugateScreenTest, SubgroupChoiceRefusesNumbersOutsideTheList) {
   EXPECT_EQ(rows[6], "? 2.5");
 }
 
+// A long conjugate pages inside itself before a row would scroll away unread. The normal
+// subgroup 235 of Ih keeps the listing's heading on the first page, and the third conjugate of
+// the tetrahedral subgroup opens the second page with its name and elements, which the page
+// test after each conjugate alone let scroll away, leaving its conjugating elements orphaned.
+TEST(ConjugateScreenTest, ALongConjugatePagesInsideItselfBeforeARowScrollsAway) {
+  struct Case {
+    int entry;
+    std::size_t page;
+    std::vector<std::string> top;
+  };
+  const Case cases[] = {
+      {163,
+       0,
+       {"                  POINT GROUP = 2/M3-5-", "", "                     SUBGROUP = 235"}},
+      {54,
+       1,
+       {"CONJUGATE SUBGROUP: 23(1 4 3/1 2 6/3 8 7/4 5 9)",
+        "ELEMENTS OF CONJUGATE SUBGROUP: 1 2(2 3) 2(4 8) 2(1 5) 3(1 2 6) 3(2)(1 2 6)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Headless h;
+    h.console.Keys("   ");
+    ShowConjugates(h.ctx, tables::Group::kIh, c.entry,
+                   core::ComputeConjugates(h.ctx.tables, tables::Group::kIh, c.entry));
+    EXPECT_EQ(h.console.screen().unseen_rows_lost(), 0);
+    ASSERT_GT(h.console.snapshots().size(), c.page);
+    EXPECT_EQ(support::Top(h.console.snapshots()[c.page], c.top.size()), c.top);
+  }
+}
+
 }  // namespace
 }  // namespace ico::features::conjugates
