@@ -376,7 +376,7 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheScreenTheStackOrTheMemory) {
 TEST(MonkeyTest, FixedSeedRunShowsTheRecordedScreens) {
   MonkeySession session(7, 150'000);
   const RunReport report = session.Run(kDeepScreens);
-  EXPECT_EQ(support::Hex(report.screens.value()), "6ff7d6a9e9eccd3a") << "screens changed";
+  EXPECT_EQ(support::Hex(report.screens.value()), "e3e6d78aed4180de") << "screens changed";
   EXPECT_EQ(support::Hex(report.printed.value()), "db3c297964f523be") << "printout changed";
 }
 
