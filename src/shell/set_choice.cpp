@@ -154,12 +154,22 @@ void WriteAdditionalElementScreen(shell::Context& ctx, tables::Group group,
   screen.LineEnd();
   screen.EmptyLines(2);
   WriteElementChoices(ctx, group, subset);
-  screen.LineEnd();
-  screen.Line("choose the number of the element to be added to the arbitrary subset");
-  screen.Line("                        and press return");
-  screen.LineEnd();
-  screen.Line("or 0 to redefine arbitrary subset");
-  screen.LineEnd();
+  const auto write_closing_lines = [](platform::Screen& out) {
+    out.LineEnd();
+    out.Line("choose the number of the element to be added to the arbitrary subset");
+    out.Line("                        and press return");
+    out.LineEnd();
+    out.Line("or 0 to redefine arbitrary subset");
+    out.LineEnd();
+  };
+  // Six closing lines and the entry's "? " below the list would push its last page, or the
+  // subset line above it, off the top unread: the list then ends its page before them.
+  const bool closing_lines_fit = !WouldScrollUnreadRows(screen, [&](platform::Screen& out) {
+    write_closing_lines(out);
+    out.Text("? ");
+  });
+  if (!closing_lines_fit) PageBreak(ctx, kElementPages);
+  write_closing_lines(screen);
 }
 
 /// What the student typed at an additional element.

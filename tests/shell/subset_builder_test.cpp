@@ -142,5 +142,36 @@ TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
   EXPECT_TRUE(rows[1].starts_with(" THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 3(2)(4 5 9) "));
 }
 
+// The six closing lines and the "? " no longer push the list's last page up: the list ends
+// its page before them when they would not fit. Once, with {1, ..., 11} in Ih the row holding
+// elements 58 to 65 (the inversion 61 among them) was never shown, and in I with 19 to 24
+// elements chosen the first row of the subset line scrolled away.
+TEST(SubsetBuilderTest, ClosingLinesBelowTheListScrollNothingAwayUnread) {
+  struct Case {
+    tables::Group group;
+    int size;
+    std::string shown;  // on a screen of the last additional element, at a key wait
+  };
+  const std::string subset_line = " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 1 2(4 5) 2(3 8)";
+  std::vector<Case> cases = {{tables::Group::kIh, 11, " 61 ) 1- "}};
+  for (int size = 19; size <= 24; ++size) cases.push_back({tables::Group::kI, size, subset_line});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    support::Headless h;
+    {
+      support::Student student(h.console);
+      for (int k = 1; k <= c.size; ++k) student.Line(std::to_string(k)).Keys("Y");
+      EXPECT_THROW(BuildArbitrarySubset(h.ctx, c.group), platform::ScriptExhausted);
+    }
+    EXPECT_EQ(h.console.screen().unseen_rows_lost(), 0);
+    std::size_t last_question = 0;
+    for (std::size_t i = 0; i < h.console.snapshots().size(); ++i) {
+      if (ShowsText(h.console.snapshots()[i], "DO YOU WISH")) last_question = i;
+    }
+    EXPECT_LT(FindSnapshot(h.console, c.shown, last_question + 1), h.console.snapshots().size());
+    EXPECT_EQ(h.console.last().Trimmed(h.console.last().cursor_row), "?");
+  }
+}
+
 }  // namespace
 }  // namespace ico::shell
