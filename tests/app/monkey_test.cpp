@@ -1,6 +1,6 @@
 // A long run of random keys through the whole program: whatever a student types, the screen
-// keeps its cursor and its last row, nothing but the end of the script stops the program, and
-// neither the stack nor the memory grows with the length of the session.
+// keeps its cursor and its last row, no row scrolls away unread, nothing but the end of the script
+// stops the program, and neither the stack nor the memory grows with the length of the session.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -281,6 +281,10 @@ class MonkeySession {
                std::to_string(row));
         }
       }
+    }
+    if (screen.unseen_rows_lost() > 0) {
+      Fail("a row scrolled off the top before the student saw it: '" +
+           screen.last_unseen_row_lost() + "'");
     }
     if (spread > kStackBandBytes) Fail("stack grew by " + std::to_string(spread) + " bytes");
     if (++waits_ % 4096 == 0) CheckMemory();
