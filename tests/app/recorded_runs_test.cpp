@@ -24,9 +24,8 @@ TEST(RecordedRunsTest, TourScreensAndPrintoutAreThoseRecorded) {
   bench::LoadTourScript(console);
   std::string screens;
   int wait = 0;
-  console.OnWait([&](const platform::Screen& screen) {
-    screens += WaitRecord(console, screen, ++wait);
-  });
+  console.OnWait(
+      [&](const platform::Screen& screen) { screens += WaitRecord(console, screen, ++wait); });
   EXPECT_EQ(RunProgram(console, port, ICO_DATA_DIR "/MTABLE.DTA"), shell::Ending::kQuit);
   screens += "end\n" + std::string(console.screen().RowText(18)) + "|\n";
 
