@@ -48,23 +48,43 @@ void Printer::Raw(std::initializer_list<std::uint8_t> codes) {
 
 void Printer::FormFeed() { ControlLine({control::kFormFeed}); }
 
+void Printer::SetPageLength(int lines) {
+  ControlLine({control::kEscape, control::kPageLength, static_cast<std::uint8_t>(lines)});
+  page_length_ = lines;
+}
+
+void Printer::SetPerforationSkip(int lines) {
+  ControlLine({control::kEscape, control::kSkipOver, static_cast<std::uint8_t>(lines)});
+  perforation_skip_ = lines;
+}
+
+void Printer::CancelPerforationSkip() {
+  ControlLine({control::kEscape, control::kNoSkipOver});
+  perforation_skip_ = 0;
+}
+
+void Printer::Reset() {
+  ControlLine({control::kEscape, control::kReset});
+  page_length_ = kLinesPerPage;
+  perforation_skip_ = 0;
+}
+
 void Printer::Send(std::string_view bytes) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   port_.Write(std::span<const std::uint8_t>(data, bytes.size()));
 }
 
 void PrinterSetupCondensed(Printer& printer, int perforation_skip) {
-  printer.ControlLine({control::kEscape, control::kPageLength, kLinesPerPage});
-  printer.ControlLine(
-      {control::kEscape, control::kSkipOver, static_cast<std::uint8_t>(perforation_skip)});
+  printer.SetPageLength(kLinesPerPage);
+  printer.SetPerforationSkip(perforation_skip);
   printer.SetWidth(kCondensedWidth);
   printer.ControlLine({control::kEscape, control::kShiftIn});
 }
 
 void PrinterSetupNormal(Printer& printer) {
   printer.SetWidth(kNormalWidth);
-  printer.ControlLine({control::kEscape, control::kReset});
-  printer.ControlLine({control::kEscape, control::kSkipOver, kPerforationSkip});
+  printer.Reset();
+  printer.SetPerforationSkip(kPerforationSkip);
 }
 
 }  // namespace ico::platform

@@ -12,12 +12,13 @@ namespace ico::platform {
 /// The printer's control bytes and the paper they set up.
 namespace control {
 inline constexpr std::uint8_t kEscape = 27;
-inline constexpr std::uint8_t kShiftIn = 15;   // ESC SI: condensed print
+inline constexpr std::uint8_t kShiftIn = 15;  // ESC SI: condensed print
 inline constexpr std::uint8_t kFormFeed = 12;
 inline constexpr std::uint8_t kTab = 9;
 inline constexpr std::uint8_t kPageLength = 'C';  // ESC C n: n lines a page
 inline constexpr std::uint8_t kSkipOver = 'N';    // ESC N n: skip n lines over the perforation
 inline constexpr std::uint8_t kReset = '@';       // ESC @: printer reset
+inline constexpr std::uint8_t kNoSkipOver = 'O';  // ESC O: cancel the skip over the perforation
 inline constexpr std::uint8_t kTabStops = 'D';    // ESC D n1 n2 ... NUL: set the tab stops
 }  // namespace control
 
@@ -50,12 +51,26 @@ class Printer : public Output {
   int width() const { return width_; }
   int column() const { return column_; }
 
+  /// The paper set-up, each sent as a control line and remembered, so that a printout can
+  /// tell how many lines a page holds and put back what it changes.
+  void SetPageLength(int lines);
+  void SetPerforationSkip(int lines);
+  void CancelPerforationSkip();
+  /// ESC @: the printer's power-on state, 66-line pages without a skip.
+  void Reset();
+  int page_length() const { return page_length_; }
+  int perforation_skip() const { return perforation_skip_; }
+  /// The lines a page holds above the skip over the perforation.
+  int PrintableLines() const { return page_length_ - perforation_skip_; }
+
  private:
   void Send(std::string_view bytes);
 
   PrinterPort& port_;
   int width_ = kNormalWidth;
   int column_ = 0;
+  int page_length_ = kLinesPerPage;
+  int perforation_skip_ = 0;
 };
 
 /// Page length 66, a skip over the perforation (10 lines unless said), width 136, condensed.

@@ -10,6 +10,7 @@ Screen::Screen() { Clear(); }
 
 void Screen::Clear() {
   for (auto& row : cells_) row.fill(' ');
+  unseen_.fill(false);
   row_ = 1;
   column_ = 1;
   ++version_;
@@ -51,6 +52,7 @@ void Screen::EraseBack() {
     return;
   }
   cells_[row_ - 1][column_ - 1] = ' ';
+  unseen_[row_ - 1] = true;
   ++version_;
 }
 
@@ -61,6 +63,7 @@ std::string Screen::RowText(int row) const {
 
 void Screen::Put(char c) {
   cells_[row_ - 1][column_ - 1] = c;
+  unseen_[row_ - 1] = true;
   ++version_;
   // The cursor never rests beyond column 80: the row changes as the last cell is written.
   if (++column_ > kColumns) NewLine();
@@ -74,8 +77,15 @@ void Screen::NewLine() {
     ++row_;
     return;
   }
+  const auto& top = cells_.front();
+  if (unseen_.front() && std::any_of(top.begin(), top.end(), [](char c) { return c != ' '; })) {
+    ++unseen_rows_lost_;
+    last_unseen_row_lost_.assign(top.begin(), top.end());
+  }
   std::move(cells_.begin() + 1, cells_.begin() + kScrollRows, cells_.begin());
   cells_[kScrollRows - 1].fill(' ');
+  std::move(unseen_.begin() + 1, unseen_.begin() + kScrollRows, unseen_.begin());
+  unseen_[kScrollRows - 1] = false;
   row_ = kScrollRows;
 }
 

@@ -39,11 +39,21 @@ class Screen : public Output {
   /// Counts every change, so a backend can skip redrawing an unchanged screen.
   unsigned long long version() const { return version_; }
 
+  /// The student has the screen in front of them (a key wait): every row counts as seen.
+  void MarkSeen() { unseen_.fill(false); }
+  /// Non-blank rows that scrolled off the top with something written on them since the last
+  /// MarkSeen, and the text of the last of them: output the student never had a chance to read.
+  long unseen_rows_lost() const { return unseen_rows_lost_; }
+  const std::string& last_unseen_row_lost() const { return last_unseen_row_lost_; }
+
  private:
   void Put(char c);
   void NewLine();
 
   std::array<std::array<char, kColumns>, kRows> cells_{};
+  std::array<bool, kRows> unseen_{};  // written to since the last MarkSeen
+  long unseen_rows_lost_ = 0;
+  std::string last_unseen_row_lost_;
   int row_ = 1;
   int column_ = 1;
   unsigned long long version_ = 0;

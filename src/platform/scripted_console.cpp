@@ -40,6 +40,7 @@ Key ScriptedConsole::WaitKey() {
     snapshot.cursor_column = screen_.Column();
     snapshots_.push_back(std::move(snapshot));
   }
+  screen_.MarkSeen();
   if (script_.empty()) throw ScriptExhausted();
   const Key key = script_.front().key;
   script_.pop_front();

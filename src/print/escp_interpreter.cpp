@@ -41,8 +41,7 @@ void EscpInterpreter::Finish() {
 
 void EscpInterpreter::Byte(std::uint8_t byte) {
   switch (state_) {
-    case State::kText:
-      break;
+    case State::kText: break;
     case State::kEscape:
       state_ = State::kText;
       Escape(byte);
@@ -117,6 +116,7 @@ void EscpInterpreter::Escape(std::uint8_t code) {
       return;
     case 'C': state_ = State::kPageLength; return;
     case 'N': state_ = State::kSkip; return;
+    case 'O': skip_lines_ = 0; return;
     case 'D':
       tab_stops_.clear();
       state_ = State::kTabStops;
@@ -200,7 +200,8 @@ void EscpInterpreter::PowerOnState() {
   skip_lines_ = 0;
   pitch_ = Pitch::kPica;
   tab_stops_.clear();
-  for (int stop = kDefaultTabPitch; stop < LineColumns(Pitch::kCondensed); stop += kDefaultTabPitch) {
+  for (int stop = kDefaultTabPitch; stop < LineColumns(Pitch::kCondensed);
+       stop += kDefaultTabPitch) {
     tab_stops_.push_back(stop);
   }
 }

@@ -9,7 +9,7 @@
 namespace ico::print {
 
 /// The paper side of a 9-pin Epson-style printer: takes the raw byte stream in pieces and hands
-/// each finished page to the sink. It understands ESC @, ESC C n, ESC N n, SI, ESC SI, DC2,
+/// each finished page to the sink. It understands ESC @, ESC C n, ESC N n, ESC O, SI, ESC SI, DC2,
 /// ESC D ... NUL, HT, CR, LF and FF; every other control code is skipped and counted.
 /// Pages are numbered from 1; a page length (ESC C) or a reset (ESC @) opens a new printout,
 /// and pages before the first of them form the first printout.

@@ -34,19 +34,21 @@ std::string NumberPrefix(std::string_view text) {
 
 }  // namespace
 
-float ParseTypedNumber(std::string_view line) {
+std::optional<float> TypedNumber(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\n')) ++i;
   bool negative = false;
   if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
   const std::string number = NumberPrefix(line.substr(i));
-  if (number.empty()) return 0.0f;
+  if (number.empty()) return std::nullopt;
   // The value ignores the locale: a decimal point is a point whatever the terminal says.
   const float single = static_cast<float>(tables::DecimalValue(number));
   return negative ? -single : single;
 }
 
-float ReadTypedNumber(Context& ctx) {
+float ParseTypedNumber(std::string_view line) { return TypedNumber(line).value_or(0.0f); }
+
+std::string ReadTypedLine(Context& ctx) {
   platform::Screen& screen = ctx.screen();
   screen.Text("? ");
   std::string line;
@@ -88,8 +90,10 @@ float ReadTypedNumber(Context& ctx) {
     screen.Text(std::string_view(&shown, 1));
   }
   screen.LineEnd();
-  return ParseTypedNumber(line);
+  return line;
 }
+
+float ReadTypedNumber(Context& ctx) { return ParseTypedNumber(ReadTypedLine(ctx)); }
 
 std::optional<int> MatchWholeNumber(float value, int n) {
   // Equal to one of 1..n as a single-precision number: whole and in range. NaN fails both.

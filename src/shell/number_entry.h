@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/context.h"
@@ -12,11 +13,17 @@ inline constexpr std::size_t kTypedLineCapacity = 255;
 
 /// The number that the leading characters of `line` spell: blanks, tabs and line feeds
 /// skipped, an optional sign, digits with an optional decimal point, an optional exponent
-/// (E or D, either case, optional sign). 0 when the line does not begin with a number.
+/// (E or D, either case, optional sign). nullopt when the line does not begin with a number.
+std::optional<float> TypedNumber(std::string_view line);
+
+/// TypedNumber, with 0 for a line that does not begin with a number.
 float ParseTypedNumber(std::string_view line);
 
 /// Writes "? ", reads a line with echo (Backspace edits, RETURN ends the line and the row)
-/// and returns ParseTypedNumber of it.
+/// and returns it as typed.
+std::string ReadTypedLine(Context& ctx);
+
+/// ParseTypedNumber of the line ReadTypedLine reads.
 float ReadTypedNumber(Context& ctx);
 
 /// The whole number 1..n equal to `value` as a single-precision number, if any.

@@ -154,12 +154,22 @@ void WriteAdditionalElementScreen(shell::Context& ctx, tables::Group group,
   screen.LineEnd();
   screen.EmptyLines(2);
   WriteElementChoices(ctx, group, subset);
-  screen.LineEnd();
-  screen.Line("choose the number of the element to be added to the arbitrary subset");
-  screen.Line("                        and press return");
-  screen.LineEnd();
-  screen.Line("or 0 to redefine arbitrary subset");
-  screen.LineEnd();
+  const auto write_closing_lines = [](platform::Screen& out) {
+    out.LineEnd();
+    out.Line("choose the number of the element to be added to the arbitrary subset");
+    out.Line("                        and press return");
+    out.LineEnd();
+    out.Line("or 0 to redefine arbitrary subset");
+    out.LineEnd();
+  };
+  // Six closing lines and the entry's "? " below the list would push its last page, or the
+  // subset line above it, off the top unread: the list then ends its page before them.
+  const bool closing_lines_fit = !WouldScrollUnreadRows(screen, [&](platform::Screen& out) {
+    write_closing_lines(out);
+    out.Text("? ");
+  });
+  if (!closing_lines_fit) PageBreak(ctx, kElementPages);
+  write_closing_lines(screen);
 }
 
 /// What the student typed at an additional element.
@@ -171,9 +181,11 @@ struct AdditionalChoice {
 AdditionalChoice ReadAdditionalChoice(shell::Context& ctx, tables::Group group) {
   const int order = ctx.tables.GroupOrder(group);
   for (;;) {
-    const float typed = shell::ReadTypedNumber(ctx);
+    // Only a typed 0 throws the subset away: an empty line or a slip onto the letters, which
+    // spell no number, beeps like any other invalid entry.
+    const std::optional<float> typed = shell::TypedNumber(shell::ReadTypedLine(ctx));
     if (typed == 0.0f) return {.start_over = true, .element = std::nullopt};
-    if (const auto k = shell::MatchWholeNumber(typed, order)) {
+    if (const auto k = shell::MatchWholeNumber(typed.value_or(0.0f), order)) {
       return {.start_over = false, .element = ctx.tables.GroupElement(group, *k)};
     }
     ctx.console.Beep();

@@ -153,13 +153,21 @@ void WriteLines(platform::Output& out, const std::vector<ReportLine>& lines) {
 void ShowReport(Context& ctx, const ReportForm& form, std::span<const tables::Element> listed) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
-  screen.LineEnd();
-  WriteLines(screen, form.screen_heading);
-  screen.EmptyLines(2);
-  screen.Text(form.list_title);
-  WriteSymbols(screen, ctx.names(), listed, " ");
-  screen.EmptyLines(form.screen_line_ends);
-  screen.Text(kPressAnyKey);
+  // A whole-group result lists every element: the report pages where it would otherwise scroll
+  // its heading away, and ends its last page before a closing part that would not fit.
+  const PageSettings pages{.prompt = kPressAnyKey};
+  ScrollGuard guarded(ctx, pages);
+  guarded.LineEnd();
+  WriteLines(guarded, form.screen_heading);
+  guarded.EmptyLines(2);
+  guarded.Text(form.list_title);
+  WriteSymbols(guarded, ctx.names(), listed, " ");
+  const auto write_end = [&form](platform::Screen& out) {
+    out.EmptyLines(form.screen_line_ends);
+    out.Text(kPressAnyKey);
+  };
+  if (WouldScrollUnreadRows(screen, write_end)) PageBreak(ctx, pages);
+  write_end(screen);
   WaitAnyKey(ctx);
 }
 

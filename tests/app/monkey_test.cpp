@@ -1,6 +1,6 @@
 // A long run of random keys through the whole program: whatever a student types, the screen
-// keeps its cursor and its last row, nothing but the end of the script stops the program, and
-// neither the stack nor the memory grows with the length of the session.
+// keeps its cursor and its last row, no row scrolls away unread, nothing but the end of the script
+// stops the program, and neither the stack nor the memory grows with the length of the session.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -282,6 +282,10 @@ class MonkeySession {
         }
       }
     }
+    if (screen.unseen_rows_lost() > 0) {
+      Fail("a row scrolled off the top before the student saw it: '" +
+           screen.last_unseen_row_lost() + "'");
+    }
     if (spread > kStackBandBytes) Fail("stack grew by " + std::to_string(spread) + " bytes");
     if (++waits_ % 4096 == 0) CheckMemory();
     for (const std::string& text : *watched_) {
@@ -376,8 +380,8 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheScreenTheStackOrTheMemory) {
 TEST(MonkeyTest, FixedSeedRunShowsTheRecordedScreens) {
   MonkeySession session(7, 150'000);
   const RunReport report = session.Run(kDeepScreens);
-  EXPECT_EQ(support::Hex(report.screens.value()), "845da2cc754616ce") << "screens changed";
-  EXPECT_EQ(support::Hex(report.printed.value()), "2e1dab8bddec2319") << "printout changed";
+  EXPECT_EQ(support::Hex(report.screens.value()), "bbd1369910260d40") << "screens changed";
+  EXPECT_EQ(support::Hex(report.printed.value()), "db3c297964f523be") << "printout changed";
 }
 
 }  // namespace

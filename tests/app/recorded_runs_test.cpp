@@ -36,7 +36,7 @@ TEST(RecordedRunsTest, TourScreensAndPrintoutAreThoseRecorded) {
   EXPECT_EQ(waits_with_row_25, 0) << "row 25 was written";
   Keep("tour.screens", screens);
   Keep("tour.prn", port.text());
-  EXPECT_EQ(Hex(Digest(screens)), "9f22801e7e936a26") << "tour screens changed";
+  EXPECT_EQ(Hex(Digest(screens)), "5b1d921d776c8772") << "tour screens changed";
   EXPECT_EQ(Hex(Digest(port.text())), "cc406795b41ce99d") << "tour printout changed";
 }
 

@@ -11,7 +11,7 @@ namespace {
 TEST(ScriptedConsoleTest, WaitKeyTakesScriptedKeysInOrderThenThrows) {
   ScriptedConsole console;
   console.Keys("a1").Line("13").Special().Keys("M");
-  const Key expected[] = {Key::Char('a'), Key::Char('1'), Key::Char('1'), Key::Char('3'),
+  const Key expected[] = {Key::Char('a'),     Key::Char('1'), Key::Char('1'), Key::Char('3'),
                           Key::Char(kReturn), Key::Special(), Key::Char('M')};
   for (const Key& key : expected) EXPECT_EQ(console.WaitKey(), key);
   EXPECT_EQ(console.keys_left(), 0U);
@@ -66,6 +66,36 @@ TEST(ScriptedConsoleTest, TheWaitHookSeesEachWaitAndSnapshotsCanBeSwitchedOff) {
   console.WaitKey();
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "3"}));
   EXPECT_TRUE(console.snapshots().empty());
+}
+
+// A row counts as lost only when it scrolls off with writing on it that no key wait showed:
+// blank rows, rows shown at a wait and cleared screens lose nothing.
+TEST(ScriptedConsoleTest, RowsScrolledOffUnseenAreCountedAndSeenOrBlankOnesAreNot) {
+  ScriptedConsole console;
+  console.Keys("x");
+  Screen& screen = console.screen();
+  screen.LineEnd();  // row 1 stays blank
+  screen.Line("shown at a wait");
+  screen.Line("written after it");
+  for (int row = 4; row < 24; ++row) screen.LineEnd();
+  EXPECT_EQ(screen.Row(), 24);
+  screen.LineEnd();  // the blank row 1 goes
+  EXPECT_EQ(screen.unseen_rows_lost(), 0);
+
+  console.WaitKey();
+  screen.LineEnd();  // "shown at a wait" goes, seen
+  EXPECT_EQ(screen.unseen_rows_lost(), 0);
+  screen.Text("more");  // row 24, after the wait
+  for (int i = 0; i < 23; ++i) screen.LineEnd();
+  EXPECT_EQ(screen.unseen_rows_lost(), 0);
+  screen.LineEnd();  // "more" goes, never shown
+  EXPECT_EQ(screen.unseen_rows_lost(), 1);
+  EXPECT_EQ(screen.last_unseen_row_lost().substr(0, 4), "more");
+
+  screen.Text("cleared away");
+  screen.Clear();
+  for (int i = 0; i < 30; ++i) screen.LineEnd();
+  EXPECT_EQ(screen.unseen_rows_lost(), 1);
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST(EscpInterpreterTest, APageEndsWhenThePageLengthLessTheSkipIsFull) {
       {"power-on form of 66 lines", "", 66, 66},
       {"length 10, skip 3", "\x1b" "C\x0a\r\n\x1bN\x03\r\n", 7, 5},
       {"setting the length cancels the skip", "\x1bN\x03\r\n\x1b" "C\x0a\r\n", 10, 9},
+      {"ESC O cancels the skip", "\x1b" "C\x0a\r\n\x1bN\x03\r\n\x1bO\r\n", 10, 7},
       {"length 2 inches", std::string("\x1b" "C\x00\x02\r\n", 6), 12, 11},
       {"a skip as long as the page is ignored", "\x1b" "C\x0a\r\n\x1bN\x0a\r\n", 10, 8},
       {"the program's condensed set-up", "\x1b" "CB\r\n\x1bN\x0a\r\n\x1b\x0f\r\n", 56, 53},

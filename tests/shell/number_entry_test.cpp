@@ -28,6 +28,13 @@ TEST(NumberEntryTest, ReadsTheNumberItsLeadingCharactersSpell) {
     EXPECT_EQ(ParseTypedNumber(c.line), c.value);
   }
   EXPECT_TRUE(std::isinf(ParseTypedNumber("1e999")));
+  // A line that spells no number reads as 0, yet stays apart from a typed 0.
+  for (const std::string none : {"", "abc", "-", ".", "--1", "inf"}) {
+    EXPECT_EQ(TypedNumber(none), std::nullopt) << none;
+  }
+  for (const std::string zero : {"0", "-0", "0.0", "1e-999"}) {
+    EXPECT_EQ(TypedNumber(zero), 0.0f) << zero;
+  }
 }
 
 TEST(NumberEntryTest, AcceptsOnlyTheWholeNumbersOffered) {

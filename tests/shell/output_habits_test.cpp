@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/headless.h"
 
 namespace ico::shell {
@@ -53,6 +55,30 @@ TEST(PagePromptTest, NewPagesCanStartBelowEmptyLines) {
   h.ctx.screen().Locate(23, 1);
   PagePrompt(h.ctx, {.row_limit = 23, .empty_lines_after_clear = 1});
   EXPECT_EQ(h.ctx.screen().Row(), 2);
+}
+
+// The guard leaves a listing that stays on the screen exactly as written, and pages a longer
+// one at the last row from which its prompt still fits, so no written row scrolls away unread.
+TEST(ScrollGuardTest, PagesOnlyWhereARowWouldOtherwiseScrollAwayUnread) {
+  for (const int lines : {22, 23, 40}) {
+    SCOPED_TRACE(lines);
+    support::Headless h;
+    h.console.Keys("xx");
+    ScrollGuard guarded(h.ctx, {});
+    for (int i = 1; i <= lines; ++i) guarded.Line("line " + std::to_string(i));
+    EXPECT_EQ(h.console.screen().unseen_rows_lost(), 0);
+    const auto& shots = h.console.snapshots();
+    if (lines == 22) {
+      EXPECT_TRUE(shots.empty());
+      EXPECT_EQ(h.console.screen().RowText(22).substr(0, 8), "line 22 ");
+      continue;
+    }
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].Trimmed(1), "line 1");
+    EXPECT_EQ(shots[0].Trimmed(22), "line 22");
+    EXPECT_EQ(shots[0].Trimmed(23), "press any key to continue");
+    EXPECT_EQ(h.console.screen().RowText(1).substr(0, 8), "line 23 ");
+  }
 }
 
 }  // namespace

@@ -80,20 +80,30 @@ TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
                   " press Y for yes or N for no", ""}));
 }
 
-TEST(SubsetBuilderTest, ZeroAtAnAdditionalElementStartsOver) {
-  support::Headless h;
-  // After two elements, letters read as 0 and start over; the second subset is the result.
-  support::Student student(h.console);
-  student.Line("13").Keys("Y").Line("25").Keys("Y").Line("abc").Line("7").Keys("N");
-  EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI), (std::vector<tables::Element>{7}));
-  EXPECT_EQ(h.console.beeps(), 0);
-  const std::size_t two =
-      FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
-  const std::size_t again =
-      FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two);
-  EXPECT_LT(again, h.console.snapshots().size());
-  EXPECT_EQ(support::Rows(h.console.last())[1],
-            "THE ARBITRARY SUBSET CONTAINS THE ELEMENT 3(2 3 7)");
+// Only a typed 0 starts over: an empty RETURN or a slip onto the letters beeps and asks again,
+// keeping the elements chosen so far, where once it read as 0 and threw them away.
+TEST(SubsetBuilderTest, OnlyATypedZeroAtAnAdditionalElementStartsOver) {
+  {
+    support::Headless h;
+    support::Student student(h.console);
+    student.Line("13").Keys("Y").Line("25").Keys("Y").Line("").Line("abc").Line("+").Line("7");
+    student.Keys("N");
+    EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI),
+              (std::vector<tables::Element>{13, 25, 7}));
+    EXPECT_EQ(h.console.beeps(), 3);
+  }
+  for (const std::string zero : {"0", " 0.0", "-0", "0 and more"}) {
+    SCOPED_TRACE(zero);
+    support::Headless h;
+    support::Student student(h.console);
+    student.Line("13").Keys("Y").Line("25").Keys("Y").Line(zero).Line("7").Keys("N");
+    EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI), (std::vector<tables::Element>{7}));
+    EXPECT_EQ(h.console.beeps(), 0);
+    const std::size_t two =
+        FindSnapshot(h.console, " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 5(1-12) 5(2)(1-12)");
+    EXPECT_LT(FindSnapshot(h.console, "CHOOSE AN ELEMENT OF THE POINT GROUP 235", two),
+              h.console.snapshots().size());
+  }
 }
 
 TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
@@ -130,6 +140,37 @@ TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
   ASSERT_FALSE(rows.empty()) << "no step lists nothing";
   // The subset line lists the elements in the order of entry, 60 first.
   EXPECT_TRUE(rows[1].starts_with(" THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 3(2)(4 5 9) "));
+}
+
+// The six closing lines and the "? " no longer push the list's last page up: the list ends
+// its page before them when they would not fit. Once, with {1, ..., 11} in Ih the row holding
+// elements 58 to 65 (the inversion 61 among them) was never shown, and in I with 19 to 24
+// elements chosen the first row of the subset line scrolled away.
+TEST(SubsetBuilderTest, ClosingLinesBelowTheListScrollNothingAwayUnread) {
+  struct Case {
+    tables::Group group;
+    int size;
+    std::string shown;  // on a screen of the last additional element, at a key wait
+  };
+  const std::string subset_line = " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS 1 2(4 5) 2(3 8)";
+  std::vector<Case> cases = {{tables::Group::kIh, 11, " 61 ) 1- "}};
+  for (int size = 19; size <= 24; ++size) cases.push_back({tables::Group::kI, size, subset_line});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    support::Headless h;
+    {
+      support::Student student(h.console);
+      for (int k = 1; k <= c.size; ++k) student.Line(std::to_string(k)).Keys("Y");
+      EXPECT_THROW(BuildArbitrarySubset(h.ctx, c.group), platform::ScriptExhausted);
+    }
+    EXPECT_EQ(h.console.screen().unseen_rows_lost(), 0);
+    std::size_t last_question = 0;
+    for (std::size_t i = 0; i < h.console.snapshots().size(); ++i) {
+      if (ShowsText(h.console.snapshots()[i], "DO YOU WISH")) last_question = i;
+    }
+    EXPECT_LT(FindSnapshot(h.console, c.shown, last_question + 1), h.console.snapshots().size());
+    EXPECT_EQ(h.console.last().Trimmed(h.console.last().cursor_row), "?");
+  }
 }
 
 }  // namespace

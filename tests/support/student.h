@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class Student {
   }
   /// How many pages were turned.
   int pages_turned() const { return pages_turned_; }
+  /// Something more to look at in every screen the student waits on, before answering it.
+  void Watch(std::function<void(const platform::Screen&)> watcher) {
+    watcher_ = std::move(watcher);
+  }
 
  private:
   struct Choice {
@@ -39,13 +44,15 @@ class Student {
     std::string text;
   };
 
-  // A page prompt ends its line, so the cursor stands at the start of the row below it. A
-  // report's own prompt, written without a line end, counts too when it stands on the last
-  // scrolling row.
+  // A page prompt ends its line, so the cursor stands at the start of the row below it; in a
+  // list that pages without ending its line first the prompt follows the last item. A report's
+  // own prompt, written without a line end, counts too when it stands on the last scrolling row.
   static bool IsPagePrompt(const platform::Screen& screen) {
     constexpr std::string_view kPrompt = "press any key to continue";
     if (screen.Column() == 1 && screen.Row() > 1) {
-      return screen.RowText(screen.Row() - 1).starts_with(kPrompt);
+      std::string above = screen.RowText(screen.Row() - 1);
+      above.erase(above.find_last_not_of(' ') + 1);
+      return above.starts_with(kPrompt) || above.ends_with(" " + std::string(kPrompt));
     }
     return screen.Row() == platform::Screen::kScrollRows &&
            screen.Column() == static_cast<int>(kPrompt.size()) + 1 &&
@@ -53,6 +60,7 @@ class Student {
   }
 
   void Respond(const platform::Screen& screen) {
+    if (watcher_) watcher_(screen);
     if (console_.keys_left() > 0) return;
     if (IsPagePrompt(screen)) {
       console_.Keys(" ");
@@ -71,6 +79,7 @@ class Student {
 
   platform::ScriptedConsole& console_;
   std::deque<Choice> choices_;
+  std::function<void(const platform::Screen&)> watcher_;
   int pages_turned_ = 0;
 };
 

@@ -82,7 +82,10 @@ void ShowConjugates(shell::Context& ctx, tables::Group group, int entry,
   screen.Line(std::string(72, '-'));
   screen.LineEnd();
 
-  WriteConjugates(screen, ctx.names(), work, kScreenLabels,
+  // The page test after each conjugate comes too late for a long one, whose lists would
+  // scroll its own name and the listing's heading away; the guard pages inside it first.
+  shell::ScrollGuard guarded(ctx, kScreenPage);
+  WriteConjugates(guarded, ctx.names(), work, kScreenLabels,
                   [&ctx] { shell::PagePrompt(ctx, kScreenPage); });
 
   screen.EmptyLines(2);

@@ -14,8 +14,10 @@ int ChooseSubgroupToConjugate(shell::Context& ctx, tables::Group group) {
           " WHOSE CONJUGATE SUBGROUPS YOU",
       "                          WANT TO DETERMINE",
   };
-  return shell::ChooseSubgroup(ctx, heading, group,
-                               {.page = {.row_limit = 23, .line_end_first = true}});
+  // Paging at row 21 as the other subgroup lists do leaves room for the line end, the prompt
+  // and its line end even when an item has just started a new row; deeper, the prompt's line
+  // end would scroll the page's first row away before the key is read.
+  return shell::ChooseSubgroup(ctx, heading, group, shell::NumberedListSettings{});
 }
 
 }  // namespace ico::features::conjugates

@@ -42,7 +42,7 @@ TableTexts TextsOfIh() {
   texts.empty_lines_before_layout = 3;
   texts.layout_heading = " THE MULTIPLICATION TABLE OF 2/M3-5- (Ih) IS PRINTED OUT IN 18 PAGES";
   texts.readiness_heading =
-      " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih) (I)";
+      " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih)";
   texts.readiness_last_line =
       "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)";
   texts.printing_notice = "   PRINTING OUT MULTIPLICATION TABLE OF 2/M3-5- (Ih)";

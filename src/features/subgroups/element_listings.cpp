@@ -95,8 +95,12 @@ shell::ListingEnd ListElementsOfAllSubgroups(shell::Context& ctx) {
     printer.LineEnd();
     WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
     printer.EmptyLines(2);
-    // A key typed while this subgroup printed ends the printout without a form feed.
-    if (shell::PollKey(ctx)) return shell::ListingEnd::kMainMenu;
+    // A key typed while this subgroup printed ends the printout; its page is ended all the
+    // same, so the next printout starts on a fresh sheet.
+    if (shell::PollKey(ctx)) {
+      printer.FormFeed();
+      return shell::ListingEnd::kMainMenu;
+    }
   }
   printer.FormFeed();
   return shell::ListingEnd::kGoOn;

@@ -34,8 +34,12 @@ shell::ListingEnd ListNamesOfBothGroups(shell::Context& ctx) {
   platform::PrinterSetupCondensed(ctx.printer);
   for (const tables::Group group : tables::kGroups) {
     SubgroupListPrinter(ctx, group);
-    // A key typed while this block printed ends the printout without a form feed.
-    if (shell::PollKey(ctx)) return shell::ListingEnd::kMainMenu;
+    // A key typed while this block printed ends the printout; its page is ended all the
+    // same, so the next printout starts on a fresh sheet.
+    if (shell::PollKey(ctx)) {
+      ctx.printer.FormFeed();
+      return shell::ListingEnd::kMainMenu;
+    }
   }
   ctx.printer.FormFeed();
   return shell::ListingEnd::kGoOn;

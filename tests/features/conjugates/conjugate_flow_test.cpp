@@ -57,8 +57,7 @@ TEST(ConjugateFlowTest, ClosingMenuReturnsToTheSubgroupListOrThePointGroupChoice
   const auto& shots = console.snapshots();
   const platform::Snapshot* subgroup_list = AfterClosingMenu(shots, 0);
   ASSERT_NE(subgroup_list, nullptr);
-  // The first page pause has scrolled the list's empty first row away.
-  EXPECT_EQ(Rows(*subgroup_list)[0],
+  EXPECT_EQ(Rows(*subgroup_list)[1],
             " CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE CONJUGATE SUBGROUPS YOU");
 
   const platform::Snapshot* group_choice = AfterClosingMenu(shots, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "features/conjugates/conjugate_listing.h"
 #include "features/conjugates/subgroup_choice.h"
 #include "support/headless.h"
+#include "support/student.h"
+#include "support/tables.h"
 
 namespace ico::features::conjugates {
 namespace {
@@ -137,77 +140,31 @@ TEST(ConjugateScreenTest, TrivialSubgroupInSchoenfliesNotationHasOneConjugate) {
       });
 }
 
-// The pause prompt stands on row 24 and its line end scrolls the page up by one row before the
-// key is read, so each page shows from its second row on.
-TEST(ConjugateScreenTest, SubgroupListOfIhPausesAtRow23AndScrollsAtThePrompt) {
-  Headless h;
-  h.console.Keys("  ").Line("163");
-  EXPECT_EQ(ChooseSubgroupToConjugate(h.ctx, tables::Group::kIh), 163);
+// A page of the subgroup list ends at row 21, so its prompt and line end stay on the screen:
+// every entry stands on some page at a key wait. Paging at row 23 let the prompt's line end
+// scroll each page's first row away, entries 57 and 58 (55 and 56 in Schoenflies) among them.
+TEST(ConjugateScreenTest, SubgroupListOfIhShowsEveryEntryBeforeItsPagePrompt) {
+  for (const int notation : {1, 2}) {
+    SCOPED_TRACE(notation);
+    Headless h;
+    h.ctx.notation = support::NotationOf(notation);
+    h.console.Keys("        ").Line("163");
+    EXPECT_EQ(ChooseSubgroupToConjugate(h.ctx, tables::Group::kIh), 163);
 
-  const auto& shots = h.console.snapshots();
-  ASSERT_GE(shots.size(), 3u);
-  ExpectScreen(shots[0],
-               {
-                   " CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE CONJUGATE SUBGROUPS YOU",
-                   "                          WANT TO DETERMINE",
-                   "",
-                   " 1 )  1        2 )  3(1 4 3)               3 )  3(2 3 7)",
-                   " 4 )  3(1 6 5)               5 )  3(4 9 8)               6 )  3(4 5 9)",
-                   " 7 )  3(3 4 8)               8 )  3(1 5 4)               9 )  3(1 2 6)",
-                   " 10 )  3(1 3 2)              11 )  3(3 8 7)              12 )  5(1-12)",
-                   " 13 )  5(2-9)  14 )  5(3-10)               15 )  5(4-11)",
-                   " 16 )  5(5-7)  17 )  5(6-8)  18 )  2(4 5)  19 )  2(3 8)  20 )  2(1 2)",
-                   " 21 )  2(5 10)               22 )  2(1 3)  23 )  2(1 5)  24 )  2(2 7)",
-                   " 25 )  2(2 6)  26 )  2(5 6)  27 )  2(4 9)  28 )  2(3 4)  29 )  2(2 3)",
-                   " 30 )  2(4 8)  31 )  2(1 4)  32 )  2(1 6)  33 )  3(1 4 3)2",
-                   " 34 )  3(2 3 7)2             35 )  3(1 6 5)2             36 )  3(4 9 8)2",
-                   " 37 )  3(4 5 9)2             38 )  3(3 4 8)2             39 )  3(1 5 4)2",
-                   " 40 )  3(1 2 6)2             41 )  3(1 3 2)2             42 )  3(3 8 7)2",
-                   " 43 )  5(1-12)2              44 )  5(2-9)2               45 )  5(3-10)2",
-                   " 46 )  5(4-11)2              47 )  5(5-7)2               48 )  5(6-8)2",
-                   " 49 )  2(4 5)2(3 8)2(1 2)    50 )  2(1 3)2(5 6)2(4 9)",
-                   " 51 )  2(1 5)2(2 3)2(4 8)    52 )  2(2 7)2(3 4)2(1 6)",
-                   " 53 )  2(5 10)2(2 6)2(1 4)   54 )  23(4 9 8/1 6 5/2 3 7/1 4 3)",
-                   " 55 )  23(2 3 7/1 2 6/3 4 8/1 5 4)         56 )  23(1 4 3/1 2 6/3 8 7/4 5 9)",
-                   "",
-                   "press any key to continue",
-                   "",
-                   "",
-               });
-  ExpectScreen(shots[1],
-               {
-                   " 59 )  1-      60 )  M(4 5)  61 )  M(3 8)  62 )  M(1 2)  63 )  M(5 10)",
-                   " 64 )  M(1 3)  65 )  M(1 5)  66 )  M(2 7)  67 )  M(2 6)  68 )  M(5 6)",
-                   " 69 )  M(4 9)  70 )  M(3 4)  71 )  M(2 3)  72 )  M(4 8)  73 )  M(1 4)",
-                   " 74 )  M(1 6)  75 )  2(4 5)/M              76 )  2(3 8)/M",
-                   " 77 )  2(1 2)/M              78 )  2(5 10)/M             79 )  2(1 3)/M",
-                   " 80 )  2(1 5)/M              81 )  2(2 7)/M              82 )  2(2 6)/M",
-                   " 83 )  2(5 6)/M              84 )  2(4 9)/M              85 )  2(3 4)/M",
-                   " 86 )  2(2 3)/M              87 )  2(4 8)/M              88 )  2(1 4)/M",
-                   " 89 )  2(1 6)/M              90 )  M(3 8)M(1 2)2(4 5)",
-                   " 91 )  M(4 5)M(3 8)2(1 2)    92 )  M(1 2)M(4 5)2(3 8)",
-                   " 93 )  M(1 3)M(5 6)2(4 9)    94 )  M(1 3)M(4 9)2(5 6)",
-                   " 95 )  M(4 9)M(5 6)2(1 3)    96 )  M(1 5)M(2 3)2(4 8)",
-                   " 97 )  M(1 5)M(4 8)2(2 3)    98 )  M(4 8)M(2 3)2(1 5)",
-                   " 99 )  M(2 7)M(3 4)2(1 6)    100 )  M(2 7)M(1 6)2(3 4)",
-                   " 101 )  M(1 6)M(3 4)2(2 7)   102 )  M(5 10)M(2 6)2(1 4)",
-                   " 103 )  M(5 10)M(1 4)2(2 6)  104 )  M(1 4)M(2 6)2(5 10)",
-                   " 105 )  M(4 5)M(3 8)M(1 2)   106 )  M(1 3)M(5 6)M(4 9)",
-                   " 107 )  M(1 5)M(2 3)M(4 8)   108 )  M(2 7)M(3 4)M(1 6)",
-                   " 109 )  M(5 10)M(2 6)M(1 4)  110 )  3-(1 4 3)            111 )  3-(2 3 7)",
-                   " 112 )  3-(1 6 5)            113 )  3-(4 9 8)            114 )  3-(4 5 9)",
-                   " 115 )  3-(3 4 8)            116 )  3-(1 5 4)            117 )  3-(1 2 6)",
-                   "",
-                   "press any key to continue",
-                   "",
-                   "",
-               });
-  const std::vector<std::string> last = Rows(shots[2]);
-  EXPECT_EQ(last[0], " 118 )  3-(1 3 2)            119 )  3-(3 8 7)            120 )  3(1 4 3)M");
-  EXPECT_EQ(last[16], " 163 )  235");
-  EXPECT_EQ(last[17], "choose a number 1 -  163  and press return");
-  EXPECT_EQ(last[18], "?");
-  EXPECT_EQ(h.console.beeps(), 0);
+    EXPECT_EQ(h.console.screen().unseen_rows_lost(), 0);
+    const auto& shots = h.console.snapshots();
+    ASSERT_GE(shots.size(), 3u);
+    const std::vector<std::string> first = Rows(shots[0]);
+    EXPECT_EQ(first[0], "");
+    EXPECT_EQ(first[21], "press any key to continue");
+    for (int entry = 1; entry <= 163; ++entry) {
+      const std::string item = " " + std::to_string(entry) + " )  ";
+      EXPECT_TRUE(std::any_of(
+          shots.begin(), shots.end(),
+          [&](const platform::Snapshot& shot) { return support::ShowsText(shot, item); }))
+          << "entry " << entry << " never shown";
+    }
+  }
 }
 
 TEST(ConjugateScreenTest, SubgroupChoiceRefusesNumbersOutsideTheList) {
@@ -217,11 +174,43 @@ TEST(ConjugateScreenTest, SubgroupChoiceRefusesNumbersOutsideTheList) {
   EXPECT_EQ(h.console.beeps(), 3);
   const std::vector<std::string> rows = Rows(h.console.last());
   EXPECT_EQ(rows[0],
-            " 57 )  23(4 9 8/1 3 2/3 8 7/1 5 4)         58 )  23(1 6 5/1 3 2/3 4 8/4 5 9)");
-  EXPECT_EQ(rows[2], "choose a number 1 -  58  and press return");
-  EXPECT_EQ(rows[3], "? 59");
-  EXPECT_EQ(rows[4], "? 0");
-  EXPECT_EQ(rows[5], "? 2.5");
+            " 54 )  23(4 9 8/1 6 5/2 3 7/1 4 3)         55 )  23(2 3 7/1 2 6/3 4 8/1 5 4)");
+  EXPECT_EQ(rows[2], " 58 )  23(1 6 5/1 3 2/3 4 8/4 5 9)");
+  EXPECT_EQ(rows[3], "choose a number 1 -  58  and press return");
+  EXPECT_EQ(rows[4], "? 59");
+  EXPECT_EQ(rows[5], "? 0");
+  EXPECT_EQ(rows[6], "? 2.5");
+}
+
+// A long conjugate pages inside itself before a row would scroll away unread. The normal
+// subgroup 235 of Ih keeps the listing's heading on the first page, and the third conjugate of
+// the tetrahedral subgroup opens the second page with its name and elements, which the page
+// test after each conjugate alone let scroll away, leaving its conjugating elements orphaned.
+TEST(ConjugateScreenTest, ALongConjugatePagesInsideItselfBeforeARowScrollsAway) {
+  struct Case {
+    int entry;
+    std::size_t page;
+    std::vector<std::string> top;
+  };
+  const Case cases[] = {
+      {163,
+       0,
+       {"                  POINT GROUP = 2/M3-5-", "", "                     SUBGROUP = 235"}},
+      {54,
+       1,
+       {"CONJUGATE SUBGROUP: 23(1 4 3/1 2 6/3 8 7/4 5 9)",
+        "ELEMENTS OF CONJUGATE SUBGROUP: 1 2(2 3) 2(4 8) 2(1 5) 3(1 2 6) 3(2)(1 2 6)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Headless h;
+    h.console.Keys("   ");
+    ShowConjugates(h.ctx, tables::Group::kIh, c.entry,
+                   core::ComputeConjugates(h.ctx.tables, tables::Group::kIh, c.entry));
+    EXPECT_EQ(h.console.screen().unseen_rows_lost(), 0);
+    ASSERT_GT(h.console.snapshots().size(), c.page);
+    EXPECT_EQ(support::Top(h.console.snapshots()[c.page], c.top.size()), c.top);
+  }
 }
 
 }  // namespace

@@ -124,13 +124,13 @@ TEST(TablePrintoutTest, LayoutScreenOfIhAndMainMenuKeysPrintNothing) {
     layout.insert(layout.end(), kExplanation.begin(), kExplanation.end());
     layout.insert(layout.end(), {"", " PRESS ANY KEY TO CONTINUE"});
     ExpectRows(h.console.snapshots()[0], layout);
-    // The heading takes 79 columns, so it stays on its row and no empty row follows it.
-    ExpectRows(h.console.snapshots()[1],
-               {"", "", "",
-                " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih) (I)",
-                "", "", "", "               MAKE SURE THE PRINTER IS READY", "", "", "",
-                "KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO PRINT",
-                "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)", ""});
+    // The readiness heading names Ih alone, with no "(I)" of the other group after it.
+    ExpectRows(
+        h.console.snapshots()[1],
+        {"", "", "", " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih)",
+         "", "", "", "               MAKE SURE THE PRINTER IS READY", "", "", "",
+         "KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO PRINT",
+         "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)", ""});
   }
 }
 

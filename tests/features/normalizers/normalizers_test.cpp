@@ -113,20 +113,27 @@ TEST(NormalizersTest, WholeGroupElementNormalizerListsAllOfIh) {
 TEST(NormalizersTest, SubgroupNormalizerEndsWithFiveLineEnds) {
   support::RecordingHeadless h;
   support::Student student(h.console);
-  // The report's prompt stands on row 24, where the student takes it for a page and turns it.
-  student.Line("2").Keys("3").Line("163").Keys("1").Keys("M");
+  // The whole group's 120 elements once scrolled the heading away; the report now pages before
+  // a row would go unread: heading and list on the first page, the five line ends and the
+  // prompt on the next.
+  student.Line("2").Keys("3").Line("163").Keys("1").Keys(" ").Keys("M");
   Normalizers(h.ctx);
   EXPECT_EQ(h.console.presented.front()[0], "calculating normalizer of 235 in 2/M3-5-");
   EXPECT_TRUE(
       support::ShowsText(h.console.snapshots()[FindSnapshot(h.console, "WHOSE NORMALIZER YOU")],
                          " CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE NORMALIZER YOU"));
-  // The list scrolls the heading away; its end, four empty rows and the prompt remain.
-  const std::size_t report = FindSnapshot(h.console, " 5-(9)(2-9) 3-(1 5 4) 5-(3)(6-8)");
-  ASSERT_LT(report, h.console.snapshots().size());
-  EXPECT_EQ(Slice(support::Rows(h.console.snapshots()[report]), 17, 8),
+  EXPECT_EQ(h.console.screen().unseen_rows_lost(), 0);
+  const std::size_t report = FindSnapshot(h.console, " THE ELEMENTS OF THE NORMALIZER ARE: ");
+  ASSERT_LT(report + 1, h.console.snapshots().size());
+  const Rows first = support::Rows(h.console.snapshots()[report]);
+  EXPECT_EQ(Slice(first, 0, 3),
+            (Rows{"", " THE NORMALIZER OF THE SUBGROUP 235 IN THE POINT GROUP 2/M3-5-",
+                  " IS THE POINT GROUP 2/M3-5-"}));
+  EXPECT_EQ(Slice(first, 19, 4),
             (Rows{"5-(9)(1-12) 5-(7)(5-7) M(4 8) 3-(1 3 2) 5-(4-11) M(1 4) 3-(3 8 7) 5-(3)(3-10)",
-                  "5-(6-8) M(1 6) 5-(3)(2-9) 3-(5)(4 5 9)", "", "", "", "",
-                  "press any key to continue", ""}));
+                  "5-(6-8) M(1 6) 5-(3)(2-9) 3-(5)(4 5 9)", "press any key to continue", ""}));
+  EXPECT_EQ(Top(h.console.snapshots()[report + 1], 7),
+            (Rows{"", "", "", "", "", "press any key to continue", ""}));
   EXPECT_EQ(Top(h.console.last(), 11), kClosingMenu);
 }
 

@@ -286,7 +286,9 @@ TEST(SubgroupsTest, NamesOfOneGroupPrintedThenClosingMenuOffersAnotherPointGroup
             "      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE SUBGROUPS");
 }
 
-TEST(SubgroupsTest, NamesOfBothGroupsPrintoutStopsWithoutFormFeedWhenAKeyIsTypedAhead) {
+// A stopped printout still ends its page: without the form feed the next printout would
+// start in the middle of the sheet.
+TEST(SubgroupsTest, NamesOfBothGroupsPrintoutStoppedByAKeyEndsItsPage) {
   Headless h;
   h.console.Keys("22").Typeahead("q");
   SubgroupMenu(h.ctx);
@@ -294,7 +296,7 @@ TEST(SubgroupsTest, NamesOfBothGroupsPrintoutStopsWithoutFormFeedWhenAKeyIsTyped
   const std::string text = h.port.text();
   EXPECT_NE(text.find("SUBGROUPS OF THE POINT GROUP 235\r\n"), std::string::npos);
   EXPECT_EQ(text.find("SUBGROUPS OF THE POINT GROUP 2/M3-5-"), std::string::npos);
-  EXPECT_EQ(text.find('\x0c'), std::string::npos);
+  EXPECT_EQ(text.find('\x0c'), text.size() - 3);  // one form feed, at the end
 }
 
 TEST(SubgroupsTest, NamesOfBothGroupsOnScreenStopAtMainMenuKeyOrTypeaheadAfterEachGroup) {
@@ -383,7 +385,7 @@ TEST(SubgroupsTest, ElementsOfAllSubgroupsOnScreenEndAtMainMenuKey) {
   EXPECT_EQ(h.console.snapshots().end()[-2].Trimmed(5), "   SUBGROUP # 1  OF  58  SUBGROUPS");
 }
 
-TEST(SubgroupsTest, ElementsOfAllSubgroupsPrintoutStopsWithoutFormFeedWhenAKeyIsTypedAhead) {
+TEST(SubgroupsTest, ElementsOfAllSubgroupsPrintoutStoppedByAKeyEndsItsPage) {
   Headless h;
   h.console.Keys("4").Line("1").Keys("2").Typeahead("q");
   SubgroupMenu(h.ctx);
@@ -396,7 +398,7 @@ TEST(SubgroupsTest, ElementsOfAllSubgroupsPrintoutStopsWithoutFormFeedWhenAKeyIs
           "\x1b\x0f\r\n") +
       "\r\n" + std::string(45, ' ') + "THE ELEMENTS OF THE SUBGROUPS OF 235\r\n" + "\r\n\r\n" +
       "THE ELEMENTS OF THE SUBGROUP 1 OF 235\r\n" + "\r\n" + Dashes(130) + "\r\n" + "1" +
-      std::string(13, ' ') + "\r\n" + Dashes(130) + "\r\n" + "\r\n\r\n";
+      std::string(13, ' ') + "\r\n" + Dashes(130) + "\r\n" + "\r\n\r\n" + "\x0c\r\n";
   EXPECT_EQ(h.port.text(), expected);
   EXPECT_EQ(h.console.screen().RowText(3).substr(0, 16), "        printing");
 }

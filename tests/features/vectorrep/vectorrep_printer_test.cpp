@@ -113,6 +113,54 @@ TEST(VectorRepPrinterTest, FullListingPutsTwoElementsOnEachOf60Pages) {
   EXPECT_EQ(support::Rows(world.console.last()), kTypePrintMenu);
 }
 
+// After the symbol printout (width 80, 10 lines skipped over each perforation) two elements
+// take 62 lines but a page left only 56 for them, so every second sheet held an element's
+// tail: the listing now prints without the skip, 60 sheets of two whole elements, and puts
+// the skip back at the end. After a condensed set-up two elements fit and nothing is sent.
+TEST(VectorRepPrinterTest, FullListingAfterTheSymbolPrintoutStillGives60SheetsOfTwoElements) {
+  VectorRepWorld world;
+  platform::PrinterSetupNormal(world.printer);
+  world.printer.FormFeed();
+  world.port.clear();
+  EXPECT_EQ(world.printer.PrintableLines(), 56);
+  world.console.Keys(" 2").Keys("3");
+  world.Enter();
+
+  const std::vector<std::string> lines = PrinterLines(world.port.text());
+  EXPECT_EQ(lines.front(), "\x1bO");
+  EXPECT_EQ(lines.back(), "\x1bN\n");
+  // Lines from the top of each sheet: the first holds the line that cancels the skip, each
+  // later one the line end of the form feed that began it.
+  std::vector<int> sheet_lines = {1};
+  int elements_on_sheet = 0;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    if (lines[i] == "\f") {
+      EXPECT_EQ(elements_on_sheet, 2) << "sheet " << sheet_lines.size();
+      sheet_lines.push_back(1);
+      elements_on_sheet = 0;
+      continue;
+    }
+    ++sheet_lines.back();
+    if (lines[i].starts_with("ELEMENT #")) ++elements_on_sheet;
+  }
+  EXPECT_EQ(sheet_lines.size(), 61u) << "60 sheets and the line that puts the skip back";
+  for (std::size_t sheet = 0; sheet + 1 < sheet_lines.size(); ++sheet) {
+    EXPECT_LE(sheet_lines[sheet], world.printer.page_length()) << sheet;
+    EXPECT_GT(sheet_lines[sheet], 56) << "two elements no longer fit above the skip";
+  }
+  EXPECT_EQ(world.printer.perforation_skip(), 10);
+  EXPECT_EQ(world.printer.width(), 80);
+
+  VectorRepWorld condensed;
+  platform::PrinterSetupCondensed(condensed.printer);
+  condensed.port.clear();
+  condensed.console.Keys(" 2").Keys("3");
+  condensed.Enter();
+  const std::string text = condensed.port.text();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\x1b'), 0);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 60);
+}
+
 TEST(VectorRepPrinterTest, MStopsAfterTheCurrentElementAndOtherKeysAreConsumed) {
   VectorRepWorld world;
   world.console.Keys(" 2").Typeahead("abM").Keys("3");
