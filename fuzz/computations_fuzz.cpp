@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckElements(conjugates.ConjugatorRow(c), order);
   }
 
-  for (const std::span<const Element> set : {t.SubgroupElements(entry), std::span<const Element>(listed)}) {
+  for (const std::span<const Element> set :
+       {t.SubgroupElements(entry), std::span<const Element>(listed)}) {
     CheckElements(ico::core::ComputeCentralizer(t, group, set).Elements(), order);
     CheckElements(ico::core::ComputeNormalizer(t, group, set).Elements(), order);
     const ico::core::Identification named = ico::core::IdentifySubgroup(t, group, set);

@@ -14,10 +14,10 @@
 
 #include "app/command_line.h"
 #include "app/data_file.h"
-#include "tables/startup_error.h"
 #include "app/run.h"
 #include "platform/printer_port.h"
 #include "platform/terminal.h"
+#include "tables/startup_error.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
     case ico::app::CommandLine::Action::kRefuse:
       std::fprintf(stderr, "icosahedral: %s\n", command_line.refusal.c_str());
       return ico::app::kUsageError;
-    case ico::app::CommandLine::Action::kRun:
-      break;
+    case ico::app::CommandLine::Action::kRun: break;
   }
 
   std::optional<ico::platform::Terminal> terminal;

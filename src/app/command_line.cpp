@@ -20,9 +20,10 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       options_ended = true;
     } else {
       const bool looks_like_option = !options_ended && argument.size() > 1 && argument[0] == '-';
-      return {.action = CommandLine::Action::kRefuse,
-              .refusal = std::string(looks_like_option ? "unknown option '" : "unexpected argument '") +
-                         tables::Escaped(argument) + "'; try 'icosahedral --help'"};
+      return {
+          .action = CommandLine::Action::kRefuse,
+          .refusal = std::string(looks_like_option ? "unknown option '" : "unexpected argument '") +
+                     tables::Escaped(argument) + "'; try 'icosahedral --help'"};
     }
   }
   if (help) return {.action = CommandLine::Action::kHelp, .refusal = ""};
@@ -46,7 +47,9 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          "  LPT1              the printer file or device instead of ./LPT1.PRN\n"
          "  ICOSAHEDRAL_DATA  a folder holding MTABLE.DTA; the file is looked for in the\n"
          "                    current folder, then here, then in\n"
-         "                    " + installed_data_folder.string() + "\n"
+         "                    " +
+         installed_data_folder.string() +
+         "\n"
          "  TERM              the terminal type\n"
          "\n"
          "Exit status: 0 normal end; 1 no usable terminal; 2 MTABLE.DTA missing or bad, or\n"

@@ -39,7 +39,8 @@ DataFileSearch DataFileSearch::Standard(const std::filesystem::path& installed_f
       {.file = env_set ? std::filesystem::path(env_folder) / kFileName : std::filesystem::path(),
        .shown = env_set ? "$ICOSAHEDRAL_DATA (" + std::string(env_folder) + ")"
                         : "$ICOSAHEDRAL_DATA (not set)"});
-  search.places_.push_back({.file = installed_folder / kFileName, .shown = installed_folder.string()});
+  search.places_.push_back(
+      {.file = installed_folder / kFileName, .shown = installed_folder.string()});
   return search;
 }
 

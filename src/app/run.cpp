@@ -30,7 +30,8 @@ shell::FeatureTable Features() {
 
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
                          const DataFileSearch& mtable_search) {
-  return shell::Run(console, port, [&mtable_search] { return mtable_search.Find(); }, Features());
+  return shell::Run(
+      console, port, [&mtable_search] { return mtable_search.Find(); }, Features());
 }
 
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
@@ -41,14 +42,17 @@ shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
                      const DataFileSearch& mtable_search) {
   try {
-    return {.status = kNormalEnd, .report = std::nullopt,
+    return {.status = kNormalEnd,
+            .report = std::nullopt,
             .ending = RunProgram(console, port, mtable_search)};
   } catch (const tables::StartupError& e) {
     return {.status = kDataError, .report = tables::Escaped(e.what()), .ending = std::nullopt};
   } catch (const platform::PrinterFault& fault) {
-    return {.status = kPrinterFault, .report = tables::Escaped(fault.what()), .ending = std::nullopt};
+    return {
+        .status = kPrinterFault, .report = tables::Escaped(fault.what()), .ending = std::nullopt};
   } catch (const std::exception& e) {  // out of memory, or a broken invariant
-    return {.status = kInternalError, .report = tables::Escaped(std::string("internal error: ") + e.what()),
+    return {.status = kInternalError,
+            .report = tables::Escaped(std::string("internal error: ") + e.what()),
             .ending = std::nullopt};
   }
 }
@@ -57,6 +61,5 @@ Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
                      const std::filesystem::path& mtable_path) {
   return RunToOutcome(console, port, DataFileSearch(mtable_path));
 }
-
 
 }  // namespace ico::app

@@ -26,17 +26,14 @@ PrinterError ErrorFor(int error_number) {
   switch (error_number) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return PrinterError::kPaperOut;
+    case EFBIG: return PrinterError::kPaperOut;
     case EBUSY:
     case EAGAIN:
 #if EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK:
 #endif
-    case ETIMEDOUT:
-      return PrinterError::kTimeOut;
-    default:
-      return PrinterError::kIoError;
+    case ETIMEDOUT: return PrinterError::kTimeOut;
+    default: return PrinterError::kIoError;
   }
 }
 
@@ -50,12 +47,9 @@ PrinterFault::PrinterFault(PrinterError error, std::string path, std::string rea
 
 const char* PrinterErrorMeaning(PrinterError error) {
   switch (error) {
-    case PrinterError::kTimeOut:
-      return "time-out";
-    case PrinterError::kIoError:
-      return "I/O error";
-    case PrinterError::kPaperOut:
-      return "paper out";
+    case PrinterError::kTimeOut: return "time-out";
+    case PrinterError::kIoError: return "I/O error";
+    case PrinterError::kPaperOut: return "paper out";
   }
   return "unknown printer error";
 }
@@ -120,8 +114,8 @@ bool FilePort::PathNamesOpenFile() const {
 void FilePort::WaitUntilWritable() {
   const auto deadline = std::chrono::steady_clock::now() + timeout_;
   for (;;) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) FailTimedOut();
     pollfd ready{.fd = fd_, .events = POLLOUT, .revents = 0};
     const int result = ::poll(&ready, 1, static_cast<int>(left.count()));

@@ -171,8 +171,8 @@ void WaitUntilLargeEnough() {
     int width = 0;
     getmaxyx(stdscr, height, width);
     const std::string notice = "Please enlarge the terminal to at least 80 x " +
-                               std::to_string(kShownRows) + " (now " + std::to_string(width) +
-                               "x" + std::to_string(height) + ")";
+                               std::to_string(kShownRows) + " (now " + std::to_string(width) + "x" +
+                               std::to_string(height) + ")";
     werase(stdscr);
     const int length = static_cast<int>(notice.size());
     const int column = width > length ? (width - length) / 2 : 0;
@@ -206,14 +206,11 @@ Key Translate(int ch) {
   switch (ch) {
     case '\n':
     case '\r':
-    case KEY_ENTER:
-      return Key::Char(kReturn);
+    case KEY_ENTER: return Key::Char(kReturn);
     case KEY_BACKSPACE:
     case 127:
-    case 8:
-      return Key::Char(kBackspace);
-    default:
-      break;
+    case 8: return Key::Char(kBackspace);
+    default: break;
   }
   if (ch >= 1 && ch <= 255) return Key::Char(static_cast<char>(ch));
   return Key::Special();  // function and cursor keys, and anything else a menu cannot match

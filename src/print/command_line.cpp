@@ -40,7 +40,8 @@ Parsed ParseCommandLine(std::span<const char* const> arguments) {
     } else if (argument == "--page-numbers") {
       request.page_numbers = true;
     } else if (TakesValue(argument)) {
-      if (!attached && i + 1 == arguments.size()) return Error(std::string(argument) + " needs a value");
+      if (!attached && i + 1 == arguments.size())
+        return Error(std::string(argument) + " needs a value");
       const std::string_view value = attached ? *attached : arguments[++i];
       if (argument == "-o") {
         request.output = std::string(value);
@@ -51,30 +52,39 @@ Parsed ParseCommandLine(std::span<const char* const> arguments) {
         if (!request.paper) return Error("unknown paper " + std::string(value) + " (a4 or letter)");
       } else {
         const auto ranges = ParsePageRanges(value);
-        if (!ranges) return Error("--pages takes page numbers and ranges such as 80-82,100, not " + std::string(value));
+        if (!ranges)
+          return Error("--pages takes page numbers and ranges such as 80-82,100, not " +
+                       std::string(value));
         request.choice.ranges = *ranges;
       }
     } else if (argument.size() > 1 && argument[0] == '-') {
       return Error("unknown option " + std::string(argument) + " (see --help)");
     } else if (have_input) {
-      return Error("only one input file, please (got " + request.input + " and " + std::string(argument) + ")");
+      return Error("only one input file, please (got " + request.input + " and " +
+                   std::string(argument) + ")");
     } else {
       request.input = argument;
       have_input = true;
     }
   }
 
-  if (text + index + icosahedron > 1) return Error("choose one of --text, --index and --icosahedron");
-  request.product = text ? Product::kText : index ? Product::kIndex : icosahedron ? Product::kIcosahedron : Product::kPdf;
+  if (text + index + icosahedron > 1)
+    return Error("choose one of --text, --index and --icosahedron");
+  request.product = text          ? Product::kText
+                    : index       ? Product::kIndex
+                    : icosahedron ? Product::kIcosahedron
+                                  : Product::kPdf;
   if (icosahedron) {
     if (have_input || !request.choice.TakesEveryPage() || request.page_numbers) {
-      return Error("--icosahedron draws from built-in coordinates and takes only -o, --paper and --title");
+      return Error(
+          "--icosahedron draws from built-in coordinates and takes only -o, --paper and --title");
     }
     if (!request.output) return Error("--icosahedron needs -o OUT.pdf");
   }
   const bool pdf = request.product == Product::kPdf || request.product == Product::kIcosahedron;
   if (!pdf && (request.paper || request.page_numbers || request.title)) {
-    return Error("--paper, --page-numbers and --title shape a PDF; they do not apply to --text or --index");
+    return Error(
+        "--paper, --page-numbers and --title shape a PDF; they do not apply to --text or --index");
   }
   if (request.product == Product::kPdf && !request.output) {
     request.output = std::filesystem::path(request.input).replace_extension(".pdf").string();

@@ -12,8 +12,8 @@ constexpr double kDrawingWidth = 480;   // points available for the cube across
 constexpr double kDrawingHeight = 520;  // and down
 constexpr double kDrawingTopMargin = 60;
 constexpr double kLabelSize = 12;
-constexpr double kLabelDistance = 12;  // from the vertex to the centre of its label
-constexpr double kLegendGap = 36;      // from the bottom of the cube to the legend
+constexpr double kLabelDistance = 12;        // from the vertex to the centre of its label
+constexpr double kLegendGap = 36;            // from the bottom of the cube to the legend
 constexpr double kLegendWidth = kLineWidth;  // the printer's line
 
 void Line(HPDF_Page page, const Point2& from, const Point2& to) {
@@ -46,7 +46,8 @@ Box CubeBox(const IcosahedronView& view) {
 
 DrawingPlacement PlaceDrawing(const IcosahedronView& view, const Paper& paper) {
   const Box box = CubeBox(view);
-  const double scale = std::min(kDrawingWidth / (box.right - box.left), kDrawingHeight / (box.top - box.bottom));
+  const double scale =
+      std::min(kDrawingWidth / (box.right - box.left), kDrawingHeight / (box.top - box.bottom));
   return {.scale = scale,
           .centre = {paper.width / 2 - scale * (box.left + box.right) / 2,
                      paper.height - kDrawingTopMargin - scale * box.top}};
@@ -67,13 +68,15 @@ void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view, const P
   HPDF_Page_SetLineWidth(page, 0.8f);
   HPDF_Page_SetDash(page, dash, 2, 0);
   for (const ViewEdge& e : view.edges) {
-    if (e.hidden) Line(page, place.ToPage(view.vertices[e.a - 1]), place.ToPage(view.vertices[e.b - 1]));
+    if (e.hidden)
+      Line(page, place.ToPage(view.vertices[e.a - 1]), place.ToPage(view.vertices[e.b - 1]));
   }
   HPDF_Page_SetDash(page, nullptr, 0, 0);
   HPDF_Page_SetRGBStroke(page, 0, 0, 0);
   HPDF_Page_SetLineWidth(page, 1.4f);
   for (const ViewEdge& e : view.edges) {
-    if (!e.hidden) Line(page, place.ToPage(view.vertices[e.a - 1]), place.ToPage(view.vertices[e.b - 1]));
+    if (!e.hidden)
+      Line(page, place.ToPage(view.vertices[e.a - 1]), place.ToPage(view.vertices[e.b - 1]));
   }
 
   HPDF_Page_SetRGBFill(page, 0, 0, 0);
@@ -98,13 +101,13 @@ void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view, const P
     const double cap = kHelveticaCapHeight * kLabelSize;
     HPDF_Page_SetRGBFill(page, 1, 1, 1);
     HPDF_Page_Rectangle(page, static_cast<HPDF_REAL>(centre.x - width / 2 - 1.5),
-                        static_cast<HPDF_REAL>(centre.y - cap / 2 - 1.5), static_cast<HPDF_REAL>(width + 3),
-                        static_cast<HPDF_REAL>(cap + 3));
+                        static_cast<HPDF_REAL>(centre.y - cap / 2 - 1.5),
+                        static_cast<HPDF_REAL>(width + 3), static_cast<HPDF_REAL>(cap + 3));
     HPDF_Page_Fill(page);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_BeginText(page);
-    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(centre.x - width / 2), static_cast<HPDF_REAL>(centre.y - cap / 2),
-                      label.c_str());
+    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(centre.x - width / 2),
+                      static_cast<HPDF_REAL>(centre.y - cap / 2), label.c_str());
     HPDF_Page_EndText(page);
   }
 
@@ -119,8 +122,8 @@ void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view, const P
   const Box box = CubeBox(view);
   const double legend_y = place.ToPage({0, box.bottom}).y - kLegendGap;
   HPDF_Page_BeginText(page);
-  HPDF_Page_TextOut(page, static_cast<HPDF_REAL>((paper.width - width) / 2), static_cast<HPDF_REAL>(legend_y),
-                    kSymbolLegend);
+  HPDF_Page_TextOut(page, static_cast<HPDF_REAL>((paper.width - width) / 2),
+                    static_cast<HPDF_REAL>(legend_y), kSymbolLegend);
   HPDF_Page_EndText(page);
   document.Check();
 }

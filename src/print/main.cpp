@@ -33,9 +33,13 @@ constexpr char kCreator[] = "icosahedral-print " ICO_VERSION;
 // not a printout of the program any more, and the PDF keeps only the first pages.
 constexpr std::size_t kMaxPdfPages = 5000;
 
-void Complain(const std::string& message) { std::fprintf(stderr, "icosahedral-print: %s\n", message.c_str()); }
+void Complain(const std::string& message) {
+  std::fprintf(stderr, "icosahedral-print: %s\n", message.c_str());
+}
 
-std::string PageCount(std::size_t pages) { return std::to_string(pages) + (pages == 1 ? " page" : " pages"); }
+std::string PageCount(std::size_t pages) {
+  return std::to_string(pages) + (pages == 1 ? " page" : " pages");
+}
 
 Paper ChosenPaper(const Request& request) {
   if (request.paper) return *request.paper;
@@ -47,7 +51,8 @@ Paper ChosenPaper(const Request& request) {
 bool ToStandardOutput(const Request& request) { return !request.output || *request.output == "-"; }
 
 OutputFile OpenOutput(const Request& request) {
-  return ToStandardOutput(request) ? OutputFile::StandardOutput() : OutputFile::Replacing(*request.output);
+  return ToStandardOutput(request) ? OutputFile::StandardOutput()
+                                   : OutputFile::Replacing(*request.output);
 }
 
 std::string OutputName(const Request& request) {
@@ -67,7 +72,8 @@ int DrawIcosahedronPdf(const Request& request) {
 /// The printer stream being rendered, which can be read again from its start.
 class Input {
  public:
-  explicit Input(std::string name) : name_(std::move(name)), file_(std::fopen(name_.c_str(), "rb"), &std::fclose) {
+  explicit Input(std::string name)
+      : name_(std::move(name)), file_(std::fopen(name_.c_str(), "rb"), &std::fclose) {
     if (!file_) throw ReadError("cannot open " + name_ + ": " + std::strerror(errno));
   }
 
@@ -77,8 +83,8 @@ class Input {
   /// reading only. Throws ReadError.
   StreamReport Render(PageSink& sink) {
     if (readings_ > 0 && std::fseek(file_.get(), 0, SEEK_SET) != 0) {
-      throw ReadError("cannot read " + name_ + " a second time, as --last and --page-numbers need: " +
-                      std::strerror(errno));
+      throw ReadError("cannot read " + name_ +
+                      " a second time, as --last and --page-numbers need: " + std::strerror(errno));
     }
     StreamReport report;
     try {
@@ -88,9 +94,11 @@ class Input {
     }
     if (readings_++ > 0) return report;
     if (report.skipped_codes > 0) {
-      Complain("skipped " + std::to_string(report.skipped_codes) + " control codes it does not interpret");
+      Complain("skipped " + std::to_string(report.skipped_codes) +
+               " control codes it does not interpret");
     }
-    if (report.truncated) Complain(name_ + " ends inside an escape sequence; the sequence is ignored");
+    if (report.truncated)
+      Complain(name_ + " ends inside an escape sequence; the sequence is ignored");
     return report;
   }
 
@@ -108,13 +116,16 @@ bool HasPagesToWrite(const Request& request, const StreamReport& report, std::si
     return false;
   }
   const auto& ranges = request.choice.ranges;
-  const auto highest = std::max_element(ranges.begin(), ranges.end(),
-                                        [](const PageRange& a, const PageRange& b) { return a.first < b.first; });
+  const auto highest =
+      std::max_element(ranges.begin(), ranges.end(),
+                       [](const PageRange& a, const PageRange& b) { return a.first < b.first; });
   if (highest != ranges.end() && static_cast<std::size_t>(highest->first) > report.pages) {
-    Complain(request.input + " has " + PageCount(report.pages) + "; there is no page " + std::to_string(highest->first));
+    Complain(request.input + " has " + PageCount(report.pages) + "; there is no page " +
+             std::to_string(highest->first));
   }
   if (pages_taken == 0) {
-    Complain("no page of " + request.input + " (" + PageCount(report.pages) + ") is chosen; nothing written");
+    Complain("no page of " + request.input + " (" + PageCount(report.pages) +
+             ") is chosen; nothing written");
     return false;
   }
   return true;
@@ -158,16 +169,19 @@ int RenderPrintout(const Request& request) {
   }
 
   PdfDocument document;
-  document.Describe(request.title.value_or(std::filesystem::path(request.input).filename().string()), kCreator);
-  const PdfLayout layout{.paper = ChosenPaper(request),
-                         .page_numbers = request.page_numbers,
-                         .total_pages = std::min(index.Chosen(request.choice).size(), kMaxPdfPages)};
+  document.Describe(
+      request.title.value_or(std::filesystem::path(request.input).filename().string()), kCreator);
+  const PdfLayout layout{
+      .paper = ChosenPaper(request),
+      .page_numbers = request.page_numbers,
+      .total_pages = std::min(index.Chosen(request.choice).size(), kMaxPdfPages)};
   PdfRenderer pdf(document, layout, kMaxPdfPages);
   ChosenPageSink chosen(pdf, request.choice, index.last_printout());
   const StreamReport report = input.Render(chosen);
   if (!two_passes && !HasPagesToWrite(request, report, chosen.pages_taken())) return 1;
   if (pdf.pages_dropped() > 0) {
-    Complain("the PDF keeps the first " + std::to_string(pdf.pages_drawn()) + " of " + PageCount(chosen.pages_taken()));
+    Complain("the PDF keeps the first " + std::to_string(pdf.pages_drawn()) + " of " +
+             PageCount(chosen.pages_taken()));
   }
   output.Write(document.Bytes());
   output.Commit();
@@ -178,7 +192,8 @@ int RenderPrintout(const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Parsed parsed = ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+  const Parsed parsed =
+      ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
   if (parsed.help) {
     std::fputs(kUsage, stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
@@ -193,7 +208,7 @@ int main(int argc, char** argv) {
   }
   try {
     return parsed.request->product == Product::kIcosahedron ? DrawIcosahedronPdf(*parsed.request)
-                                                             : RenderPrintout(*parsed.request);
+                                                            : RenderPrintout(*parsed.request);
   } catch (const ReadError& e) {
     Complain(e.what());
   } catch (const WriteError& e) {

@@ -13,7 +13,10 @@ namespace ico::print {
 namespace fs = std::filesystem;
 
 OutputFile::OutputFile(int fd, std::string name, fs::path temporary, fs::path destination)
-    : fd_(fd), name_(std::move(name)), temporary_(std::move(temporary)), destination_(std::move(destination)) {}
+    : fd_(fd),
+      name_(std::move(name)),
+      temporary_(std::move(temporary)),
+      destination_(std::move(destination)) {}
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : fd_(other.fd_),
@@ -29,7 +32,9 @@ OutputFile::~OutputFile() {
   if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
-OutputFile OutputFile::StandardOutput() { return OutputFile(STDOUT_FILENO, "standard output", {}, {}); }
+OutputFile OutputFile::StandardOutput() {
+  return OutputFile(STDOUT_FILENO, "standard output", {}, {});
+}
 
 OutputFile OutputFile::Replacing(const fs::path& path) {
   const auto fail = [&](int reason) {
@@ -101,9 +106,11 @@ void OutputFile::Commit() {
 }
 
 bool WouldOverwrite(int input_fd, const fs::path* output) {
-  struct stat input {}, target {};
+  struct stat input {
+  }, target{};
   if (fstat(input_fd, &input) != 0 || !S_ISREG(input.st_mode)) return false;
-  const int found = output != nullptr ? stat(output->c_str(), &target) : fstat(STDOUT_FILENO, &target);
+  const int found =
+      output != nullptr ? stat(output->c_str(), &target) : fstat(STDOUT_FILENO, &target);
   return found == 0 && target.st_dev == input.st_dev && target.st_ino == input.st_ino;
 }
 

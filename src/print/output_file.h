@@ -32,7 +32,8 @@ class OutputFile {
   void Commit();
 
  private:
-  OutputFile(int fd, std::string name, std::filesystem::path temporary, std::filesystem::path destination);
+  OutputFile(int fd, std::string name, std::filesystem::path temporary,
+             std::filesystem::path destination);
   [[noreturn]] void Fail(const std::string& what) const;
 
   int fd_;

@@ -13,7 +13,9 @@ std::string PageCaption(const Page& page) {
   // that finds it again.
   const auto trimmed = [](const std::string& cells) {
     const std::size_t first = cells.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : cells.substr(first, cells.find_last_not_of(' ') + 1 - first);
+    return first == std::string::npos
+               ? std::string()
+               : cells.substr(first, cells.find_last_not_of(' ') + 1 - first);
   };
   std::string first_rule;
   for (const PrintedLine& line : page.lines) {

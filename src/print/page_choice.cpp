@@ -10,7 +10,8 @@ namespace {
 std::optional<int> PageNumber(std::string_view digits) {
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || value < 1) return std::nullopt;
+  if (error != std::errc() || end != digits.data() + digits.size() || value < 1)
+    return std::nullopt;
   return value;
 }
 
@@ -18,8 +19,9 @@ std::optional<int> PageNumber(std::string_view digits) {
 
 bool PageChoice::Takes(int page, int printout, int last_printout_of_stream) const {
   if (last_printout && printout != last_printout_of_stream) return false;
-  return ranges.empty() ||
-         std::any_of(ranges.begin(), ranges.end(), [&](const PageRange& r) { return page >= r.first && page <= r.last; });
+  return ranges.empty() || std::any_of(ranges.begin(), ranges.end(), [&](const PageRange& r) {
+           return page >= r.first && page <= r.last;
+         });
 }
 
 void ChosenPageSink::AddPage(const Page& page) {
@@ -38,7 +40,7 @@ std::optional<std::vector<PageRange>> ParsePageRanges(std::string_view list) {
     // "100-" runs to the end of the stream.
     const std::optional<int> last = dash == std::string_view::npos ? first
                                     : dash + 1 == item.size()      ? std::numeric_limits<int>::max()
-                                                                   : PageNumber(item.substr(dash + 1));
+                                                              : PageNumber(item.substr(dash + 1));
     if (!first || !last || *last < *first) return std::nullopt;
     ranges.push_back({*first, *last});
     if (comma == std::string_view::npos) return ranges;

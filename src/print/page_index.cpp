@@ -5,7 +5,8 @@
 namespace ico::print {
 
 void PageIndex::AddPage(const Page& page) {
-  entries_.push_back({.page = page.number, .printout = page.printout, .caption = PageCaption(page)});
+  entries_.push_back(
+      {.page = page.number, .printout = page.printout, .caption = PageCaption(page)});
 }
 
 std::vector<IndexEntry> PageIndex::Chosen(const PageChoice& choice) const {

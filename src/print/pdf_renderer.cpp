@@ -35,8 +35,10 @@ void PdfRenderer::AddPage(const Page& page) {
   for (std::size_t row = 0; row < page.lines.size(); ++row) {
     const PrintedLine& line = page.lines[row];
     const double column_width = ColumnWidth(line.pitch);
-    HPDF_Page_SetFontAndSize(pdf_page, courier_, static_cast<HPDF_REAL>(column_width / kCourierAdvance));
-    const double baseline = sheet.height - kTopMargin - static_cast<double>(row + 1) * kLineHeight + kBaselineRaise;
+    HPDF_Page_SetFontAndSize(pdf_page, courier_,
+                             static_cast<HPDF_REAL>(column_width / kCourierAdvance));
+    const double baseline =
+        sheet.height - kTopMargin - static_cast<double>(row + 1) * kLineHeight + kBaselineRaise;
     // Each run of characters is set at its own column; Courier's fixed advance keeps every
     // character of the run in its column too.
     std::size_t start = line.cells.find_first_not_of(' ');
@@ -44,7 +46,8 @@ void PdfRenderer::AddPage(const Page& page) {
       std::size_t end = line.cells.find(' ', start);
       if (end == std::string::npos) end = line.cells.size();
       run.assign(line.cells, start, end - start);
-      HPDF_Page_TextOut(pdf_page, static_cast<HPDF_REAL>(left + static_cast<double>(start) * column_width),
+      HPDF_Page_TextOut(pdf_page,
+                        static_cast<HPDF_REAL>(left + static_cast<double>(start) * column_width),
                         static_cast<HPDF_REAL>(baseline), run.c_str());
       start = line.cells.find_first_not_of(' ', end);
     }
@@ -63,8 +66,10 @@ void PdfRenderer::NumberPage(HPDF_Page pdf_page, const SheetPlacement& sheet) {
   const double width = HPDF_Page_TextWidth(pdf_page, label.c_str());
   const double middle_from_bottom = (sheet.height - sheet.printable_bottom) / 2;
   HPDF_Page_BeginText(pdf_page);
-  HPDF_Page_TextOut(pdf_page, static_cast<HPDF_REAL>((layout_.paper.width - width) / 2),
-                    static_cast<HPDF_REAL>(middle_from_bottom - kHelveticaCapHeight * kPageNumberSize / 2), label.c_str());
+  HPDF_Page_TextOut(
+      pdf_page, static_cast<HPDF_REAL>((layout_.paper.width - width) / 2),
+      static_cast<HPDF_REAL>(middle_from_bottom - kHelveticaCapHeight * kPageNumberSize / 2),
+      label.c_str());
   HPDF_Page_EndText(pdf_page);
 }
 

@@ -36,7 +36,9 @@ StreamReport RenderStream(std::FILE* input, PageSink& sink) {
     if (count < buffer.size()) break;
   }
   interpreter.Finish();
-  return {.pages = counted.pages, .skipped_codes = interpreter.skipped_codes(), .truncated = interpreter.truncated()};
+  return {.pages = counted.pages,
+          .skipped_codes = interpreter.skipped_codes(),
+          .truncated = interpreter.truncated()};
 }
 
 }  // namespace ico::print

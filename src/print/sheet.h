@@ -15,8 +15,10 @@ struct Paper {
   std::string_view name;
   double width = 0, height = 0;
 };
-inline constexpr Paper kA4{.name = "a4", .width = 210 / 25.4 * kPointsPerInch, .height = 297 / 25.4 * kPointsPerInch};
-inline constexpr Paper kLetter{.name = "letter", .width = 8.5 * kPointsPerInch, .height = 11 * kPointsPerInch};
+inline constexpr Paper kA4{
+    .name = "a4", .width = 210 / 25.4 * kPointsPerInch, .height = 297 / 25.4 * kPointsPerInch};
+inline constexpr Paper kLetter{
+    .name = "letter", .width = 8.5 * kPointsPerInch, .height = 11 * kPointsPerInch};
 
 /// The paper called `name` ("a4", "letter", in any case); nullopt for any other.
 std::optional<Paper> PaperNamed(std::string_view name);

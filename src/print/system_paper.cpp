@@ -10,7 +10,8 @@ namespace {
 std::string Trimmed(const std::string& text) {
   const char* const blanks = " \t\r\n";
   const std::size_t first = text.find_first_not_of(blanks);
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
 }
 
 std::optional<std::string> PaperName(std::string& source) {
@@ -36,7 +37,8 @@ SystemPaper FindSystemPaper() {
   const std::optional<std::string> name = PaperName(source);
   if (!name) return {};
   if (const std::optional<Paper> paper = PaperNamed(*name)) return {.paper = *paper};
-  return {.note = source + " names the paper " + *name + ", which is not a4 or letter; printing on a4"};
+  return {.note =
+              source + " names the paper " + *name + ", which is not a4 or letter; printing on a4"};
 }
 
 }  // namespace ico::print

@@ -24,7 +24,8 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
 
   TitleScreen(console.screen());
   console.Present();
-  const auto tables = std::make_unique<const tables::GroupTables>(tables::LoadTables(find_mtable()));
+  const auto tables =
+      std::make_unique<const tables::GroupTables>(tables::LoadTables(find_mtable()));
   LoadedBanner(console.screen());
 
   platform::Printer printer(port);

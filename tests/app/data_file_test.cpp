@@ -92,8 +92,8 @@ TEST_F(DataFileTest, TheLauncherInstructionsNeedNoDataFileAndRunningReportsTheSe
     int status;
     bool reported;
   };
-  for (const Case& c : {Case{"2", kNormalEnd, false}, Case{"3", kNormalEnd, false},
-                        Case{"1", kDataError, true}}) {
+  for (const Case& c :
+       {Case{"2", kNormalEnd, false}, Case{"3", kNormalEnd, false}, Case{"1", kDataError, true}}) {
     SCOPED_TRACE(c.keys);
     platform::ScriptedConsole console;
     platform::MemoryPort port;

@@ -17,10 +17,10 @@ TEST(TourTest, ScriptReachesTheClosingScreenWithoutAWrongKey) {
 
 TEST(TourTest, CountingScreenCountsTextNumbersAndZoneBlanks) {
   CountingScreen screen;
-  screen.Text("AB");     // 2
-  screen.Number(7);      // " 7 ": 3
-  screen.Zone();         // blanks from column 6 to column 14: 9
-  screen.LineEnd();      // none
+  screen.Text("AB");                          // 2
+  screen.Number(7);                           // " 7 ": 3
+  screen.Zone();                              // blanks from column 6 to column 14: 9
+  screen.LineEnd();                           // none
   for (int k = 0; k < 5; ++k) screen.Zone();  // 56 blanks, the fifth advance ends the line
   EXPECT_EQ(screen.characters(), 2u + 3u + 9u + 56u);
   EXPECT_EQ(screen.Row(), 3);

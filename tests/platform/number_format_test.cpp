@@ -14,8 +14,8 @@ TEST(NumberFormatTest, WholeValuesShowSignDigitsAndATrailingBlank) {
     const char* expected;
   };
   const Case kCases[] = {
-      {7, " 7 "},   {0, " 0 "},        {-0.0, " 0 "},        {58, " 58 "},
-      {120, " 120 "}, {-3, "-3 "},    {3600, " 3600 "},     {1e9, " 1000000000 "},
+      {7, " 7 "},     {0, " 0 "},  {-0.0, " 0 "},    {58, " 58 "},
+      {120, " 120 "}, {-3, "-3 "}, {3600, " 3600 "}, {1e9, " 1000000000 "},
   };
   for (const Case& c : kCases) EXPECT_EQ(FormatNumber(c.value), c.expected) << c.value;
 }

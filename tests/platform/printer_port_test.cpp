@@ -285,8 +285,8 @@ TEST(FilePortTimeoutTest, TheEnvironmentSetsWholeSecondsAndAnythingElseMeansThir
     const char* value;
     std::chrono::seconds expected;
   };
-  const Case kCases[] = {{nullptr, 30s}, {"", 30s},    {"5", 5s},       {"0", 30s},
-                         {"-1", 30s},    {"1.5", 30s}, {"86401", 30s},  {"2x", 30s}};
+  const Case kCases[] = {{nullptr, 30s}, {"", 30s},    {"5", 5s},      {"0", 30s},
+                         {"-1", 30s},    {"1.5", 30s}, {"86401", 30s}, {"2x", 30s}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.value ? c.value : "(unset)");
     if (c.value) {

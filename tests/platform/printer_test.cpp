@@ -65,8 +65,8 @@ TEST(PrinterTest, NineZonesFitAtWidth136AndFiveAtWidth80) {
 
 TEST(PrinterTest, AnItemThatWouldPassTheWidthStartsANewLineAndIsNeverSplit) {
   struct Case {
-    int column;           // characters already on the line
-    std::size_t length;   // of the next item
+    int column;          // characters already on the line
+    std::size_t length;  // of the next item
     bool line_end_first;
   };
   constexpr Case kCases[] = {
@@ -96,11 +96,17 @@ TEST(PrinterTest, SetUpSequencesAreSentAsLinesOfTheirOwn) {
   MemoryPort port;
   Printer printer(port);
   PrinterSetupCondensed(printer);
-  EXPECT_EQ(port.text(), "\x1b" "CB\r\n" "\x1bN\n\r\n" "\x1b\x0f\r\n");
+  EXPECT_EQ(port.text(),
+            "\x1b"
+            "CB\r\n"
+            "\x1bN\n\r\n"
+            "\x1b\x0f\r\n");
   EXPECT_EQ(printer.width(), 136);
   port.clear();
   PrinterSetupNormal(printer);
-  EXPECT_EQ(port.text(), "\x1b@\r\n" "\x1bN\n\r\n");
+  EXPECT_EQ(port.text(),
+            "\x1b@\r\n"
+            "\x1bN\n\r\n");
   EXPECT_EQ(printer.width(), 80);
 }
 
@@ -135,7 +141,9 @@ TEST(PrinterTest, RawBytesMoveTheColumnOnlyForATab) {
   printer.Raw({9});
   EXPECT_EQ(printer.column(), 3);
   EXPECT_EQ(port.lines, 0);
-  EXPECT_EQ(port.text(), std::string("ab\x1b" "D\x14") + '\0' + "\t");
+  EXPECT_EQ(port.text(), std::string("ab\x1b"
+                                     "D\x14") +
+                             '\0' + "\t");
 }
 
 TEST(PrinterTest, AFaultFromThePortReachesTheCaller) {

@@ -55,8 +55,8 @@ TEST(ScreenTest, ZoneAdvanceMovesToTheNextZoneOrEndsTheLine) {
     int expected_column;
   };
   constexpr Case kCases[] = {
-      {1, 3, 15},  {2, 3, 15},  {14, 3, 15}, {15, 3, 29}, {28, 3, 29}, {43, 3, 57},
-      {56, 3, 57}, {57, 4, 1},  {58, 4, 1},  {70, 4, 1},  {71, 4, 1},  {80, 4, 1},
+      {1, 3, 15},  {2, 3, 15}, {14, 3, 15}, {15, 3, 29}, {28, 3, 29}, {43, 3, 57},
+      {56, 3, 57}, {57, 4, 1}, {58, 4, 1},  {70, 4, 1},  {71, 4, 1},  {80, 4, 1},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE("from column " + std::to_string(c.column));
@@ -82,17 +82,16 @@ TEST(ScreenTest, ZoneAdvanceWritesBlanksOverWhatStoodThere) {
 
 TEST(ScreenTest, AnItemThatDoesNotFitStartsTheNextRow) {
   struct Case {
-    int column;           // where the item starts
-    std::size_t length;   // of the item
-    int expected_row;     // where its first character lands
+    int column;          // where the item starts
+    std::size_t length;  // of the item
+    int expected_row;    // where its first character lands
     int expected_column;
   };
   constexpr Case kCases[] = {
-      {1, 80, 1, 1},   // exactly one full row
-      {71, 10, 1, 71}, // ends in column 80
-      {72, 10, 2, 1},  // one too long for the rest of the row
-      {80, 1, 1, 80},
-      {80, 2, 2, 1},
+      {1, 80, 1, 1},    // exactly one full row
+      {71, 10, 1, 71},  // ends in column 80
+      {72, 10, 2, 1},   // one too long for the rest of the row
+      {80, 1, 1, 80},  {80, 2, 2, 1},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE("column " + std::to_string(c.column) + " length " + std::to_string(c.length));

@@ -17,10 +17,11 @@ struct ToolRun {
   std::string out, err;
   int status = -1;
 };
-ToolRun RunTool(const fs::path& dir, const std::string& arguments, const std::string& redirect = "") {
+ToolRun RunTool(const fs::path& dir, const std::string& arguments,
+                const std::string& redirect = "") {
   const fs::path err = dir / "stderr.txt";
-  const CommandResult r = RunCommand("cd '" + dir.string() + "' && '" ICO_PRINT_BINARY "' " + arguments + " " +
-                                     redirect + " 2>'" + err.string() + "'");
+  const CommandResult r = RunCommand("cd '" + dir.string() + "' && '" ICO_PRINT_BINARY "' " +
+                                     arguments + " " + redirect + " 2>'" + err.string() + "'");
   return {r.output, ReadFile(err), r.status};
 }
 
@@ -29,7 +30,9 @@ const std::string kOnePage = "default input\r\n\x0c\r\n";
 TEST(CommandLineTest, EachMistakeGivesOneLineAndItsStatus) {
   const fs::path dir = ScratchDir("command line");
   WriteFile(dir / "empty.prn", "");
-  WriteFile(dir / "truncated.prn", "a line\r\n\x1b" "C");
+  WriteFile(dir / "truncated.prn",
+            "a line\r\n\x1b"
+            "C");
   WriteFile(dir / "codes.prn", "a\x07 line\x1bx\r\n");
   WriteFile(dir / "LPT1.PRN", kOnePage);
   struct Case {
@@ -41,12 +44,15 @@ TEST(CommandLineTest, EachMistakeGivesOneLineAndItsStatus) {
       {"missing.prn --text", 1, "cannot open missing.prn: No such file or directory"},
       {". --text", 1, "cannot read .: Is a directory"},
       {"empty.prn --text", 1, "empty.prn holds no printed page; nothing written"},
-      {"truncated.prn --text", 0, "truncated.prn ends inside an escape sequence; the sequence is ignored"},
+      {"truncated.prn --text", 0,
+       "truncated.prn ends inside an escape sequence; the sequence is ignored"},
       {"codes.prn --text", 0, "skipped 2 control codes it does not interpret"},
-      {"--pages 2-3 --text", 1, "LPT1.PRN has 1 page; there is no page 2\n"
-                                "icosahedral-print: no page of LPT1.PRN (1 page) is chosen; nothing written"},
-      {"--pages 1,4 --last -o x.pdf", 0, "LPT1.PRN has 1 page; there is no page 4\n"
-                                         "icosahedral-print: 1 page written to x.pdf"},
+      {"--pages 2-3 --text", 1,
+       "LPT1.PRN has 1 page; there is no page 2\n"
+       "icosahedral-print: no page of LPT1.PRN (1 page) is chosen; nothing written"},
+      {"--pages 1,4 --last -o x.pdf", 0,
+       "LPT1.PRN has 1 page; there is no page 4\n"
+       "icosahedral-print: 1 page written to x.pdf"},
       {"", 0, "1 page written to LPT1.pdf"},
       {"-o", 2, "-o needs a value"},
       {"--wide", 2, "unknown option --wide (see --help)"},
@@ -56,9 +62,11 @@ TEST(CommandLineTest, EachMistakeGivesOneLineAndItsStatus) {
       {"--pages 5-3", 2, "--pages takes page numbers and ranges such as 80-82,100, not 5-3"},
       {"--pages 0", 2, "--pages takes page numbers and ranges such as 80-82,100, not 0"},
       {"--paper=b5", 2, "unknown paper b5 (a4 or letter)"},
-      {"--index --page-numbers", 2, "--paper, --page-numbers and --title shape a PDF; they do not apply to --text or --index"},
+      {"--index --page-numbers", 2,
+       "--paper, --page-numbers and --title shape a PDF; they do not apply to --text or --index"},
       {"--icosahedron", 2, "--icosahedron needs -o OUT.pdf"},
-      {"--icosahedron --last -o i.pdf", 2, "--icosahedron draws from built-in coordinates and takes only -o, --paper and --title"},
+      {"--icosahedron --last -o i.pdf", 2,
+       "--icosahedron draws from built-in coordinates and takes only -o, --paper and --title"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -77,7 +85,8 @@ TEST(CommandLineTest, HelpAndVersionGoToStandardOutput) {
   const ToolRun help = RunTool(dir, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: icosahedral-print [OPTIONS] [FILE]\n", 0), 0U);
-  for (const char* option : {"--text", "--index", "--pages", "--last", "--paper", "--page-numbers", "--title"}) {
+  for (const char* option :
+       {"--text", "--index", "--pages", "--last", "--paper", "--page-numbers", "--title"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const ToolRun version = RunTool(dir, "--version");
@@ -119,15 +128,18 @@ TEST(CommandLineTest, ThePaperIsTheSystemsUnlessOneIsChosen) {
       {"PAPERSIZE= PAPERCONF=missing", "", "595.276 x 841.89", ""},
       {"PAPERSIZE=letter", "--paper a4", "595.276 x 841.89", ""},
       {"PAPERSIZE= PAPERCONF=unknown", "", "595.276 x 841.89",
-       "icosahedral-print: unknown names the paper b5, which is not a4 or letter; printing on a4\n"},
+       "icosahedral-print: unknown names the paper b5, which is not a4 or letter; printing on "
+       "a4\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.environment) + " " + c.arguments);
-    const CommandResult run = RunCommand("cd '" + dir.string() + "' && env " + c.environment + " '" ICO_PRINT_BINARY
-                                         "' -o out.pdf " + c.arguments + " 2>&1");
+    const CommandResult run =
+        RunCommand("cd '" + dir.string() + "' && env " + c.environment +
+                   " '" ICO_PRINT_BINARY "' -o out.pdf " + c.arguments + " 2>&1");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, std::string(c.says) + "icosahedral-print: 1 page written to out.pdf\n");
-    EXPECT_NE(Shell("pdfinfo '" + (dir / "out.pdf").string() + "'").find("Page size:       " + std::string(c.size) + " pts"),
+    EXPECT_NE(Shell("pdfinfo '" + (dir / "out.pdf").string() + "'")
+                  .find("Page size:       " + std::string(c.size) + " pts"),
               std::string::npos);
   }
 }
@@ -143,9 +155,12 @@ TEST(CommandLineTest, TheInputIsNeverWrittenOver) {
     const char* says;
   };
   const Case cases[] = {
-      {"stream.pdf", "", "will not write stream.pdf over its own input stream.pdf; name another output with -o"},
-      {"-o ./LPT1.PRN", "", "will not write ./LPT1.PRN over its own input LPT1.PRN; name another output with -o"},
-      {"--text -o link.prn", "", "will not write link.prn over its own input LPT1.PRN; name another output with -o"},
+      {"stream.pdf", "",
+       "will not write stream.pdf over its own input stream.pdf; name another output with -o"},
+      {"-o ./LPT1.PRN", "",
+       "will not write ./LPT1.PRN over its own input LPT1.PRN; name another output with -o"},
+      {"--text -o link.prn", "",
+       "will not write link.prn over its own input LPT1.PRN; name another output with -o"},
       {"--text", ">> LPT1.PRN",
        "will not write standard output over its own input LPT1.PRN; name another output with -o"},
   };
@@ -164,7 +179,8 @@ TEST(CommandLineTest, AReplacedFileKeepsItsModeAndTheLinkToIt) {
   const fs::path dir = ScratchDir("replaced");
   WriteFile(dir / "LPT1.PRN", kOnePage);
   WriteFile(dir / "out.txt", "old");
-  fs::permissions(dir / "out.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::permissions(dir / "out.txt",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("out.txt", dir / "link.txt");
   ASSERT_EQ(RunTool(dir, "--text -o link.txt").status, 0);
   EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
@@ -172,15 +188,20 @@ TEST(CommandLineTest, AReplacedFileKeepsItsModeAndTheLinkToIt) {
   EXPECT_EQ(fs::status(dir / "out.txt").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   // A new file gets the mode the umask leaves, not the private one of a temporary file.
-  ASSERT_EQ(RunCommand("cd '" + dir.string() + "' && umask 022 && '" ICO_PRINT_BINARY "' --text -o new.txt").status, 0);
+  ASSERT_EQ(RunCommand("cd '" + dir.string() +
+                       "' && umask 022 && '" ICO_PRINT_BINARY "' --text -o new.txt")
+                .status,
+            0);
   EXPECT_EQ(fs::status(dir / "new.txt").permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
 }
 
 TEST(CommandLineTest, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
   const fs::path dir = ScratchDir("write errors");
   std::string long_stream;
-  for (int page = 0; page < 200; ++page) long_stream += "page " + std::to_string(page) + "\r\n\x0c\r\n";
+  for (int page = 0; page < 200; ++page)
+    long_stream += "page " + std::to_string(page) + "\r\n\x0c\r\n";
   WriteFile(dir / "LPT1.PRN", long_stream);
   struct Case {
     const char* arguments;
@@ -207,8 +228,9 @@ TEST(CommandLineTest, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
   WriteFile(dir / "short.prn", kOnePage);
   ASSERT_EQ(RunTool(dir, "short.prn -o good.pdf").status, 0);
   const std::string good = ReadFile(dir / "good.pdf");
-  const CommandResult limited = RunCommand("cd '" + dir.string() + "' && trap '' XFSZ && ulimit -f 8 && '" ICO_PRINT_BINARY
-                                           "' -o good.pdf 2>&1");
+  const CommandResult limited =
+      RunCommand("cd '" + dir.string() +
+                 "' && trap '' XFSZ && ulimit -f 8 && '" ICO_PRINT_BINARY "' -o good.pdf 2>&1");
   EXPECT_EQ(limited.status, 1);
   EXPECT_EQ(limited.output, "icosahedral-print: cannot write good.pdf: File too large\n");
   EXPECT_EQ(ReadFile(dir / "good.pdf"), good);

@@ -22,11 +22,30 @@ TEST(EscpInterpreterTest, TabsGoToTheStopsInForce) {
   const Case cases[] = {
       {"power-on stops every 8 columns", "a\tb\tc\r\n", {"a       b       c"}},
       {"a tab at a stop goes to the next one", "12345678\tx\r\n", {"12345678        x"}},
-      {"stops set by ESC D", std::string("\x1b" "D\x03\x06\x00", 5) + "\ta\tb\tc\r\n", {"   a  bc"}},
-      {"ESC D NUL clears them", std::string("\x1b" "D\x00", 3) + "a\tb\r\n", {"ab"}},
+      {"stops set by ESC D",
+       std::string("\x1b"
+                   "D\x03\x06\x00",
+                   5) +
+           "\ta\tb\tc\r\n",
+       {"   a  bc"}},
+      {"ESC D NUL clears them",
+       std::string("\x1b"
+                   "D\x00",
+                   3) +
+           "a\tb\r\n",
+       {"ab"}},
       {"a list ends at a value not past the previous stop",
-       std::string("\x1b" "D\x04\x02", 4) + "x\ty\r\n", {"x   y"}},
-      {"no stop inside the line", std::string("\x1b" "D\x05\x00", 5) + "123456\tz\r\n", {"123456z"}},
+       std::string("\x1b"
+                   "D\x04\x02",
+                   4) +
+           "x\ty\r\n",
+       {"x   y"}},
+      {"no stop inside the line",
+       std::string("\x1b"
+                   "D\x05\x00",
+                   5) +
+           "123456\tz\r\n",
+       {"123456z"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -37,7 +56,9 @@ TEST(EscpInterpreterTest, TabsGoToTheStopsInForce) {
 }
 
 TEST(EscpInterpreterTest, TheMultiplicationTabStopsPutCellsSixColumnsApart) {
-  std::string bytes = "\x1b" "D";
+  std::string bytes =
+      "\x1b"
+      "D";
   for (int stop = 6; stop <= 120; stop += 6) bytes += static_cast<char>(stop);
   bytes += '\0';
   bytes += "\x0f";
@@ -54,7 +75,10 @@ TEST(EscpInterpreterTest, TheMultiplicationTabStopsPutCellsSixColumnsApart) {
 
 TEST(EscpInterpreterTest, EachLineKeepsThePitchItWasPrintedIn) {
   const std::string bytes =
-      "pica\r\n\x0f" "si\r\n\x12" "dc2\r\n\x1b\x0f" "esc si\r\n\x1b@\r\nreset\r\n";
+      "pica\r\n\x0f"
+      "si\r\n\x12"
+      "dc2\r\n\x1b\x0f"
+      "esc si\r\n\x1b@\r\nreset\r\n";
   const Rendered r = Render(bytes);
   ASSERT_EQ(r.pages.size(), 2U);  // ESC @ makes its own line the top of a new form
   const auto& first = r.pages[0].lines;
@@ -97,12 +121,31 @@ TEST(EscpInterpreterTest, APageEndsWhenThePageLengthLessTheSkipIsFull) {
   // The line that sets the page length becomes the top of form; lines fed before it are gone.
   const Case cases[] = {
       {"power-on form of 66 lines", "", 66, 66},
-      {"length 10, skip 3", "\x1b" "C\x0a\r\n\x1bN\x03\r\n", 7, 5},
-      {"setting the length cancels the skip", "\x1bN\x03\r\n\x1b" "C\x0a\r\n", 10, 9},
-      {"ESC O cancels the skip", "\x1b" "C\x0a\r\n\x1bN\x03\r\n\x1bO\r\n", 10, 7},
-      {"length 2 inches", std::string("\x1b" "C\x00\x02\r\n", 6), 12, 11},
-      {"a skip as long as the page is ignored", "\x1b" "C\x0a\r\n\x1bN\x0a\r\n", 10, 8},
-      {"the program's condensed set-up", "\x1b" "CB\r\n\x1bN\x0a\r\n\x1b\x0f\r\n", 56, 53},
+      {"length 10, skip 3",
+       "\x1b"
+       "C\x0a\r\n\x1bN\x03\r\n",
+       7, 5},
+      {"setting the length cancels the skip",
+       "\x1bN\x03\r\n\x1b"
+       "C\x0a\r\n",
+       10, 9},
+      {"ESC O cancels the skip",
+       "\x1b"
+       "C\x0a\r\n\x1bN\x03\r\n\x1bO\r\n",
+       10, 7},
+      {"length 2 inches",
+       std::string("\x1b"
+                   "C\x00\x02\r\n",
+                   6),
+       12, 11},
+      {"a skip as long as the page is ignored",
+       "\x1b"
+       "C\x0a\r\n\x1bN\x0a\r\n",
+       10, 8},
+      {"the program's condensed set-up",
+       "\x1b"
+       "CB\r\n\x1bN\x0a\r\n\x1b\x0f\r\n",
+       56, 53},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,7 +156,10 @@ TEST(EscpInterpreterTest, APageEndsWhenThePageLengthLessTheSkipIsFull) {
     EXPECT_EQ(first.back(), "L" + std::to_string(c.last_on_first_page));
     EXPECT_EQ(Lines(r.pages[1]).front(), "L" + std::to_string(c.last_on_first_page + 1));
   }
-  EXPECT_EQ(Render("\x1b" "C\x0a\x1bN\x0a").skipped_codes, 1);
+  EXPECT_EQ(Render("\x1b"
+                   "C\x0a\x1bN\x0a")
+                .skipped_codes,
+            1);
 }
 
 TEST(EscpInterpreterTest, FormFeedsEndPages) {
@@ -123,9 +169,17 @@ TEST(EscpInterpreterTest, FormFeedsEndPages) {
     std::vector<Lines_> pages;
   };
   const Case cases[] = {
-      {"the line end after the last form feed leaves no page", "a\r\n\x0c\r\nb\r\n\x0c\r\n", {{"a"}, {"", "b"}}},
-      {"a form feed on an empty sheet ejects it blank", "\x0c\x0c" "c", {{}, {}, {"c"}}},
-      {"printing after a form feed starts in column 1", "abc\x0c" "d", {{"abc"}, {"d"}}},
+      {"the line end after the last form feed leaves no page",
+       "a\r\n\x0c\r\nb\r\n\x0c\r\n",
+       {{"a"}, {"", "b"}}},
+      {"a form feed on an empty sheet ejects it blank",
+       "\x0c\x0c"
+       "c",
+       {{}, {}, {"c"}}},
+      {"printing after a form feed starts in column 1",
+       "abc\x0c"
+       "d",
+       {{"abc"}, {"d"}}},
       {"nothing printed, no page", "\r\n\r\n\x1b\x0f\r\n", {}},
   };
   for (const Case& c : cases) {
@@ -143,11 +197,25 @@ TEST(EscpInterpreterTest, PagesAreNumberedAndEachSetUpOpensAPrintout) {
     std::vector<int> printouts;  // of pages 1, 2, ...
   };
   const Case cases[] = {
-      {"pages before any set-up form the first printout", "a\x0c" "b\x0c\x1b" "CBc\x0c", {1, 1, 2}},
-      {"a page length and a reset each open one", "\x1b" "CBa\x0c\x1b@b\x0c" "c\x0c", {1, 2, 2}},
-      {"a set-up that no page follows opens none", "a\x0c\x1b" "CB\x1b@\x1b" "CB", {1}},
+      {"pages before any set-up form the first printout",
+       "a\x0c"
+       "b\x0c\x1b"
+       "CBc\x0c",
+       {1, 1, 2}},
+      {"a page length and a reset each open one",
+       "\x1b"
+       "CBa\x0c\x1b@b\x0c"
+       "c\x0c",
+       {1, 2, 2}},
+      {"a set-up that no page follows opens none",
+       "a\x0c\x1b"
+       "CB\x1b@\x1b"
+       "CB",
+       {1}},
       {"a set-up on a printed line ends its sheet in the printout before",
-       "a\r\nb\x1b" "CBc\x0c", {1, 2}},
+       "a\r\nb\x1b"
+       "CBc\x0c",
+       {1, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,15 +227,24 @@ TEST(EscpInterpreterTest, PagesAreNumberedAndEachSetUpOpensAPrintout) {
     }
   }
   // The sheet ended by a new page length keeps the form it was printed on.
-  const Rendered r = Render("\x1b" "C\x0a\x1bN\x02" "a\r\n\x1b" "CBb\x0c");
+  const Rendered r = Render(
+      "\x1b"
+      "C\x0a\x1bN\x02"
+      "a\r\n\x1b"
+      "CBb\x0c");
   ASSERT_EQ(r.pages.size(), 2U);
   EXPECT_EQ(r.pages[0].PrintableLines(), 8);
   EXPECT_EQ(r.pages[1].PrintableLines(), 66);
 }
 
 TEST(EscpInterpreterTest, ATruncatedEscapeSequenceStillGivesThePage) {
-  const std::string cases[] = {"text\r\n\x1b", "text\r\n\x1b" "C", "text\r\n\x1bN",
-                               std::string("text\r\n\x1b" "D\x06\x0c", 7)};
+  const std::string cases[] = {"text\r\n\x1b",
+                               "text\r\n\x1b"
+                               "C",
+                               "text\r\n\x1bN",
+                               std::string("text\r\n\x1b"
+                                           "D\x06\x0c",
+                                           7)};
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(bytes.size());
     const Rendered r = Render(bytes);
@@ -179,7 +256,12 @@ TEST(EscpInterpreterTest, ATruncatedEscapeSequenceStillGivesThePage) {
 }
 
 TEST(EscpInterpreterTest, OtherCodesAreSkippedAndCounted) {
-  const Rendered r = Render(std::string("a\x07\x08\x00\x7f\x80\xff" "b\x1bxc\x1b" "E" "d\r\n", 16));
+  const Rendered r =
+      Render(std::string("a\x07\x08\x00\x7f\x80\xff"
+                         "b\x1bxc\x1b"
+                         "E"
+                         "d\r\n",
+                         16));
   EXPECT_EQ(Lines(r.pages.at(0)), (Lines_{"abcd"}));
   EXPECT_EQ(r.skipped_codes, 8);
 }

@@ -33,7 +33,8 @@ const Handouts& ThreePrintouts() {
   static const Handouts handouts = [] {
     Handouts h{.dir = ScratchDir(std::string("handouts ") +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name())};
-    const std::string bytes = ProgramPrintout({"3", "1", " "}) + ProgramPrintout({"3", "2", "1", " ", " "}) +
+    const std::string bytes = ProgramPrintout({"3", "1", " "}) +
+                              ProgramPrintout({"3", "2", "1", " ", " "}) +
                               ProgramPrintout({"2", " ", "2"});
     WriteFile(h.dir / "LPT1.PRN", bytes);
     h.text_pages = TextPages(Shell("cd '" + h.dir.string() + "' && '" ICO_PRINT_BINARY "' --text"));
@@ -43,13 +44,15 @@ const Handouts& ThreePrintouts() {
 }
 
 std::string Tool(const std::string& arguments) {
-  return Shell("cd '" + ThreePrintouts().dir.string() + "' && '" ICO_PRINT_BINARY "' " + arguments + " 2>/dev/null");
+  return Shell("cd '" + ThreePrintouts().dir.string() + "' && '" ICO_PRINT_BINARY "' " + arguments +
+               " 2>/dev/null");
 }
 
 /// The first line of the page with more on it than blanks and rule characters.
 std::string FirstLineOfText(const PageLines& page) {
   for (const std::string& line : page) {
-    if (line.find_first_not_of(" -=_*") != std::string::npos) return line.substr(line.find_first_not_of(' '));
+    if (line.find_first_not_of(" -=_*") != std::string::npos)
+      return line.substr(line.find_first_not_of(' '));
   }
   return "";
 }
@@ -57,7 +60,8 @@ std::string FirstLineOfText(const PageLines& page) {
 /// The whole file's text pages with these numbers (from 1).
 std::vector<PageLines> WholeFilePages(const std::vector<int>& numbers) {
   std::vector<PageLines> pages;
-  for (const int n : numbers) pages.push_back(ThreePrintouts().text_pages.at(static_cast<std::size_t>(n - 1)));
+  for (const int n : numbers)
+    pages.push_back(ThreePrintouts().text_pages.at(static_cast<std::size_t>(n - 1)));
   return pages;
 }
 
@@ -69,8 +73,8 @@ std::vector<int> Range(int first, int last) {
 
 /// One page of a PDF as pdftotext reads it in its layout mode.
 std::string PdfPageText(const fs::path& pdf, std::size_t page) {
-  return Shell("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
-               "' -");
+  return Shell("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+               " '" + pdf.string() + "' -");
 }
 
 std::size_t PdfPages(const fs::path& pdf) {
@@ -124,7 +128,8 @@ TEST(HandoutsTest, ChosenPagesAreThoseOfTheWholeRendering) {
     ASSERT_EQ(PdfPages(chosen), c.pages.size());
     for (std::size_t i = 0; i < c.pages.size(); ++i) {
       SCOPED_TRACE(c.pages[i]);
-      EXPECT_EQ(PdfPageText(chosen, i + 1), PdfPageText(whole, static_cast<std::size_t>(c.pages[i])));
+      EXPECT_EQ(PdfPageText(chosen, i + 1),
+                PdfPageText(whole, static_cast<std::size_t>(c.pages[i])));
     }
   }
 }
@@ -133,7 +138,8 @@ TEST(HandoutsTest, PageNumbersStandBelowTheLastPrintableLine) {
   const fs::path pdf = ThreePrintouts().dir / "numbered.pdf";
   for (const Paper& paper : {kA4, kLetter}) {
     SCOPED_TRACE(paper.name);
-    Tool("--pages 1,10-11 --page-numbers --paper " + std::string(paper.name) + " -o '" + pdf.string() + "'");
+    Tool("--pages 1,10-11 --page-numbers --paper " + std::string(paper.name) + " -o '" +
+         pdf.string() + "'");
     ASSERT_EQ(PdfPages(pdf), 3U);
     // Every form is 66 lines with a 5-line skip over the perforation: the vector
     // representation keeps the table's.
@@ -149,7 +155,8 @@ TEST(HandoutsTest, PageNumbersStandBelowTheLastPrintableLine) {
       const double printable_bottom = kTopMargin + printable_lines * kLineHeight;
       for (const Word& w : words) ASSERT_LE(w.y_max, printable_bottom) << w.text;
       for (const Word& w : label) {
-        EXPECT_GE(w.y_min, std::min(printable_bottom, PdfPageHeight(pdf, page) - kTopMargin)) << w.text;
+        EXPECT_GE(w.y_min, std::min(printable_bottom, PdfPageHeight(pdf, page) - kTopMargin))
+            << w.text;
         EXPECT_LE(w.y_max, PdfPageHeight(pdf, page)) << w.text;
       }
       EXPECT_NEAR((label.front().x_min + label.back().x_max) / 2, paper.width / 2, 1.0);
@@ -170,10 +177,12 @@ TEST(HandoutsTest, ThePdfCarriesTitleAndCreatorAndNoDate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const std::string pdf = std::string(c.arguments).substr(std::string(c.arguments).rfind(' ') + 1);
+    const std::string pdf =
+        std::string(c.arguments).substr(std::string(c.arguments).rfind(' ') + 1);
     Tool(c.arguments);
     const std::string info = Shell("pdfinfo '" + (dir / pdf).string() + "'");
-    EXPECT_NE(info.find("Title:           " + std::string(c.title) + "\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           " + std::string(c.title) + "\n"), std::string::npos)
+        << info;
     EXPECT_TRUE(std::regex_search(info, std::regex("Creator: +icosahedral-print "))) << info;
     EXPECT_EQ(info.find("CreationDate"), std::string::npos) << info;
     EXPECT_EQ(info.find("ModDate"), std::string::npos) << info;

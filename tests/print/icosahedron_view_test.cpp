@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -21,11 +21,23 @@ namespace {
 // The vertex table as the program numbers it, written out again here.
 const double kT = static_cast<double>(0.618034f);
 const std::array<std::array<double, 3>, 12> kVertices = {{
-    {kT, 0, 1}, {-kT, 0, 1}, {0, 1, kT}, {1, kT, 0}, {1, -kT, 0}, {0, -1, kT},
-    {-1, kT, 0}, {0, 1, -kT}, {kT, 0, -1}, {0, -1, -kT}, {-1, -kT, 0}, {-kT, 0, -1},
+    {kT, 0, 1},
+    {-kT, 0, 1},
+    {0, 1, kT},
+    {1, kT, 0},
+    {1, -kT, 0},
+    {0, -1, kT},
+    {-1, kT, 0},
+    {0, 1, -kT},
+    {kT, 0, -1},
+    {0, -1, -kT},
+    {-1, -kT, 0},
+    {-kT, 0, -1},
 }};
 
-double Dot(const std::array<double, 3>& a, const Vec3& b) { return a[0] * b.x + a[1] * b.y + a[2] * b.z; }
+double Dot(const std::array<double, 3>& a, const Vec3& b) {
+  return a[0] * b.x + a[1] * b.y + a[2] * b.z;
+}
 
 TEST(IcosahedronViewTest, VerticesAreTheProjectionsOfTheVertexTable) {
   const ViewBasis view = ObliqueView();
@@ -33,7 +45,8 @@ TEST(IcosahedronViewTest, VerticesAreTheProjectionsOfTheVertexTable) {
   for (const Vec3& a : axes) {
     EXPECT_NEAR(a.x * a.x + a.y * a.y + a.z * a.z, 1.0, 1e-12);
   }
-  EXPECT_NEAR(view.right.x * view.up.x + view.right.y * view.up.y + view.right.z * view.up.z, 0.0, 1e-12);
+  EXPECT_NEAR(view.right.x * view.up.x + view.right.y * view.up.y + view.right.z * view.up.z, 0.0,
+              1e-12);
   const IcosahedronView drawn = ViewIcosahedron(view);
   double closest = 10;
   for (std::size_t i = 0; i < 12; ++i) {
@@ -51,7 +64,9 @@ TEST(IcosahedronViewTest, VerticesAreTheProjectionsOfTheVertexTable) {
 
 TEST(IcosahedronViewTest, ExactlyTheEdgesBetweenFacesTurnedAwayAreHidden) {
   using V = std::array<double, 3>;
-  const auto minus = [](const V& a, const V& b) { return V{a[0] - b[0], a[1] - b[1], a[2] - b[2]}; };
+  const auto minus = [](const V& a, const V& b) {
+    return V{a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+  };
   const auto cross = [](const V& a, const V& b) {
     return V{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
   };
@@ -71,7 +86,9 @@ TEST(IcosahedronViewTest, ExactlyTheEdgesBetweenFacesTurnedAwayAreHidden) {
         if (!neighbours(i, j) || !neighbours(j, k) || !neighbours(i, k)) continue;
         ++faces;
         V normal = cross(minus(kVertices[j], kVertices[i]), minus(kVertices[k], kVertices[i]));
-        if (normal[0] * kVertices[i][0] + normal[1] * kVertices[i][1] + normal[2] * kVertices[i][2] < 0) {
+        if (normal[0] * kVertices[i][0] + normal[1] * kVertices[i][1] +
+                normal[2] * kVertices[i][2] <
+            0) {
           normal = {-normal[0], -normal[1], -normal[2]};
         }
         const double toward = Dot(normal, view.toward_viewer);
@@ -112,9 +129,12 @@ TEST(IcosahedronViewTest, EveryLabelStandsNextToItsOwnVertexInThePdf) {
     }
     const DrawingPlacement place = PlaceDrawing(view, paper);
     const std::string boxes = RunCommand("pdftotext -bbox '" + pdf.string() + "' -").output;
-    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([0-9]+)</word>");
+    const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([0-9]+)</word>");
     std::set<int> labels;
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
+         it != std::sregex_iterator(); ++it) {
       const int label = std::stoi((*it)[5]);
       SCOPED_TRACE(label);
       ASSERT_TRUE(label >= 1 && label <= 12);

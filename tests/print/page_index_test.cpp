@@ -33,9 +33,11 @@ TEST(PageIndexTest, APageIsFoundByItsFirstPrintedLineThatIsMoreThanARule) {
 
 TEST(PageIndexTest, NumbersAreAlignedAndBlankSheetsNamed) {
   PageIndex index;
-  for (const Page& page : Render("first\x0c\x0c" + std::string(9, '\x0c') + "eleventh\x0c").pages) index.AddPage(page);
+  for (const Page& page : Render("first\x0c\x0c" + std::string(9, '\x0c') + "eleventh\x0c").pages)
+    index.AddPage(page);
   const std::string text = IndexText(index.entries());
-  EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1), " 1  first\n 2  (blank page)\n");
+  EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),
+            " 1  first\n 2  (blank page)\n");
   EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1), "12  eleventh\n");
 }
 

@@ -70,7 +70,8 @@ inline CommandResult RunCommand(const std::string& command) {
   if (pipe == nullptr) return result;
   char buffer[4096];
   std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, count);
+  while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    result.output.append(buffer, count);
   const int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
@@ -78,7 +79,8 @@ inline CommandResult RunCommand(const std::string& command) {
 
 /// A fresh directory under the build tree for one test's files.
 inline std::filesystem::path ScratchDir(std::string_view name) {
-  const std::filesystem::path dir = std::filesystem::path(ICO_BUILD_DIR) / "print_test_files" / name;
+  const std::filesystem::path dir =
+      std::filesystem::path(ICO_BUILD_DIR) / "print_test_files" / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -138,10 +140,12 @@ struct Word {
 };
 
 inline std::string Unescaped(std::string text) {
-  const std::pair<std::string, std::string> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
+  const std::pair<std::string, std::string> entities[] = {{"&lt;", "<"},    {"&gt;", ">"},
+                                                          {"&quot;", "\""}, {"&apos;", "'"},
+                                                          {"&#39;", "'"},   {"&amp;", "&"}};
   for (const auto& [entity, character] : entities) {
-    for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
+    for (std::size_t at = text.find(entity); at != std::string::npos;
+         at = text.find(entity, at + 1)) {
       text.replace(at, entity.size(), character);
     }
   }
@@ -150,26 +154,29 @@ inline std::string Unescaped(std::string text) {
 
 /// The words of the PDF, or of one page of it, with their boxes (y grows down the page).
 inline std::vector<Word> PdfWords(const std::filesystem::path& pdf, std::size_t page = 0) {
-  const std::string pages = page == 0 ? "" : " -f " + std::to_string(page) + " -l " + std::to_string(page);
+  const std::string pages =
+      page == 0 ? "" : " -f " + std::to_string(page) + " -l " + std::to_string(page);
   const std::string html = Shell("pdftotext -bbox" + pages + " '" + pdf.string() + "' -");
-  const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  const std::regex word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+      "yMax=\"([0-9.]+)\">([^<]*)</word>");
   std::vector<Word> words;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
-    words.push_back({Unescaped((*it)[5]), std::stod((*it)[1]), std::stod((*it)[3]), std::stod((*it)[2]),
-                     std::stod((*it)[4])});
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator();
+       ++it) {
+    words.push_back({Unescaped((*it)[5]), std::stod((*it)[1]), std::stod((*it)[3]),
+                     std::stod((*it)[2]), std::stod((*it)[4])});
   }
   return words;
 }
 
 /// The height of one page of the PDF, in points.
 inline double PdfPageHeight(const std::filesystem::path& pdf, std::size_t page) {
-  const std::string info = Shell("pdfinfo -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-                                 pdf.string() + "'");
+  const std::string info = Shell("pdfinfo -f " + std::to_string(page) + " -l " +
+                                 std::to_string(page) + " '" + pdf.string() + "'");
   std::smatch m;
   EXPECT_TRUE(std::regex_search(info, m, std::regex("size:\\s+[0-9.]+ x ([0-9.]+) pts")));
   return m.empty() ? 0 : std::stod(m[1]);
 }
-
 
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

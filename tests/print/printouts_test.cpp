@@ -18,7 +18,8 @@ namespace {
 /// Without the empty lines at the top and the bottom, which pdftotext does not reproduce.
 PageLines Trimmed(PageLines lines) {
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+  const auto first =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
   lines.erase(lines.begin(), first);
   return lines;
 }
@@ -27,10 +28,11 @@ PageLines Trimmed(PageLines lines) {
 /// (the blanks every line has) taken off.
 PageLines PdfPageText(const std::filesystem::path& pdf, std::size_t page, Pitch pitch) {
   std::ostringstream command;
-  command << "pdftotext -layout -fixed " << 72.0 / CharactersPerInch(pitch) << " -f " << page << " -l " << page
-          << " '" << pdf.string() << "' -";
+  command << "pdftotext -layout -fixed " << 72.0 / CharactersPerInch(pitch) << " -f " << page
+          << " -l " << page << " '" << pdf.string() << "' -";
   PageLines lines = SplitLines(Shell(command.str()));
-  for (std::string& line : lines) line.erase(std::remove(line.begin(), line.end(), '\f'), line.end());
+  for (std::string& line : lines)
+    line.erase(std::remove(line.begin(), line.end(), '\f'), line.end());
   lines = Trimmed(lines);
   std::size_t margin = std::string::npos;
   for (const std::string& line : lines) {
@@ -54,13 +56,15 @@ struct Rendering {
   std::size_t pdf_pages = 0;
 };
 
-Rendering RenderWithTheTool(const std::string& name, const std::string& bytes, const Paper& paper = kA4) {
+Rendering RenderWithTheTool(const std::string& name, const std::string& bytes,
+                            const Paper& paper = kA4) {
   const std::filesystem::path dir = ScratchDir(name);
   WriteFile(dir / "LPT1.PRN", bytes);
   const std::string tool = ICO_PRINT_BINARY;
   Rendering r;
   r.text_pages = TextPages(Shell("cd '" + dir.string() + "' && '" + tool + "' --text 2>/dev/null"));
-  Shell("cd '" + dir.string() + "' && '" + tool + "' --paper " + std::string(paper.name) + " -o out.pdf 2>/dev/null");
+  Shell("cd '" + dir.string() + "' && '" + tool + "' --paper " + std::string(paper.name) +
+        " -o out.pdf 2>/dev/null");
   r.pdf = dir / "out.pdf";
   std::smatch m;
   const std::string info = Shell("pdfinfo '" + r.pdf.string() + "'");
@@ -76,7 +80,8 @@ PageLines WithoutEmptyLines(PageLines lines) {
 
 /// Every word of the PDF page stands on the line and in the columns where the text page holds
 /// it: lines 12 points (6 per inch) apart, columns one character width of the pitch apart.
-void ExpectWordsInTheirCells(const std::vector<Word>& words, const PageLines& text, Pitch pitch, const Paper& paper) {
+void ExpectWordsInTheirCells(const std::vector<Word>& words, const PageLines& text, Pitch pitch,
+                             const Paper& paper) {
   const double column_width = 72.0 / CharactersPerInch(pitch);
   ASSERT_FALSE(words.empty());
   std::size_t first_line = 0;
@@ -89,9 +94,12 @@ void ExpectWordsInTheirCells(const std::vector<Word>& words, const PageLines& te
     ASSERT_LT(index, text.size()) << w.text;
     const double column = (w.x_min - LeftMargin(paper)) / column_width;
     ASSERT_NEAR(column, std::round(column), 0.05) << w.text;
-    ASSERT_EQ(text[index].compare(static_cast<std::size_t>(std::lround(column)), w.text.size(), w.text), 0)
+    ASSERT_EQ(
+        text[index].compare(static_cast<std::size_t>(std::lround(column)), w.text.size(), w.text),
+        0)
         << w.text << " on line " << index + 1 << ", column " << std::lround(column) + 1;
-    ASSERT_NEAR(w.x_max - w.x_min, static_cast<double>(w.text.size()) * column_width, 0.05) << w.text;
+    ASSERT_NEAR(w.x_max - w.x_min, static_cast<double>(w.text.size()) * column_width, 0.05)
+        << w.text;
   }
 }
 
@@ -99,7 +107,7 @@ struct Printout {
   const char* what;
   std::vector<std::string> keys;
   Pitch pitch;
-  std::size_t form_feeds;  // 0 where only the stream tells
+  std::size_t form_feeds;       // 0 where only the stream tells
   std::size_t lines_per_sheet;  // the page length less the skip over the perforation
 };
 
@@ -109,7 +117,10 @@ struct Printout {
 std::size_t SheetsFor(const std::string& bytes, std::size_t lines_per_sheet) {
   std::size_t sheets = 0, feeds = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes.compare(i, 3, "\x1b" "CB") == 0) feeds = 0;
+    if (bytes.compare(i, 3,
+                      "\x1b"
+                      "CB") == 0)
+      feeds = 0;
     if (bytes.compare(i, 2, "\r\n") == 0) ++feeds;
     if (bytes.compare(i, 3, "\f\r\n") == 0) {
       sheets += feeds / lines_per_sheet + 1;
@@ -131,7 +142,8 @@ TEST(PrintoutsTest, EveryPdfPageShowsTheTextPageAndEveryFormFeedEndsOne) {
     const std::string bytes = ProgramPrintout(p.keys);
     // The program sends each form feed as a line of its own; a 12 among the tab stops is none.
     std::size_t form_feeds = 0;
-    for (std::size_t at = bytes.find("\f\r\n"); at != std::string::npos; at = bytes.find("\f\r\n", at + 1)) {
+    for (std::size_t at = bytes.find("\f\r\n"); at != std::string::npos;
+         at = bytes.find("\f\r\n", at + 1)) {
       ++form_feeds;
     }
     ASSERT_GT(form_feeds, 0U);
@@ -189,8 +201,10 @@ TEST(PrintoutsTest, FullLinesOfBothPitchesLieCentredOnTheSheetFromTheTopOfForm) 
     for (std::size_t i = 0; i < words.size(); ++i) {
       const Word& w = words[i];
       SCOPED_TRACE(w.text.substr(0, 1));
-      EXPECT_EQ(w.text, std::string(static_cast<std::size_t>(expected[i].columns), expected[i].letter));
-      EXPECT_NEAR(w.x_max - w.x_min, expected[i].columns * 72.0 / expected[i].characters_per_inch, 0.5);
+      EXPECT_EQ(w.text,
+                std::string(static_cast<std::size_t>(expected[i].columns), expected[i].letter));
+      EXPECT_NEAR(w.x_max - w.x_min, expected[i].columns * 72.0 / expected[i].characters_per_inch,
+                  0.5);
       // The 8-inch line is centred: its first column starts as far from the left edge as its
       // last pica column ends from the right one.
       EXPECT_NEAR(w.x_min, (paper.width - 8 * 72.0) / 2, 0.05);
@@ -239,7 +253,8 @@ TEST(PrintoutsTest, EveryGlyphOfCondensedAndNormalPrintoutsIsInsideTheSheet) {
   // The numbering scheme's rule is the widest condensed line the program prints.
   const Rendering r = RenderWithTheTool("numbering rule", ProgramPrintout({"3", "1", " "}), kA4);
   const std::vector<Word> words = PdfWords(r.pdf);
-  const auto rule = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == std::string(122, '-'); });
+  const auto rule = std::find_if(words.begin(), words.end(),
+                                 [](const Word& w) { return w.text == std::string(122, '-'); });
   ASSERT_NE(rule, words.end());
   EXPECT_NEAR(rule->x_max - rule->x_min, 122 * 72.0 / 17.1, 0.5);
 }

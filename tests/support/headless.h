@@ -29,7 +29,8 @@ inline bool RunProgramWith(platform::ScriptedConsole& console, platform::Printer
   shell::FeatureTable features;
   features.at(key - 1) = std::move(feature);
   try {
-    shell::Run(console, port, [] { return std::filesystem::path(ICO_DATA_DIR "/MTABLE.DTA"); }, features);
+    shell::Run(
+        console, port, [] { return std::filesystem::path(ICO_DATA_DIR "/MTABLE.DTA"); }, features);
     return false;
   } catch (const platform::ScriptExhausted&) {
     return true;

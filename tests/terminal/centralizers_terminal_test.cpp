@@ -61,7 +61,8 @@ TEST(CentralizersTerminalTest, PrintedCentreOfIhLandsInThePrinterFile) {
   session.Type("2");
   ASSERT_TRUE(session.WaitFor("press any key to continue"));
   EXPECT_EQ(session.PrinterFile(),
-            "\x1b" "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
+            "\x1b"
+            "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
             "\r\n\r\n"
             " THE CENTRALIZER (CENTER) OF THE POINT GROUP 2/M3-5- IS THE SUBGROUP 1-\r\n"
             "\r\n\r\n"

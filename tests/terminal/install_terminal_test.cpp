@@ -67,14 +67,15 @@ struct Ended {
 };
 
 Ended RunWithoutTerminal(const std::string& arguments) {
-  const fs::path dir = fs::temp_directory_path() / ("ico-command-line-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("ico-command-line-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string command = "'" ICO_BINARY "' " + arguments + " </dev/null >'" +
                               (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
   const int raw = std::system(command.c_str());
   Ended run{.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
-          .out = ReadFile(dir / "out"),
-          .err = ReadFile(dir / "err")};
+            .out = ReadFile(dir / "out"),
+            .err = ReadFile(dir / "err")};
   fs::remove_all(dir);
   return run;
 }

@@ -40,33 +40,34 @@ TEST(ListingsTerminalTest, BothGroupsOnScreenShowTheFirstElementPageOfIh) {
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor("THE POINT GROUP 2/M3-5-"));
   ASSERT_TRUE(session.WaitFor(" press any key to continue"));
-  ExpectRows(session.Screen(), {
-      "",
-      " ELEMENTS OF THE POINT GROUP NUMBER  2  THE POINT GROUP 2/M3-5-",
-      std::string(73, '-'),
-      "",
-      "1             2(4 5)        2(3 8)        2(1 2)        3(1 4 3)",
-      "3(2)(1 4 3)   3(2 3 7)      3(2)(2 3 7)   3(1 6 5)      3(2)(1 6 5)",
-      "3(4 9 8)      3(2)(4 9 8)   5(1-12)       5(3)(4-11)    2(5 10)",
-      "3(2)(1 2 6)   2(1 3)        5(4)(3-10)    5(2)(2-9)     3(4 5 9)",
-      "2(1 5)        5(4)(5-7)     3(3 4 8)      5(2)(6-8)     5(2)(1-12)",
-      "3(2)(3 4 8)   2(2 7)        5(4)(6-8)     3(2)(1 3 2)   5(5-7)",
-      "2(2 6)        5(2)(4-11)    3(2)(1 5 4)   5(2-9)        5(2)(3-10)",
-      "2(5 6)        5(3)(1-12)    3(2)(3 8 7)   2(4 9)        5(3-10)",
-      "5(4)(2-9)     3(1 5 4)      5(3)(6-8)     2(3 4)        5(4)(4-11)",
-      "3(1 2 6)      2(2 3)        5(3)(5-7)     5(4)(1-12)    5(2)(5-7)",
-      "2(4 8)        3(1 3 2)      5(4-11)       2(1 4)        3(3 8 7)",
-      "5(3)(3-10)    5(6-8)        2(1 6)        5(3)(2-9)     3(2)(4 5 9)",
-      "1-            M(4 5)        M(3 8)        M(1 2)        3-(1 4 3)",
-      "3-(5)(1 4 3)  3-(2 3 7)     3-(5)(2 3 7)  3-(1 6 5)     3-(5)(1 6 5)",
-      "3-(4 9 8)     3-(5)(4 9 8)  5-(1-12)      5-(3)(4-11)   M(5 10)",
-      "3-(5)(1 2 6)  M(1 3)        5-(9)(3-10)   5-(7)(2-9)    3-(4 5 9)",
-      " press any key to continue",
-      "",
-      "",
-      "",
-      "",
-  });
+  ExpectRows(session.Screen(),
+             {
+                 "",
+                 " ELEMENTS OF THE POINT GROUP NUMBER  2  THE POINT GROUP 2/M3-5-",
+                 std::string(73, '-'),
+                 "",
+                 "1             2(4 5)        2(3 8)        2(1 2)        3(1 4 3)",
+                 "3(2)(1 4 3)   3(2 3 7)      3(2)(2 3 7)   3(1 6 5)      3(2)(1 6 5)",
+                 "3(4 9 8)      3(2)(4 9 8)   5(1-12)       5(3)(4-11)    2(5 10)",
+                 "3(2)(1 2 6)   2(1 3)        5(4)(3-10)    5(2)(2-9)     3(4 5 9)",
+                 "2(1 5)        5(4)(5-7)     3(3 4 8)      5(2)(6-8)     5(2)(1-12)",
+                 "3(2)(3 4 8)   2(2 7)        5(4)(6-8)     3(2)(1 3 2)   5(5-7)",
+                 "2(2 6)        5(2)(4-11)    3(2)(1 5 4)   5(2-9)        5(2)(3-10)",
+                 "2(5 6)        5(3)(1-12)    3(2)(3 8 7)   2(4 9)        5(3-10)",
+                 "5(4)(2-9)     3(1 5 4)      5(3)(6-8)     2(3 4)        5(4)(4-11)",
+                 "3(1 2 6)      2(2 3)        5(3)(5-7)     5(4)(1-12)    5(2)(5-7)",
+                 "2(4 8)        3(1 3 2)      5(4-11)       2(1 4)        3(3 8 7)",
+                 "5(3)(3-10)    5(6-8)        2(1 6)        5(3)(2-9)     3(2)(4 5 9)",
+                 "1-            M(4 5)        M(3 8)        M(1 2)        3-(1 4 3)",
+                 "3-(5)(1 4 3)  3-(2 3 7)     3-(5)(2 3 7)  3-(1 6 5)     3-(5)(1 6 5)",
+                 "3-(4 9 8)     3-(5)(4 9 8)  5-(1-12)      5-(3)(4-11)   M(5 10)",
+                 "3-(5)(1 2 6)  M(1 3)        5-(9)(3-10)   5-(7)(2-9)    3-(4 5 9)",
+                 " press any key to continue",
+                 "",
+                 "",
+                 "",
+                 "",
+             });
 }
 
 TEST(ListingsTerminalTest, SubgroupOneSixtyThreeOfIhShowsTheSixtyRotations) {
@@ -79,8 +80,8 @@ TEST(ListingsTerminalTest, SubgroupOneSixtyThreeOfIhShowsTheSixtyRotations) {
   session.Type("2");
   session.Key("Enter");
   ASSERT_TRUE(session.WaitFor("press any key to continue"));
-  for (int page = 0; page < 10 && session.ScreenText().find("choose a number 1 -  163") ==
-                                       std::string::npos;
+  for (int page = 0;
+       page < 10 && session.ScreenText().find("choose a number 1 -  163") == std::string::npos;
        ++page) {
     PressAndWaitForChange(session, " ");
   }
@@ -114,8 +115,7 @@ TEST(ListingsTerminalTest, SymbolPrintoutReachesThePrinterFile) {
   session.Type("2");
   ASSERT_TRUE(session.WaitFor("any other key to return to pointgroup menu"));
   const std::string row1 = "  1 )" + std::string(23, ' ') + "235" + std::string(25, ' ') + "I";
-  const std::string row2 =
-      "  2 )" + std::string(23, ' ') + "2/M3-5-" + std::string(21, ' ') + "Ih";
+  const std::string row2 = "  2 )" + std::string(23, ' ') + "2/M3-5-" + std::string(21, ' ') + "Ih";
   const std::string expected =
       std::string("\x1b@\r\n") + "\x1bN\n\r\n" + "\r\n" +
       "                   THE ICOSAHEDRAL POINT GROUPS\r\n" + "\r\n\r\n" +

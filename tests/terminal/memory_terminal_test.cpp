@@ -89,14 +89,16 @@ long ShortTourPeakKiB() {
 
 TEST(MemoryTerminalTest, ShortTourStaysWithinTwoMebibytesOfTheLauncherAlone) {
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizers' shadow memory dwarfs the program's own; measured in the plain build";
+  GTEST_SKIP()
+      << "the sanitizers' shadow memory dwarfs the program's own; measured in the plain build";
 #endif
   const long idle = LauncherOnlyPeakKiB();
   const long tour = ShortTourPeakKiB();
   ASSERT_GT(idle, 0);
   ASSERT_GT(tour, 0);
-  std::printf("peak resident memory: launcher alone %ld KiB, short tour %ld KiB, difference %ld KiB\n",
-              idle, tour, tour - idle);
+  std::printf(
+      "peak resident memory: launcher alone %ld KiB, short tour %ld KiB, difference %ld KiB\n",
+      idle, tour, tour - idle);
   RecordProperty("launcher_peak_kib", static_cast<int>(idle));
   RecordProperty("tour_peak_kib", static_cast<int>(tour));
   EXPECT_LE(tour - idle, 2048);

@@ -54,7 +54,11 @@ TEST(MultiplicationTerminalTest, NumberingSchemeGoesToThePrinterFile) {
   session.Type("p");
   ASSERT_TRUE(session.WaitFor("KEY IN 1, 2, 3, OR R"));
   const std::string printed = session.PrinterFile();
-  const std::string setup = "\x1b" "CB\r\n" "\x1bN\x05\r\n" "\x1b\x0f\r\n";
+  const std::string setup =
+      "\x1b"
+      "CB\r\n"
+      "\x1bN\x05\r\n"
+      "\x1b\x0f\r\n";
   EXPECT_EQ(printed.substr(0, setup.size()), setup);
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\x0c'), 3);
   EXPECT_NE(printed.find("  61           1-"), std::string::npos);

@@ -82,15 +82,19 @@ TEST(NormalizersTerminalTest, NormalSubgroupsOfIPageOnTheScreen) {
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor("23(1 6 5/1 3 2/3 4 8/4 5 9)"));
   ExpectScreen(session, {
+                            "", kRight + "23(1 4 3/1 2 6/3 8 7/4 5 9)",
+                            "", kRight + "23(4 9 8/1 3 2/3 8 7/1 5 4)",
+                            "", kRight + "23(1 6 5/1 3 2/3 4 8/4 5 9)",
+                            "", "press any key to continue",
+                            "", "",
+                            "", "",
+                            "", "",
+                            "", "",
+                            "", "",
+                            "", "",
+                            "", "",
+                            "", "",
                             "",
-                            kRight + "23(1 4 3/1 2 6/3 8 7/4 5 9)",
-                            "",
-                            kRight + "23(4 9 8/1 3 2/3 8 7/1 5 4)",
-                            "",
-                            kRight + "23(1 6 5/1 3 2/3 4 8/4 5 9)",
-                            "",
-                            "press any key to continue",
-                            "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
                         });
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor(" choose 1, 2, or M"));
@@ -98,8 +102,8 @@ TEST(NormalizersTerminalTest, NormalSubgroupsOfIPageOnTheScreen) {
   EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
 }
 
-// The normalizer of the three-fold axis 3(1 4 3) is the dihedral group around it; the printout lands in
-// the printer file and the closing menu follows at once.
+// The normalizer of the three-fold axis 3(1 4 3) is the dihedral group around it; the printout
+// lands in the printer file and the closing menu follows at once.
 TEST(NormalizersTerminalTest, PrintedSubgroupNormalizerLandsInThePrinterFile) {
   TmuxSession session;
   OpenNormalizerSubmenuOfI(session);
@@ -113,7 +117,8 @@ TEST(NormalizersTerminalTest, PrintedSubgroupNormalizerLandsInThePrinterFile) {
   session.Type("2");
   ASSERT_TRUE(session.WaitFor(" choose 1, 2, or M"));
   EXPECT_EQ(session.PrinterFile(),
-            "\x1b" "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
+            "\x1b"
+            "CB\r\n\x1bN\n\r\n\x1b\x0f\r\n"
             "\r\n\r\n"
             " THE NORMALIZER OF THE SUBGROUP 3(1 4 3) IN THE POINT GROUP 235\r\n"
             " IS THE SUBGROUP 3(1 4 3)2\r\n"

@@ -91,9 +91,11 @@ TEST(PlatformTerminalTest, TerminalsThatCannotPlaceTheCursorAreRefusedWithOneLin
     const char* report;
   };
   const Case kCases[] = {
-      {"TERM=dumb", {.env = {{"TERM", "dumb"}}},
+      {"TERM=dumb",
+       {.env = {{"TERM", "dumb"}}},
        "terminal type \"dumb\" cannot position the cursor"},
-      {"unknown", {.env = {{"TERM", "no-such-terminal"}}},
+      {"unknown",
+       {.env = {{"TERM", "no-such-terminal"}}},
        "terminal type \"no-such-terminal\" is not known"},
       {"TERM unset", {.wrapper = "env -u TERM"}, "TERM is not set"},
   };
@@ -106,8 +108,8 @@ TEST(PlatformTerminalTest, TerminalsThatCannotPlaceTheCursorAreRefusedWithOneLin
 }
 
 TEST(PlatformTerminalTest, TheRealSizeCountsWhateverLinesAndColumnsSay) {
-  TmuxSession session(TmuxSession::Options{
-      .env = {{"LINES", "20"}, {"COLUMNS", "70"}}, .width = 70, .height = 20});
+  TmuxSession session(
+      TmuxSession::Options{.env = {{"LINES", "20"}, {"COLUMNS", "70"}}, .width = 70, .height = 20});
   ASSERT_TRUE(session.WaitFor("Please enlarge the terminal to at least 80 x 24 (now 70x20)"));
   session.Resize(80, 25);
   EXPECT_TRUE(session.WaitFor("key in 1, 2, or 3"));
@@ -137,11 +139,11 @@ TEST(PlatformTerminalTest, ALostTerminalEndsTheProgramAsAHangUp) {
 // unknown key, which beeps once, and only the "9" after them is a choice (the notation).
 TEST(PlatformTerminalTest, UnknownEscapeSequencesAreOneKeyEachAndChooseNothing) {
   const char* const kSequences[] = {
-      "\x1b[95~",         // a CSI sequence whose digits are menu options
-      "\x1b[<0;35;5M",    // an SGR mouse report
-      "\x1b[M 3#",        // an X10 mouse report
-      "\x1b\x33",         // Alt-3 (ESC, then "3")
-      "\x1bO5P",          // an SS3 sequence with a modifier
+      "\x1b[95~",       // a CSI sequence whose digits are menu options
+      "\x1b[<0;35;5M",  // an SGR mouse report
+      "\x1b[M 3#",      // an X10 mouse report
+      "\x1b\x33",       // Alt-3 (ESC, then "3")
+      "\x1bO5P",        // an SS3 sequence with a modifier
   };
   for (const char* term : {"screen", "xterm-256color", "vt100"}) {
     SCOPED_TRACE(term);

@@ -13,7 +13,8 @@ std::string Output(const std::string& command) {
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return output;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, n);
   pclose(pipe);
   return output;
 }
@@ -34,12 +35,19 @@ TEST(PrintTerminalTest, TheNumberingSchemeFromARealRunReadsBackAsThreePages) {
   const std::string text = Output("cd '" + run_dir + "' && '" + tool + "' --text 2>/dev/null");
   // Pages are parted by a form feed on a line of its own.
   std::size_t separators = 0;
-  for (std::size_t at = text.find("\n\f\n"); at != std::string::npos; at = text.find("\n\f\n", at + 1)) ++separators;
+  for (std::size_t at = text.find("\n\f\n"); at != std::string::npos;
+       at = text.find("\n\f\n", at + 1))
+    ++separators;
   EXPECT_EQ(separators, 2U);
-  EXPECT_EQ(text.rfind("\n\n\n                                     NUMBERING SCHEME FOR THE ELEMENTS OF THE ICOSAHEDRAL GROUPS\n", 0), 0U);
-  EXPECT_NE(text.find("\n   1          1                           C1                           61           1-                          I\n"),
+  EXPECT_EQ(text.rfind("\n\n\n                                     NUMBERING SCHEME FOR THE "
+                       "ELEMENTS OF THE ICOSAHEDRAL GROUPS\n",
+                       0),
+            0U);
+  EXPECT_NE(text.find("\n   1          1                           C1                           61 "
+                      "          1-                          I\n"),
             std::string::npos);
-  EXPECT_NE(text.find("\n                              NUMBERING SCHEME FOR THE ELEMENTS OF THE ICOSAHEDRAL GROUPS\n"),
+  EXPECT_NE(text.find("\n                              NUMBERING SCHEME FOR THE ELEMENTS OF THE "
+                      "ICOSAHEDRAL GROUPS\n"),
             std::string::npos);
 
   const std::string pdf = run_dir + "/LPT1.pdf";

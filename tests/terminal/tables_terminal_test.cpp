@@ -34,9 +34,12 @@ TEST(TablesTerminalTest, BadValueInTheDataFileEndsWithAOneLineReport) {
 TEST(TablesTerminalTest, DataFileWithDosLineEndsAndBlanksLoads) {
   std::string dos;
   for (const char c : CommittedTable()) {
-    if (c == ',') dos += ", ";
-    else if (c == '\n') dos += "\r\n";
-    else dos += c;
+    if (c == ',')
+      dos += ", ";
+    else if (c == '\n')
+      dos += "\r\n";
+    else
+      dos += c;
   }
   TmuxSession session(TmuxSession::Options{.mtable_contents = dos + "\x1A"});
   StartLoading(session);

@@ -81,8 +81,8 @@ TmuxSession::TmuxSession(Options options) : options_(std::move(options)), dir_(M
   // The shell outlives a Ctrl-C typed in the pane, as a student's login shell does, so it can
   // still record the status; a trapped signal is back at its default in the program. A shell
   // that outlives the terminal as well has nothing to keep open afterwards.
-  const std::string traps = options_.shell_outlives_terminal ? "trap : INT; trap '' HUP; "
-                                                             : "trap : INT; ";
+  const std::string traps =
+      options_.shell_outlives_terminal ? "trap : INT; trap '' HUP; " : "trap : INT; ";
   const std::string after = options_.shell_outlives_terminal ? "" : "; exec sleep 3600";
   const std::string setup = options_.shell_setup.empty() ? "" : options_.shell_setup + "; ";
   const std::string script = traps + setup + "cd " + Quote(run_dir.string()) + " && " + env +

@@ -64,7 +64,8 @@ void PageConsole::Show() {
   std::array<char, Screen::kRows * Screen::kColumns> cells;
   for (int row = 1; row <= Screen::kRows; ++row) {
     for (int column = 1; column <= Screen::kColumns; ++column) {
-      cells[(row - 1) * Screen::kColumns + (column - 1)] = platform::DisplayedCharacter(screen_.At(row, column));
+      cells[(row - 1) * Screen::kColumns + (column - 1)] =
+          platform::DisplayedCharacter(screen_.At(row, column));
     }
   }
   ico_draw(cells.data(), Screen::kRows, Screen::kColumns, screen_.Row(), screen_.Column());

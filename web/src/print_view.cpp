@@ -46,7 +46,8 @@ class JsonPages : public ico::print::PageSink {
     for (std::size_t i = 0; i < page.lines.size(); ++i) {
       json_ += i == 0 ? "{\"cells\":" : ",{\"cells\":";
       AppendJsonString(json_, page.lines[i].cells);
-      json_ += page.lines[i].pitch == Pitch::kCondensed ? ",\"condensed\":true}" : ",\"condensed\":false}";
+      json_ += page.lines[i].pitch == Pitch::kCondensed ? ",\"condensed\":true}"
+                                                        : ",\"condensed\":false}";
     }
     json_ += "]}";
   }
@@ -62,7 +63,8 @@ std::string Number(double value) {
   return text;
 }
 
-std::string SvgLine(const ico::print::Point2& from, const ico::print::Point2& to, const char* css_class) {
+std::string SvgLine(const ico::print::Point2& from, const ico::print::Point2& to,
+                    const char* css_class) {
   return "<line class=\"" + std::string(css_class) + "\" x1=\"" + Number(from.x) + "\" y1=\"" +
          Number(-from.y) + "\" x2=\"" + Number(to.x) + "\" y2=\"" + Number(-to.y) + "\"/>";
 }
@@ -87,9 +89,11 @@ std::string IcosahedronSvg() {
   for (std::size_t i = 0; i < view.vertices.size(); ++i) {
     const Point2 v = view.vertices[i];
     const double length = std::max(std::hypot(v.x, v.y), 1e-9);
-    svg += "<circle class=\"vertex\" cx=\"" + Number(v.x) + "\" cy=\"" + Number(-v.y) + "\" r=\"0.03\"/>";
+    svg += "<circle class=\"vertex\" cx=\"" + Number(v.x) + "\" cy=\"" + Number(-v.y) +
+           "\" r=\"0.03\"/>";
     svg += "<text x=\"" + Number(v.x + kLabelDistance * v.x / length) + "\" y=\"" +
-           Number(-(v.y + kLabelDistance * v.y / length)) + "\">" + std::to_string(i + 1) + "</text>";
+           Number(-(v.y + kLabelDistance * v.y / length)) + "\">" + std::to_string(i + 1) +
+           "</text>";
   }
   return svg + "</svg>";
 }
