@@ -66,14 +66,6 @@ void ScrollGuard::Guarded(const std::function<void(platform::Output&)>& item) {
   item(screen);
 }
 
-Pager ScreenPager(Context& ctx, PageSettings settings) {
-  return [&ctx, settings] { PagePrompt(ctx, settings); };
-}
-
-Pager NoPaging() {
-  return [] {};
-}
-
 std::optional<platform::Key> PollKey(Context& ctx) { return ctx.console.PollKey(); }
 
 void WriteSymbols(platform::Output& out, const Names& names,

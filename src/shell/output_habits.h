@@ -66,15 +66,9 @@ class ScrollGuard : public platform::Output {
   PageSettings settings_;
 };
 
-/// The place in a listing where the screen may page; a listing calls it where its paging test
-/// stands, and the printer's hook does nothing there.
+/// The place in a listing where the screen may page: a screen listing pages there (its
+/// PagePrompt or page test), a printed one passes it by, since the paper runs on.
 using Pager = std::function<void()>;
-
-/// The pager of a screen listing: PagePrompt with `settings`.
-Pager ScreenPager(Context& ctx, PageSettings settings);
-
-/// The pager of a printed listing: nothing, the paper runs on.
-Pager NoPaging();
 
 /// The key poll between printed blocks: takes a waiting key, if any.
 std::optional<platform::Key> PollKey(Context& ctx);

@@ -1,6 +1,5 @@
 #include "features/conjugates/conjugate_listing.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +43,7 @@ constexpr shell::PageSettings kScreenPage{.row_limit = 20, .line_end_first = fal
 // (the screen's page test) and two empty lines.
 void WriteConjugates(platform::Output& out, const shell::Names& names,
                      const core::ConjugateWork& work, const ConjugateLabels& labels,
-                     const std::function<void()>& after_conjugate) {
+                     const shell::Pager& after_conjugate) {
   for (int c = 1; c <= work.n(); ++c) {
     const bool first = c == 1;
     out.Text(first ? labels.subgroup : labels.conjugate_subgroup);

@@ -1,6 +1,5 @@
 #include "features/cosets/listings.h"
 
-#include <functional>
 #include <string>
 
 #include "core/cosets.h"
@@ -32,7 +31,7 @@ Separators PrinterSeparators() {
 // separators may run below the limit.
 void WriteDecomposition(platform::Output& out, const shell::Names& names,
                         const core::CosetDecomposition& d, const Separators& separators,
-                        const std::function<void()>& before_element) {
+                        const shell::Pager& before_element) {
   for (int i = 1; i <= d.n(); ++i) {
     for (const tables::Element element : d.Row(i)) {
       before_element();

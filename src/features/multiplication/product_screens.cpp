@@ -4,7 +4,6 @@
 #include <string>
 
 #include "features/multiplication/element_list.h"
-#include "features/multiplication/product_lookup.h"
 #include "shell/dialogs.h"
 #include "shell/number_entry.h"
 
@@ -94,7 +93,7 @@ void ShowProduct(shell::Context& ctx, int FirstFactor, int SecondFactor,
   screen.Text(" TIMES ");
   screen.Text(ctx.tables.Symbol(notation, SecondFactor));
   screen.Text(" = ");
-  screen.Text(ctx.tables.Symbol(notation, ProductOf(ctx.tables, FirstFactor, SecondFactor)));
+  screen.Text(ctx.tables.Symbol(notation, ctx.tables.Product(FirstFactor, SecondFactor)));
   screen.LineEnd();
   screen.Line(" " + std::string(77, '-'));
 }

@@ -1,6 +1,5 @@
 #include "features/normalizers/normal_subgroups_listing.h"
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +29,7 @@ constexpr shell::PageSettings kPages{
 // The title, the column headings and every subgroup in its column; `after_line` runs after
 // each subgroup (the screen's page test).
 void WriteList(platform::Output& out, const shell::Context& ctx, tables::Group group,
-               const std::vector<bool>& flags, const std::function<void()>& after_line) {
+               const std::vector<bool>& flags, const shell::Pager& after_line) {
   out.Text(kTitle);
   out.Text(ctx.GroupName(group));
   out.LineEnd();

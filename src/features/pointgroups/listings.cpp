@@ -1,6 +1,5 @@
 #include "features/pointgroups/listings.h"
 
-#include <functional>
 #include <string>
 
 #include "platform/printer.h"
@@ -35,7 +34,7 @@ struct ElementListFrame {
 // The heading, a rule, every symbol in print zones with `after_symbol` behind each (the
 // screen's page test), and the rule again.
 void WriteElementList(platform::Output& out, const shell::Context& ctx, tables::Group group,
-                      const ElementListFrame& frame, const std::function<void()>& after_symbol) {
+                      const ElementListFrame& frame, const shell::Pager& after_symbol) {
   const std::string rule(static_cast<std::size_t>(frame.rule_length), '-');
   WriteElementHeading(out, ctx, group);
   out.Line(rule);
@@ -105,7 +104,7 @@ constexpr shell::PageSettings kSymbolTablePaging{
 // Heading, rule and one row per point group, each row followed by an empty line and then by
 // `after_row` (the screen pages there; the printer does nothing).
 void WriteSymbolTable(platform::Output& out, const tables::GroupTables& tables,
-                      const std::function<void()>& after_row) {
+                      const shell::Pager& after_row) {
   out.Line("  PG#                     INTERNATIONAL               SCHONFLIES");
   out.Line(std::string(76, '-'));
   out.LineEnd();
