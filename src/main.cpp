@@ -13,11 +13,11 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
-#include "app/data_file.h"
 #include "app/run.h"
 #include "platform/printer_port.h"
 #include "platform/terminal.h"
-#include "tables/startup_error.h"
+#include "tables/data_file.h"
+#include "text/escaped.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ int main(int argc, char** argv) {
   try {
     terminal.emplace();
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "icosahedral: %s\n", ico::tables::Escaped(e.what()).c_str());
+    std::fprintf(stderr, "icosahedral: %s\n", ico::text::Escaped(e.what()).c_str());
     return ico::app::kNoTerminal;
   }
 
   ico::platform::FilePort port(ico::platform::FilePort::DefaultPath());
-  const auto search =
-      ico::app::DataFileSearch::Standard(ICO_INSTALLED_DATA_DIR, std::getenv("ICOSAHEDRAL_DATA"));
+  const auto search = ico::tables::DataFileSearch::Standard(ICO_INSTALLED_DATA_DIR,
+                                                            std::getenv("ICOSAHEDRAL_DATA"));
   const ico::app::Outcome outcome = ico::app::RunToOutcome(*terminal, port, search);
   terminal.reset();  // the terminal is restored before the report is written
   if (outcome.report) std::fprintf(stderr, "icosahedral: %s\n", outcome.report->c_str());

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/run.h"
-#include "tables/startup_error.h"
+#include "text/escaped.h"
 
 namespace ico::app {
 
@@ -23,7 +23,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       return {
           .action = CommandLine::Action::kRefuse,
           .refusal = std::string(looks_like_option ? "unknown option '" : "unexpected argument '") +
-                     tables::Escaped(argument) + "'; try 'icosahedral --help'"};
+                     text::Escaped(argument) + "'; try 'icosahedral --help'"};
     }
   }
   if (help) return {.action = CommandLine::Action::kHelp, .refusal = ""};

@@ -12,6 +12,7 @@
 #include "features/subgroups/subgroups.h"
 #include "features/vectorrep/vectorrep.h"
 #include "tables/startup_error.h"
+#include "text/escaped.h"
 
 namespace ico::app {
 
@@ -29,37 +30,36 @@ shell::FeatureTable Features() {
 }
 
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
-                         const DataFileSearch& mtable_search) {
+                         const tables::DataFileSearch& mtable_search) {
   return shell::Run(
       console, port, [&mtable_search] { return mtable_search.Find(); }, Features());
 }
 
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
                          const std::filesystem::path& mtable_path) {
-  return RunProgram(console, port, DataFileSearch(mtable_path));
+  return RunProgram(console, port, tables::DataFileSearch(mtable_path));
 }
 
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
-                     const DataFileSearch& mtable_search) {
+                     const tables::DataFileSearch& mtable_search) {
   try {
     return {.status = kNormalEnd,
             .report = std::nullopt,
             .ending = RunProgram(console, port, mtable_search)};
   } catch (const tables::StartupError& e) {
-    return {.status = kDataError, .report = tables::Escaped(e.what()), .ending = std::nullopt};
+    return {.status = kDataError, .report = text::Escaped(e.what()), .ending = std::nullopt};
   } catch (const platform::PrinterFault& fault) {
-    return {
-        .status = kPrinterFault, .report = tables::Escaped(fault.what()), .ending = std::nullopt};
+    return {.status = kPrinterFault, .report = text::Escaped(fault.what()), .ending = std::nullopt};
   } catch (const std::exception& e) {  // out of memory, or a broken invariant
     return {.status = kInternalError,
-            .report = tables::Escaped(std::string("internal error: ") + e.what()),
+            .report = text::Escaped(std::string("internal error: ") + e.what()),
             .ending = std::nullopt};
   }
 }
 
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
                      const std::filesystem::path& mtable_path) {
-  return RunToOutcome(console, port, DataFileSearch(mtable_path));
+  return RunToOutcome(console, port, tables::DataFileSearch(mtable_path));
 }
 
 }  // namespace ico::app

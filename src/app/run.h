@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/data_file.h"
 #include "platform/console.h"
 #include "platform/printer_port.h"
 #include "shell/run.h"
+#include "tables/data_file.h"
 
 namespace ico::app {
 
@@ -26,7 +26,7 @@ shell::FeatureTable Features();
 /// The whole program with every feature wired in; the data file is looked for when the tables
 /// are loaded. Throws what shell::Run throws, and tables::StartupError when the search fails.
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
-                         const DataFileSearch& mtable_search);
+                         const tables::DataFileSearch& mtable_search);
 /// The same, reading exactly `mtable_path`.
 shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port,
                          const std::filesystem::path& mtable_path);
@@ -42,7 +42,7 @@ struct Outcome {
 /// RunProgram with every way it can fail turned into an outcome: a bad data file, a printer
 /// fault, an internal error. The caller restores its console before it shows the report.
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
-                     const DataFileSearch& mtable_search);
+                     const tables::DataFileSearch& mtable_search);
 /// The same, reading exactly `mtable_path`.
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
                      const std::filesystem::path& mtable_path);

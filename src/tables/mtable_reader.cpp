@@ -7,6 +7,7 @@
 
 #include "tables/decimal.h"
 #include "tables/startup_error.h"
+#include "text/escaped.h"
 
 namespace ico::tables {
 namespace {
@@ -74,11 +75,11 @@ class ItemScanner {
     const std::optional<double> value = ParseDecimal(text);
     if (!value) {
       throw StartupError(std::string(file_name_) + " item " + std::to_string(item) +
-                         " is not a number: '" + Escaped(text) + "'");
+                         " is not a number: '" + text::Escaped(text) + "'");
     }
     const double rounded = RoundHalfEven(*value);
     if (!(rounded >= 1 && rounded <= kOrderI)) {
-      std::string found = Escaped(text);
+      std::string found = text::Escaped(text);
       if (std::abs(rounded) < 1e9 && std::to_string(static_cast<long>(rounded)) != text) {
         found += " (rounds to " + std::to_string(static_cast<long>(rounded)) + ")";
       }

@@ -13,48 +13,34 @@
 #include "print/escp_interpreter.h"
 #include "print/icosahedron_view.h"
 #include "print/page.h"
+#include "text/json.h"
 
 namespace {
 
 using ico::print::Page;
 using ico::print::Pitch;
 
-void AppendJsonString(std::string& out, const std::string& text) {
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte >= 0x7f) {
-      char escaped[7];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 // The pages as JSON: [{"formLines": 66, "lines": [{"cells": "...", "condensed": false}, ...]}].
 class JsonPages : public ico::print::PageSink {
  public:
+  JsonPages() { json_.BeginArray(); }
+
   void AddPage(const Page& page) override {
-    json_ += json_.size() == 1 ? "" : ",";
-    json_ += "{\"formLines\":" + std::to_string(page.form_lines) + ",\"lines\":[";
-    for (std::size_t i = 0; i < page.lines.size(); ++i) {
-      json_ += i == 0 ? "{\"cells\":" : ",{\"cells\":";
-      AppendJsonString(json_, page.lines[i].cells);
-      json_ += page.lines[i].pitch == Pitch::kCondensed ? ",\"condensed\":true}"
-                                                        : ",\"condensed\":false}";
+    json_.BeginObject().Key("formLines").Number(page.form_lines).Key("lines").BeginArray();
+    for (const auto& line : page.lines) {
+      json_.BeginObject()
+          .Key("cells")
+          .String(line.cells)
+          .Key("condensed")
+          .Bool(line.pitch == Pitch::kCondensed)
+          .EndObject();
     }
-    json_ += "]}";
+    json_.EndArray().EndObject();
   }
-  std::string Finish() { return json_ + "]"; }
+  std::string Finish() { return json_.EndArray().text(); }
 
  private:
-  std::string json_ = "[";
+  ico::text::JsonWriter json_;
 };
 
 std::string Number(double value) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace ico::app {
+namespace ico::tables {
 
 /// Where the data file MTABLE.DTA is looked for, in order; the first place that has it wins.
 class DataFileSearch {
@@ -18,7 +18,7 @@ class DataFileSearch {
   static DataFileSearch Standard(const std::filesystem::path& installed_folder,
                                  const char* env_folder);
 
-  /// The file to read: the first place that has one. Throws tables::StartupError naming
+  /// The file to read: the first place that has one. Throws StartupError naming
   /// every place it looked in when none has it.
   std::filesystem::path Find() const;
 
@@ -33,4 +33,4 @@ class DataFileSearch {
   std::vector<Place> places_;
 };
 
-}  // namespace ico::app
+}  // namespace ico::tables

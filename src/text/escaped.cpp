@@ -1,8 +1,8 @@
-#include "tables/startup_error.h"
+#include "text/escaped.h"
 
 #include <cstdio>
 
-namespace ico::tables {
+namespace ico::text {
 
 std::string Escaped(std::string_view text) {
   std::string shown;
@@ -19,4 +19,4 @@ std::string Escaped(std::string_view text) {
   return shown;
 }
 
-}  // namespace ico::tables
+}  // namespace ico::text

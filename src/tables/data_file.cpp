@@ -1,11 +1,11 @@
-#include "app/data_file.h"
+#include "tables/data_file.h"
 
 #include <system_error>
 #include <utility>
 
 #include "tables/startup_error.h"
 
-namespace ico::app {
+namespace ico::tables {
 namespace {
 
 constexpr const char* kFileName = "MTABLE.DTA";
@@ -54,7 +54,7 @@ std::filesystem::path DataFileSearch::Find() const {
   for (std::size_t i = 0; i < places_.size(); ++i) {
     looked_in += (i == 0 ? "" : i + 1 == places_.size() ? " and " : ", ") + places_[i].shown;
   }
-  throw tables::StartupError(std::string(kFileName) + " not found; looked in " + looked_in);
+  throw StartupError(std::string(kFileName) + " not found; looked in " + looked_in);
 }
 
-}  // namespace ico::app
+}  // namespace ico::tables

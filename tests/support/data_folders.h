@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tables/data_file.h"
+
+namespace ico::support {
+
+/// Three folders, the current folder ("here") among them, each holding MTABLE.DTA or not; the
+/// current folder is restored and the folders removed after each test.
+class DataFolders : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ =
+        std::filesystem::temp_directory_path() / ("ico-data-file-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+    for (const char* folder : {"here", "env", "installed"}) {
+      std::filesystem::create_directories(root_ / folder);
+    }
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(root_ / "here");
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(root_);
+  }
+
+  std::filesystem::path Folder(const char* name) const { return root_ / name; }
+  void Put(const char* folder) const { std::ofstream(Folder(folder) / "MTABLE.DTA") << "1\n"; }
+  /// The standard search, with "env" as $ICOSAHEDRAL_DATA.
+  tables::DataFileSearch Search() const {
+    return tables::DataFileSearch::Standard(Folder("installed"), Folder("env").c_str());
+  }
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace ico::support

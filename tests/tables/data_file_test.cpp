@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/data_folders.h"
+#include "tables/data_file.h"
+#include "tables/startup_error.h"
+
+namespace ico::tables {
+namespace {
+
+namespace fs = std::filesystem;
+
+using DataFileTest = support::DataFolders;
+
+TEST_F(DataFileTest, TheCurrentFolderWinsThenTheEnvironmentThenTheInstalledFolder) {
+  Put("installed");
+  EXPECT_EQ(Search().Find(), Folder("installed") / "MTABLE.DTA");
+  Put("env");
+  EXPECT_EQ(Search().Find(), Folder("env") / "MTABLE.DTA");
+  Put("here");
+  EXPECT_EQ(Search().Find(), "MTABLE.DTA");
+}
+
+TEST_F(DataFileTest, AnUnreadableNameInAnEarlierPlaceIsStillTheOneRead) {
+  Put("installed");
+  fs::create_symlink(Folder("nowhere") / "MTABLE.DTA", Folder("here") / "MTABLE.DTA");
+  EXPECT_EQ(Search().Find(), "MTABLE.DTA");  // the loader then says it cannot be opened
+}
+
+TEST_F(DataFileTest, TheReportNamesEveryPlaceLookedIn) {
+  const std::string env = Folder("env").string();
+  const std::string start = "MTABLE.DTA not found; looked in the current folder (" +
+                            fs::current_path().string() + "), $ICOSAHEDRAL_DATA (";
+  const std::string end = ") and " + Folder("installed").string();
+  struct Case {
+    const char* env;
+    std::string report;
+  };
+  const Case kCases[] = {
+      {env.c_str(), start + env + end},
+      {nullptr, start + "not set" + end},
+      {"", start + "not set" + end},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.env == nullptr ? "unset" : c.env);
+    try {
+      DataFileSearch::Standard(Folder("installed"), c.env).Find();
+      ADD_FAILURE() << "a file was found";
+    } catch (const StartupError& e) {
+      EXPECT_EQ(std::string(e.what()), c.report);
+    }
+  }
+}
+
+TEST_F(DataFileTest, OneGivenFileIsReadAsItStandsEvenWhenMissing) {
+  EXPECT_EQ(DataFileSearch(Folder("env") / "OTHER.DTA").Find(), Folder("env") / "OTHER.DTA");
+}
+
+}  // namespace
+}  // namespace ico::tables
