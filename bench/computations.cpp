@@ -8,6 +8,7 @@
 
 #include "core/conjugates.h"
 #include "core/cosets.h"
+#include "core/product_check.h"
 #include "core/set_operations.h"
 #include "core/vector_rep.h"
 #include "plain/centralizer.h"
@@ -147,6 +148,7 @@ std::vector<Computation> RegisterComputations() {
       },
       [](int) {
         auto tables = tables::LoadTables(kMtable);
+        core::CheckProductsAreMatrixProducts(tables, kMtable);
         benchmark::DoNotOptimize(tables);
       })};
   for (const Group group : tables::kGroups) {

@@ -133,10 +133,9 @@ VertexPermutations ComputePermutations(const VectorMatrices& matrices,
 }
 
 std::vector<std::string_view> ClassifyEntry(float x) {
-  constexpr double kTolerance = 1e-6;
   std::vector<std::string_view> texts;
   for (const EntryTest& test : kEntryTests) {
-    if (std::abs(static_cast<double>(x) - test.value) < kTolerance) texts.push_back(test.text);
+    if (std::abs(static_cast<double>(x) - test.value) < kEntryTolerance) texts.push_back(test.text);
   }
   return texts;
 }

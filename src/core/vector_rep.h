@@ -66,7 +66,7 @@ VertexPermutations ComputePermutations(const VectorMatrices& matrices,
                                        const IcosahedronVertices& vertices,
                                        const Countdown& countdown);
 
-/// One test of EntryClassifier: |x - value| < 1e-6 in double precision prints `text`.
+/// One test of EntryClassifier: |x - value| < kEntryTolerance in double precision prints `text`.
 struct EntryTest {
   double value;
   std::string_view text;
@@ -86,6 +86,10 @@ inline constexpr std::array<EntryTest, 9> kEntryTests = {{
     {.value = 0.5, .text = ".5"},
     {.value = -0.5, .text = "-.5"},
 }};
+
+/// How close a single-precision entry must come to an exact value to be read as it: far less
+/// than any two distinct entries differ by, far more than the rounding the matrices carry.
+inline constexpr double kEntryTolerance = 1e-6;
 
 /// The texts of every test that `x` passes, in test order; each is printed. With the built
 /// matrices exactly one passes for every entry.

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/product_check.h"
+
 #include "shell/main_menu.h"
 #include "shell/output_habits.h"
 #include "shell/start_screens.h"
@@ -24,8 +26,9 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
 
   TitleScreen(console.screen());
   console.Present();
-  const auto tables =
-      std::make_unique<const tables::GroupTables>(tables::LoadTables(find_mtable()));
+  const std::filesystem::path mtable = find_mtable();
+  const auto tables = std::make_unique<const tables::GroupTables>(tables::LoadTables(mtable));
+  core::CheckProductsAreMatrixProducts(*tables, mtable.string());
   LoadedBanner(console.screen());
 
   platform::Printer printer(port);

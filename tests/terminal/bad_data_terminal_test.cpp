@@ -36,6 +36,17 @@ std::string WithItem(int position, const std::string& value) {
   return Rows(items);
 }
 
+// Rows for columns: a table of the group with every product reversed, which passes every check
+// a table can face on its own.
+std::string Transposed() {
+  const std::vector<std::string> items = CommittedItems();
+  std::vector<std::string> transposed(items.size());
+  for (std::size_t a = 0; a < 60; ++a) {
+    for (std::size_t b = 0; b < 60; ++b) transposed[a * 60 + b] = items[b * 60 + a];
+  }
+  return Rows(transposed);
+}
+
 // Writes MTABLE.DTA (after the program has started: it reads the file only when told to run).
 void StartWith(TmuxSession& session, const std::string& contents) {
   std::ofstream(session.dir() / "data" / "MTABLE.DTA", std::ios::binary) << contents;
@@ -57,6 +68,9 @@ TEST(BadDataTerminalTest, RefusedFilesNameThePositionAndTheValueAndEndWithStatus
       {"a letter", WithItem(1800, "x"), "MTABLE.DTA item 1800 is not a number: 'x'"},
       {"zero", WithItem(1, "0"), "MTABLE.DTA item 1 is 0, outside 1-60"},
       {"minus one", WithItem(3600, "-1"), "MTABLE.DTA item 3600 is -1, outside 1-60"},
+      {"rows for columns", Transposed(),
+       "MTABLE.DTA: item 65 says 2 times 5 is 12, but the matrix of 2 times that of 5 is the "
+       "matrix of 10"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
