@@ -15,8 +15,9 @@
 #include "app/command_line.h"
 #include "app/run.h"
 #include "platform/printer_port.h"
-#include "platform/terminal.h"
 #include "tables/data_file.h"
+#include "terminal/file_port.h"
+#include "terminal/terminal.h"
 #include "text/escaped.h"
 
 namespace {
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     case ico::app::CommandLine::Action::kRun: break;
   }
 
-  std::optional<ico::platform::Terminal> terminal;
+  std::optional<ico::terminal::Terminal> terminal;
   try {
     terminal.emplace();
   } catch (const std::runtime_error& e) {
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     return ico::app::kNoTerminal;
   }
 
-  ico::platform::FilePort port(ico::platform::FilePort::DefaultPath());
+  ico::terminal::FilePort port(ico::terminal::FilePort::DefaultPath());
   const auto search = ico::tables::DataFileSearch::Standard(ICO_INSTALLED_DATA_DIR,
                                                             std::getenv("ICOSAHEDRAL_DATA"));
   const ico::app::Outcome outcome = ico::app::RunToOutcome(*terminal, port, search);

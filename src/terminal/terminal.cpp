@@ -1,4 +1,4 @@
-#include "platform/terminal.h"
+#include "terminal/terminal.h"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -18,8 +18,15 @@
 #include <stdexcept>
 #include <string>
 
-namespace ico::platform {
+namespace ico::terminal {
 namespace {
+
+using platform::DisplayedCharacter;
+using platform::kBackspace;
+using platform::kEscape;
+using platform::Key;
+using platform::kReturn;
+using platform::Screen;
 
 // ncurses drives one terminal per process, and a signal handler can reach only globals, so the
 // session state lives here rather than in the Terminal object.
@@ -386,4 +393,4 @@ void Terminal::Close() {
   std::fflush(stdout);
 }
 
-}  // namespace ico::platform
+}  // namespace ico::terminal

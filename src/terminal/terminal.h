@@ -4,7 +4,7 @@
 
 #include "platform/console.h"
 
-namespace ico::platform {
+namespace ico::terminal {
 
 /// The console on a real terminal, through ncurses. The 80 x 25 screen is drawn at the
 /// top-left; row 25 is never written, so 80 x 24 is enough, and a smaller terminal shows a
@@ -13,16 +13,16 @@ namespace ico::platform {
 /// the cursor. The destructor restores the terminal; so do SIGINT, SIGTERM, SIGHUP and SIGQUIT,
 /// which then end the program with the signal's status, and so does a terminal that goes away
 /// while a key is awaited, which ends the program as a hang-up.
-class Terminal : public Console {
+class Terminal : public platform::Console {
  public:
   Terminal();
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  Screen& screen() override { return screen_; }
-  Key WaitKey() override;
-  std::optional<Key> PollKey() override;
+  platform::Screen& screen() override { return screen_; }
+  platform::Key WaitKey() override;
+  std::optional<platform::Key> PollKey() override;
   void Beep() override;
   void Pause() override;
   void Present() override;
@@ -31,8 +31,8 @@ class Terminal : public Console {
   void Close();
 
  private:
-  Screen screen_;
+  platform::Screen screen_;
   bool open_ = false;
 };
 
-}  // namespace ico::platform
+}  // namespace ico::terminal

@@ -1,0 +1,295 @@
+#include "terminal/file_port.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace ico::terminal {
+namespace {
+
+using platform::PrinterError;
+using platform::PrinterFault;
+using platform::PrinterPort;
+
+namespace fs = std::filesystem;
+
+void WriteText(PrinterPort& port, std::string_view text) {
+  port.Write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A fresh directory per test, removed afterwards.
+class FilePortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "ico-port-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The fault the port throws for `text`, or nothing.
+  static std::optional<PrinterFault> FaultOf(FilePort& port, std::string_view text) {
+    try {
+      WriteText(port, text);
+    } catch (const PrinterFault& fault) {
+      return fault;
+    }
+    return std::nullopt;
+  }
+
+  fs::path dir_;
+};
+
+// Restores $LPT1 as it was.
+class ScopedLpt1 {
+ public:
+  explicit ScopedLpt1(const char* value) {
+    if (const char* old = std::getenv("LPT1")) old_ = old;
+    if (value) {
+      ::setenv("LPT1", value, 1);
+    } else {
+      ::unsetenv("LPT1");
+    }
+  }
+  ~ScopedLpt1() {
+    if (old_) {
+      ::setenv("LPT1", old_->c_str(), 1);
+    } else {
+      ::unsetenv("LPT1");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST_F(FilePortTest, AppendsToWhatTheFileHeldAndOpensOnlyAtTheFirstByte) {
+  const fs::path path = dir_ / "out.prn";
+  {
+    FilePort port(path.string());
+    port.Write({});
+    EXPECT_FALSE(fs::exists(path));
+  }
+  std::ofstream(path) << "earlier run\r\n";
+  {
+    FilePort port(path.string());
+    WriteText(port, "AB");
+    port.LineDone();
+    // Already on disk before the port is closed.
+    EXPECT_EQ(ReadFile(path), "earlier run\r\nAB");
+    WriteText(port, "\r\n\f");
+  }
+  EXPECT_EQ(ReadFile(path), "earlier run\r\nAB\r\n\f");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::owner_write, fs::perms::owner_write);
+}
+
+TEST_F(FilePortTest, DefaultPathIsLpt1OrTheFileNamedByTheEnvironment) {
+  struct Case {
+    const char* value;
+    const char* expected;
+  };
+  const Case kCases[] = {{nullptr, "LPT1.PRN"}, {"", "LPT1.PRN"}, {"/dev/usb/lp0", "/dev/usb/lp0"}};
+  for (const Case& c : kCases) {
+    ScopedLpt1 lpt1(c.value);
+    EXPECT_EQ(FilePort::DefaultPath(), c.expected) << (c.value ? c.value : "(unset)");
+  }
+}
+
+TEST_F(FilePortTest, SystemErrorsBecomePrinterErrors) {
+  struct Case {
+    std::string path;
+    PrinterError expected;
+    int errno_value;
+  };
+  const Case kCases[] = {
+      {"/dev/full", PrinterError::kPaperOut, ENOSPC},
+      {(dir_ / "missing" / "x.prn").string(), PrinterError::kIoError, ENOENT},
+      {dir_.string(), PrinterError::kIoError, EISDIR},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.path);
+    FilePort port(c.path);
+    const std::optional<PrinterFault> fault = FaultOf(port, "x\r\n");
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->error(), c.expected);
+    EXPECT_EQ(fault->path(), c.path);
+    EXPECT_EQ(fault->reason(), std::strerror(c.errno_value));
+    const std::string message = fault->what();
+    EXPECT_NE(message.find(std::to_string(static_cast<int>(c.expected))), std::string::npos);
+    EXPECT_NE(message.find(PrinterErrorMeaning(c.expected)), std::string::npos);
+    EXPECT_NE(message.find(c.path), std::string::npos);
+  }
+}
+
+// The read end of a FIFO, opened without waiting for a writer.
+class FifoReader {
+ public:
+  explicit FifoReader(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK)) {}
+  ~FifoReader() { Close(); }
+  FifoReader(const FifoReader&) = delete;
+  FifoReader& operator=(const FifoReader&) = delete;
+  bool ok() const { return fd_ >= 0; }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+using std::chrono_literals::operator""s;
+
+TEST_F(FilePortTest, ADeviceThatTakesNoDataTimesOut) {
+  const fs::path path = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  {
+    SCOPED_TRACE("nobody reads the FIFO");
+    FilePort port(path.string(), 1s);
+    const std::optional<PrinterFault> fault = FaultOf(port, "x");
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->error(), PrinterError::kTimeOut);
+    EXPECT_EQ(fault->reason(), "it took no data for 1 s");
+  }
+  {
+    SCOPED_TRACE("the reader never reads");
+    FifoReader reader(path);
+    ASSERT_TRUE(reader.ok());
+    FilePort port(path.string(), 1s);
+    const std::optional<PrinterFault> fault = FaultOf(port, std::string(1 << 20, 'x'));
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->error(), PrinterError::kTimeOut);
+  }
+}
+
+TEST_F(FilePortTest, AReaderThatGoesAwayIsAnIoErrorNotADeadProgram) {
+  const fs::path path = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  FifoReader reader(path);
+  ASSERT_TRUE(reader.ok());
+  FilePort port(path.string(), 1s);
+  WriteText(port, "x");
+  reader.Close();
+  const std::optional<PrinterFault> fault = FaultOf(port, "y");
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->error(), PrinterError::kIoError);
+  EXPECT_EQ(fault->reason(), std::strerror(EPIPE));
+}
+
+TEST_F(FilePortTest, AFileSizeLimitIsPaperOutNotADeadProgram) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  FilePort port((dir_ / "out.prn").string());
+  const std::optional<PrinterFault> fault = FaultOf(port, std::string(8192, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->error(), PrinterError::kPaperOut);
+  EXPECT_EQ(fault->reason(), std::strerror(EFBIG));
+  EXPECT_EQ(fs::file_size(dir_ / "out.prn"), 4096u);
+}
+
+// Signals arriving all the time (a terminal being resized) while the port waits for a reader
+// to open the FIFO and then for it to catch up.
+TEST_F(FilePortTest, InterruptedWaitsAreResumed) {
+  struct sigaction tick {};
+  tick.sa_handler = [](int) {};
+  sigemptyset(&tick.sa_mask);  // no SA_RESTART: every blocking call is interrupted
+  struct sigaction saved {};
+  ASSERT_EQ(::sigaction(SIGALRM, &tick, &saved), 0);
+  const itimerval every_5ms{{0, 5000}, {0, 5000}};
+  ::setitimer(ITIMER_REAL, &every_5ms, nullptr);
+
+  const fs::path path = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  const std::string printout(256 * 1024, 'x');
+  std::string received;
+  std::thread late_reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::ifstream in(path, std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  std::optional<PrinterFault> fault;
+  {
+    FilePort port(path.string(), 10s);
+    fault = FaultOf(port, printout);
+  }
+  late_reader.join();
+  const itimerval stop{};
+  ::setitimer(ITIMER_REAL, &stop, nullptr);
+  ::sigaction(SIGALRM, &saved, nullptr);
+  EXPECT_FALSE(fault.has_value()) << fault->what();
+  EXPECT_EQ(received.size(), printout.size());
+}
+
+TEST_F(FilePortTest, AFileRemovedOrRenamedBetweenLinesIsOpenedAnew) {
+  const fs::path path = dir_ / "out.prn";
+  {
+    SCOPED_TRACE("removed");
+    FilePort port(path.string());
+    WriteText(port, "first\r\n");
+    port.LineDone();
+    fs::remove(path);
+    WriteText(port, "second\r\n");
+    port.LineDone();
+    EXPECT_EQ(ReadFile(path), "second\r\n");
+  }
+  {
+    SCOPED_TRACE("renamed");
+    FilePort port(path.string());
+    WriteText(port, "third\r\n");
+    port.LineDone();
+    fs::rename(path, dir_ / "kept.prn");
+    WriteText(port, "fourth");
+    WriteText(port, "\r\n");
+    port.LineDone();
+    EXPECT_EQ(ReadFile(dir_ / "kept.prn"), "second\r\nthird\r\n");
+    EXPECT_EQ(ReadFile(path), "fourth\r\n");
+  }
+}
+
+TEST(FilePortTimeoutTest, TheEnvironmentSetsWholeSecondsAndAnythingElseMeansThirty) {
+  struct Case {
+    const char* value;
+    std::chrono::seconds expected;
+  };
+  const Case kCases[] = {{nullptr, 30s}, {"", 30s},    {"5", 5s},      {"0", 30s},
+                         {"-1", 30s},    {"1.5", 30s}, {"86401", 30s}, {"2x", 30s}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.value ? c.value : "(unset)");
+    if (c.value) {
+      ::setenv("ICOSAHEDRAL_PRINTER_TIMEOUT", c.value, 1);
+    } else {
+      ::unsetenv("ICOSAHEDRAL_PRINTER_TIMEOUT");
+    }
+    EXPECT_EQ(FilePort::TimeoutFromEnvironment(), c.expected);
+  }
+  ::unsetenv("ICOSAHEDRAL_PRINTER_TIMEOUT");
+}
+
+}  // namespace
+}  // namespace ico::terminal
