@@ -10,6 +10,7 @@
 #include "core/cosets.h"
 #include "core/product_check.h"
 #include "core/set_operations.h"
+#include "core/subgroup_lattice.h"
 #include "core/vector_rep.h"
 #include "plain/centralizer.h"
 #include "plain/conjugates.h"
@@ -69,11 +70,14 @@ int SlowestRequest(int requests, const Request& program) {
   return slowest;
 }
 
+// A computation the old program never made has no plain reference: pass an empty `plain`.
 Computation RegisterComputation(const std::string& name, int requests, Request plain,
                                 Request program) {
-  Register(name + "/" + kPlain, [requests, plain] {
-    for (int r = 1; r <= requests; ++r) plain(r);
-  });
+  if (plain) {
+    Register(name + "/" + kPlain, [requests, plain] {
+      for (int r = 1; r <= requests; ++r) plain(r);
+    });
+  }
   Register(name + "/" + kProgram, [requests, program] {
     for (int r = 1; r <= requests; ++r) program(r);
   });
@@ -126,6 +130,13 @@ std::vector<Computation> RegisterSubgroupComputations(Group group) {
   const auto& t = Tables();
   const int entries = t.SubgroupCount(group);
   return {
+      // The whole lattice, entry level and class level, is one request.
+      RegisterComputation(Named("subgroup lattice", group), 1, {},
+                          [&t, group](int) {
+                            const core::SubgroupLattice lattice =
+                                core::BuildSubgroupLattice(t, group);
+                            benchmark::DoNotOptimize(core::BuildClassLattice(t, lattice));
+                          }),
       RegisterComputation(
           Named("conjugates", group), entries,
           [&t, group](int r) { benchmark::DoNotOptimize(plain::ComputeConjugates(t, group, r)); },
