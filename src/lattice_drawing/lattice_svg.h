@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "lattice_drawing/lattice_picture.h"
+
+namespace ico::lattice_drawing {
+
+/// An SVG drawing of a lattice on a landscape A4 page: the nodes in rows by order, the largest
+/// on top, each row captioned with its order, the boxes ordered within their rows to keep
+/// edges short, each box with its description as a tooltip.
+std::string LatticeSvg(const LatticePicture& picture);
+
+}  // namespace ico::lattice_drawing
