@@ -25,7 +25,7 @@ std::string Number(double x) {
   return text;
 }
 
-std::string Escaped(const std::string& text) {
+std::string XmlEscaped(const std::string& text) {
   std::string escaped;
   for (const char c : text) {
     switch (c) {
@@ -174,7 +174,7 @@ std::string LatticeSvg(const LatticePicture& picture) {
       "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += "<text x=\"" + Number(kPageWidth / 2) + "\" y=\"" + Number(kMargin + 24) +
-         "\" font-size=\"26\" text-anchor=\"middle\">" + Escaped(picture.title) + "</text>\n";
+         "\" font-size=\"26\" text-anchor=\"middle\">" + XmlEscaped(picture.title) + "</text>\n";
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const double y = kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
     svg += "<text x=\"" + Number(kMargin) + "\" y=\"" + Number(y + 6) +
@@ -230,7 +230,7 @@ std::string LatticeSvg(const LatticePicture& picture) {
   }
   svg += "</g>\n";
   for (const Placed& p : placed) {
-    svg += "<g><title>" + Escaped(p.node->description) + "</title>";
+    svg += "<g><title>" + XmlEscaped(p.node->description) + "</title>";
     svg += "<rect x=\"" + Number(p.x - box_width / 2) + "\" y=\"" + Number(p.y - box_height / 2) +
            "\" width=\"" + Number(box_width) + "\" height=\"" + Number(box_height) +
            "\" rx=\"4\" fill=\"white\" stroke=\"black\" stroke-width=\"1\"/>";
@@ -241,7 +241,7 @@ std::string LatticeSvg(const LatticePicture& picture) {
       svg += "<text x=\"" + Number(p.x) + "\" y=\"" +
              Number(first_baseline + kLineHeight * font * static_cast<double>(l)) +
              "\" font-size=\"" + Number(font) + "\" text-anchor=\"middle\">" +
-             Escaped(p.node->label[l]) + "</text>";
+             XmlEscaped(p.node->label[l]) + "</text>";
     }
     svg += "</g>\n";
   }
