@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/run.h"
+#include "support/golden.h"
 #include "support/headless.h"
-#include "support/recording.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -221,8 +221,12 @@ struct RunReport {
   int runs = 0;
   std::size_t printer_bytes = 0;
   std::set<std::string> seen;
-  support::RunningDigest screens;  // every screen at every key wait, as WaitRecord writes it
-  support::RunningDigest printed;  // every byte printed
+};
+
+// The screens at every key wait and every byte printed, for a run compared with its golden.
+struct RunRecording {
+  support::ScreenRecording screens{support::ScreenRecording::Layout::kIndexed};
+  support::PrinterRecording printed;
 };
 
 // Thrown from the key-wait hook to stop the run at the first broken invariant.
@@ -230,7 +234,8 @@ struct InvariantBroken {};
 
 class MonkeySession {
  public:
-  MonkeySession(std::uint64_t seed, long budget) : monkey_(seed), budget_(budget) {}
+  MonkeySession(std::uint64_t seed, long budget, RunRecording* recording = nullptr)
+      : monkey_(seed), budget_(budget), recording_(recording) {}
 
   RunReport Run(const std::vector<std::string>& watched) {
     watched_ = &watched;
@@ -291,7 +296,7 @@ class MonkeySession {
     for (const std::string& text : *watched_) {
       if (!report_.seen.count(text) && ScreenShows(screen, text)) report_.seen.insert(text);
     }
-    report_.screens.Add(support::WaitRecord(console, screen, static_cast<int>(waits_)));
+    if (recording_ != nullptr) recording_->screens.Add(console, screen);
     if (port_->bytes().size() > kPrinterBytesKept) Printed(*port_);
 
     // Keys still queued (the rest of a typed line) are taken first.
@@ -303,7 +308,7 @@ class MonkeySession {
 
   void Printed(platform::MemoryPort& port) {
     report_.printer_bytes += port.bytes().size();
-    report_.printed.Add(port.text());
+    if (recording_ != nullptr) recording_->printed.Add(port.text());
     port.clear();
   }
 
@@ -337,6 +342,7 @@ class MonkeySession {
   Monkey monkey_;
   long budget_;
   RunReport report_;
+  RunRecording* recording_;
   const std::vector<std::string>* watched_ = nullptr;
   platform::MemoryPort* port_ = nullptr;
   const Screen* last_screen_ = nullptr;
@@ -376,12 +382,13 @@ TEST(MonkeyTest, RandomKeysNeverBreakTheScreenTheStackOrTheMemory) {
 }
 
 // A fixed seed and budget make the same key choices for the same screens, so a run that
-// shows the same screens everywhere prints the same bytes and ends at the same digests.
-TEST(MonkeyTest, FixedSeedRunShowsTheRecordedScreens) {
-  MonkeySession session(7, 150'000);
-  const RunReport report = session.Run(kDeepScreens);
-  EXPECT_EQ(support::Hex(report.screens.value()), "bbd1369910260d40") << "screens changed";
-  EXPECT_EQ(support::Hex(report.printed.value()), "db3c297964f523be") << "printout changed";
+// shows the same screens everywhere prints the same bytes: those of its goldens.
+TEST(MonkeyTest, FixedSeedRunShowsTheGoldenScreens) {
+  RunRecording recording;
+  MonkeySession session(7, 150'000, &recording);
+  session.Run(kDeepScreens);
+  support::ExpectMatchesGolden("monkey.screens", recording.screens);
+  support::ExpectMatchesGolden("monkey.printer", recording.printed);
 }
 
 }  // namespace
