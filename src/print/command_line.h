@@ -5,7 +5,7 @@
 #include <string>
 
 #include "print/page_choice.h"
-#include "print/sheet.h"
+#include "print/paper/sheet.h"
 
 namespace ico::print {
 

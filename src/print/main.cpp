@@ -12,13 +12,13 @@
 #include <string_view>
 
 #include "print/command_line.h"
-#include "print/icosahedron_drawing.h"
-#include "print/icosahedron_view.h"
 #include "print/output_file.h"
 #include "print/page_choice.h"
 #include "print/page_index.h"
-#include "print/pdf_document.h"
-#include "print/pdf_renderer.h"
+#include "print/paper/icosahedron_view.h"
+#include "print/pdf/icosahedron_drawing.h"
+#include "print/pdf/pdf_document.h"
+#include "print/pdf/pdf_renderer.h"
 #include "print/render_stream.h"
 #include "print/system_paper.h"
 #include "print/text_renderer.h"

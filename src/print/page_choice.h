@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "print/page.h"
+#include "print/paper/page.h"
 
 namespace ico::print {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "print/page.h"
 #include "print/page_choice.h"
+#include "print/paper/page.h"
 
 namespace ico::print {
 

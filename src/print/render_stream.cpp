@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "print/escp_interpreter.h"
+#include "print/paper/escp_interpreter.h"
 
 namespace ico::print {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "print/page.h"
+#include "print/paper/page.h"
 
 namespace ico::print {
 

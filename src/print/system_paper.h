@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "print/sheet.h"
+#include "print/paper/sheet.h"
 
 namespace ico::print {
 

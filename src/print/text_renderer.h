@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "print/page.h"
+#include "print/paper/page.h"
 
 namespace ico::print {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "print/paper/sheet.h"
 #include "print/print_test_support.h"
-#include "print/sheet.h"
 
 namespace ico::print::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "print/icosahedron_view.h"
+#include "print/paper/icosahedron_view.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "print/icosahedron_drawing.h"
-#include "print/pdf_document.h"
+#include "print/pdf/icosahedron_drawing.h"
+#include "print/pdf/pdf_document.h"
 #include "print/print_test_support.h"
 
 namespace ico::print::testing {

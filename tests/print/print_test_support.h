@@ -14,8 +14,8 @@
 
 #include "platform/printer_port.h"
 #include "platform/scripted_console.h"
-#include "print/escp_interpreter.h"
-#include "print/page.h"
+#include "print/paper/escp_interpreter.h"
+#include "print/paper/page.h"
 #include "print/text_renderer.h"
 #include "support/headless.h"
 #include "support/program.h"

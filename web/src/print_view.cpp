@@ -10,9 +10,9 @@
 #include <span>
 #include <string>
 
-#include "print/escp_interpreter.h"
-#include "print/icosahedron_view.h"
-#include "print/page.h"
+#include "print/paper/escp_interpreter.h"
+#include "print/paper/icosahedron_view.h"
+#include "print/paper/page.h"
 #include "text/json.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "print/page.h"
+#include "print/paper/page.h"
 
 namespace ico::print {
 

@@ -1,4 +1,4 @@
-#include "print/escp_interpreter.h"
+#include "print/paper/escp_interpreter.h"
 
 #include <algorithm>
 

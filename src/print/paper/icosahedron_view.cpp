@@ -1,4 +1,4 @@
-#include "print/icosahedron_view.h"
+#include "print/paper/icosahedron_view.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "print/icosahedron_drawing.h"
+#include "print/pdf/icosahedron_drawing.h"
 
 #include <algorithm>
 #include <cmath>

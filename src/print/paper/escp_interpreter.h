@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "print/page.h"
+#include "print/paper/page.h"
 
 namespace ico::print {
 

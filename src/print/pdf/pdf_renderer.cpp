@@ -1,4 +1,4 @@
-#include "print/pdf_renderer.h"
+#include "print/pdf/pdf_renderer.h"
 
 #include <string>
 

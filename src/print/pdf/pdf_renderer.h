@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "print/page.h"
-#include "print/pdf_document.h"
-#include "print/sheet.h"
+#include "print/paper/page.h"
+#include "print/paper/sheet.h"
+#include "print/pdf/pdf_document.h"
 
 namespace ico::print {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "print/icosahedron_view.h"
-#include "print/pdf_document.h"
-#include "print/sheet.h"
+#include "print/paper/icosahedron_view.h"
+#include "print/paper/sheet.h"
+#include "print/pdf/pdf_document.h"
 
 namespace ico::print {
 

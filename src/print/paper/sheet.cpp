@@ -1,4 +1,4 @@
-#include "print/sheet.h"
+#include "print/paper/sheet.h"
 
 #include <algorithm>
 #include <cctype>

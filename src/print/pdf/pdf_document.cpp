@@ -1,4 +1,4 @@
-#include "print/pdf_document.h"
+#include "print/pdf/pdf_document.h"
 
 #include <array>
 #include <cstdio>
