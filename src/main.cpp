@@ -58,7 +58,11 @@ int main(int argc, char** argv) {
     return ico::app::kNoTerminal;
   }
 
+  // Another program printing to the same file waits while a printout runs, and may print
+  // whenever this one waits for the student.
   ico::terminal::FilePort port(ico::terminal::FilePort::DefaultPath());
+  port.OnWaitForAnotherProgram([&terminal] { terminal->Present(); });
+  terminal->OnKeyWait([&port] { port.Release(); });
   const auto search = ico::tables::DataFileSearch::Standard(ICO_INSTALLED_DATA_DIR,
                                                             std::getenv("ICOSAHEDRAL_DATA"));
   const ico::app::Outcome outcome = ico::app::RunToOutcome(*terminal, port, search);

@@ -29,6 +29,8 @@ void Printer::Zone() {
 
 void Printer::LineEnd() {
   Send("\r\n");
+  port_.Write(line_);
+  line_.clear();
   column_ = 0;
   port_.LineDone();
 }
@@ -39,7 +41,7 @@ void Printer::ControlLine(std::initializer_list<std::uint8_t> codes) {
 }
 
 void Printer::Raw(std::initializer_list<std::uint8_t> codes) {
-  port_.Write(std::span<const std::uint8_t>(codes.begin(), codes.size()));
+  line_.insert(line_.end(), codes.begin(), codes.end());
   // Control codes take no room on paper; a tab is counted as the one column it stands for.
   for (std::uint8_t code : codes) {
     if (code == control::kTab) ++column_;
@@ -70,8 +72,7 @@ void Printer::Reset() {
 }
 
 void Printer::Send(std::string_view bytes) {
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  port_.Write(std::span<const std::uint8_t>(data, bytes.size()));
+  line_.insert(line_.end(), bytes.begin(), bytes.end());
 }
 
 void PrinterSetupCondensed(Printer& printer, int perforation_skip) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "platform/output.h"
 #include "platform/printer_port.h"
@@ -28,7 +29,9 @@ inline constexpr int kCondensedWidth = 136;
 inline constexpr int kNormalWidth = 80;
 
 /// The line printer: a printer column (0 after each line end) and a line width that starts at
-/// 80 and, once set, stays in force for the rest of the run.
+/// 80 and, once set, stays in force for the rest of the run. Each line goes to the port whole,
+/// in one write at its end, so that another program appending to the same file can place its
+/// lines only between this one's.
 class Printer : public Output {
  public:
   explicit Printer(PrinterPort& port) : port_(port) {}
@@ -67,6 +70,7 @@ class Printer : public Output {
   void Send(std::string_view bytes);
 
   PrinterPort& port_;
+  std::vector<std::uint8_t> line_;  // the line so far, sent at its end
   int width_ = kNormalWidth;
   int column_ = 0;
   int page_length_ = kLinesPerPage;

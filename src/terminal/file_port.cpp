@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,34 @@ void FilePort::Open() {
   }
 }
 
+void FilePort::Lock() {
+  const auto deadline = std::chrono::steady_clock::now() + timeout_;
+  bool told = false;
+  for (;;) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) break;
+    if (errno == EINTR) continue;
+    // A file system without locks: the lines still go out whole.
+    if (errno != EWOULDBLOCK) break;
+    if (!told && on_wait_) on_wait_();
+    told = true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) {
+      const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout_).count();
+      throw PrinterFault(
+          PrinterError::kTimeOut, path_,
+          "another program has been printing to it for " + std::to_string(seconds) + " s");
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+        deadline - now, std::chrono::milliseconds(20)));
+  }
+  locked_ = true;
+}
+
+void FilePort::Release() {
+  if (fd_ >= 0 && locked_) ::flock(fd_, LOCK_UN);
+  locked_ = false;
+}
+
 bool FilePort::PathNamesOpenFile() const {
   struct stat named {};
   struct stat opened {};
@@ -114,8 +143,10 @@ void FilePort::Write(std::span<const std::uint8_t> bytes) {
   if (fd_ >= 0 && at_line_start_ && !PathNamesOpenFile()) {
     ::close(fd_);
     fd_ = -1;
+    locked_ = false;
   }
   if (fd_ < 0) Open();
+  if (!locked_) Lock();
   at_line_start_ = false;
   std::size_t done = 0;
   while (done < bytes.size()) {

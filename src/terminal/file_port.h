@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -16,6 +17,11 @@ namespace ico::terminal {
 /// its path still names the file it has open and, if the file was removed or renamed, opens
 /// the path anew for appending. Constructing one ignores SIGPIPE and SIGXFSZ for the process,
 /// so that those faults reach the port as write errors instead of killing the program.
+///
+/// Two programs printing to one file take turns a printout at a time: the port holds an
+/// advisory lock on the file (flock) from its first byte until Release, which the program calls
+/// whenever it waits for the student. A port that finds the lock held waits for it, up to the
+/// time-out, and then fails with a time-out.
 class FilePort : public platform::PrinterPort {
  public:
   explicit FilePort(std::string path, std::chrono::milliseconds timeout = TimeoutFromEnvironment());
@@ -32,8 +38,15 @@ class FilePort : public platform::PrinterPort {
   void LineDone() override;
   const std::string& path() const { return path_; }
 
+  /// The printout is over for now: another program may print to the file.
+  void Release();
+  /// Called once each time the port starts waiting for another program's printout to end,
+  /// so the screen can show what the program is doing (the printing message).
+  void OnWaitForAnotherProgram(std::function<void()> hook) { on_wait_ = std::move(hook); }
+
  private:
   void Open();
+  void Lock();
   bool PathNamesOpenFile() const;
   void WaitUntilWritable();
   [[noreturn]] void Fail(int error_number);
@@ -41,8 +54,10 @@ class FilePort : public platform::PrinterPort {
 
   std::string path_;
   std::chrono::milliseconds timeout_;
+  std::function<void()> on_wait_;
   int fd_ = -1;
   bool at_line_start_ = true;
+  bool locked_ = false;  // or the file cannot be locked, and the port prints without
 };
 
 }  // namespace ico::terminal

@@ -353,7 +353,10 @@ Terminal::Terminal() {
 
 Terminal::~Terminal() { Close(); }
 
-Key Terminal::WaitKey() { return *ReadKey(screen_, true); }
+Key Terminal::WaitKey() {
+  if (on_key_wait_) on_key_wait_();
+  return *ReadKey(screen_, true);
+}
 
 std::optional<Key> Terminal::PollKey() { return ReadKey(screen_, false); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/console.h"
@@ -30,8 +31,12 @@ class Terminal : public platform::Console {
   /// Restores the terminal now and leaves the last screen readable on the normal screen.
   void Close();
 
+  /// Called as each WaitKey begins: the program is about to wait for the student.
+  void OnKeyWait(std::function<void()> hook) { on_key_wait_ = std::move(hook); }
+
  private:
   platform::Screen screen_;
+  std::function<void()> on_key_wait_;
   bool open_ = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/printer_port.h"
 
@@ -11,11 +13,16 @@ namespace {
 
 std::string Symbol(char c) { return std::string(12, c); }
 
-// Counts the line ends the printer reports to its port.
+// Counts the line ends the printer reports to its port and keeps each write apart.
 class CountingPort : public MemoryPort {
  public:
+  void Write(std::span<const std::uint8_t> bytes) override {
+    writes.emplace_back(bytes.begin(), bytes.end());
+    MemoryPort::Write(bytes);
+  }
   void LineDone() override { ++lines; }
   int lines = 0;
+  std::vector<std::string> writes;
 };
 
 TEST(PrinterTest, LineEndSendsCarriageReturnAndLineFeedAndResetsTheColumn) {
@@ -59,7 +66,8 @@ TEST(PrinterTest, NineZonesFitAtWidth136AndFiveAtWidth80) {
       expected += symbol;
       expected += i + 1 == c.zones_per_line ? "\r\n" : "  ";
     }
-    EXPECT_EQ(port.text(), expected);
+    printer.LineEnd();
+    EXPECT_EQ(port.text(), expected + "\r\n");
   }
 }
 
@@ -79,8 +87,9 @@ TEST(PrinterTest, AnItemThatWouldPassTheWidthStartsANewLineAndIsNeverSplit) {
     const std::string item(c.length, '#');
     if (!before.empty()) printer.Text(before);
     printer.Text(item);
-    EXPECT_EQ(port.text(), before + (c.line_end_first ? "\r\n" : "") + item);
     EXPECT_EQ(printer.column(), static_cast<int>(c.length) + (c.line_end_first ? 0 : c.column));
+    printer.LineEnd();
+    EXPECT_EQ(port.text(), before + (c.line_end_first ? "\r\n" : "") + item + "\r\n");
   }
 }
 
@@ -89,7 +98,8 @@ TEST(PrinterTest, NumbersAreFitTestedWithTheirBlanks) {
   Printer printer(port);
   printer.Text(std::string(77, '.'));
   printer.Number(120);  // " 120 " needs five columns; three are left
-  EXPECT_EQ(port.text(), std::string(77, '.') + "\r\n 120 ");
+  printer.LineEnd();
+  EXPECT_EQ(port.text(), std::string(77, '.') + "\r\n 120 \r\n");
 }
 
 TEST(PrinterTest, SetUpSequencesAreSentAsLinesOfTheirOwn) {
@@ -128,7 +138,8 @@ TEST(PrinterTest, TheWidthStaysInForceForLaterPrintoutsThatSetNone) {
   // A later printout without a set-up still has room for a 130-column line.
   printer.Text(std::string(100, 'a'));
   printer.Text(std::string(30, 'b'));
-  EXPECT_EQ(port.text(), std::string(100, 'a') + std::string(30, 'b'));
+  printer.LineEnd();
+  EXPECT_EQ(port.text(), std::string(100, 'a') + std::string(30, 'b') + "\r\n");
   EXPECT_EQ(printer.width(), 136);
 }
 
@@ -141,9 +152,28 @@ TEST(PrinterTest, RawBytesMoveTheColumnOnlyForATab) {
   printer.Raw({9});
   EXPECT_EQ(printer.column(), 3);
   EXPECT_EQ(port.lines, 0);
+  printer.LineEnd();
   EXPECT_EQ(port.text(), std::string("ab\x1b"
                                      "D\x14") +
-                             '\0' + "\t");
+                             '\0' + "\t\r\n");
+}
+
+// Another program appending to the same file can place its lines only between whole lines.
+TEST(PrinterTest, EachLineReachesThePortWholeInOneWriteAtItsEnd) {
+  CountingPort port;
+  Printer printer(port);
+  printer.Text("x");
+  printer.Zone();
+  printer.Number(7);
+  printer.Raw({9});
+  printer.Text("y");
+  EXPECT_TRUE(port.writes.empty());
+  printer.LineEnd();
+  printer.FormFeed();
+  const std::vector<std::string> expected = {std::string("x") + std::string(13, ' ') + " 7 \ty\r\n",
+                                             "\f\r\n"};
+  EXPECT_EQ(port.writes, expected);
+  EXPECT_EQ(port.lines, 2);
 }
 
 TEST(PrinterTest, AFaultFromThePortReachesTheCaller) {

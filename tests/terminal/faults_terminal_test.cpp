@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +10,13 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/headless.h"
 #include "support/program.h"
@@ -26,7 +31,7 @@ using namespace std::chrono_literals;
 // menu, the group, the layout page and the readiness screen, whose key starts the printout.
 constexpr const char* kIhTableKeys = "322  ";
 
-void StartIhTablePrintout(TmuxSession& session) {
+void OpenIhTableReadiness(TmuxSession& session) {
   ASSERT_TRUE(session.OpenMainMenu());
   session.Type("3");
   ASSERT_TRUE(session.WaitFor("KEY IN 1, 2, 3, OR R"));
@@ -36,8 +41,15 @@ void StartIhTablePrintout(TmuxSession& session) {
   ASSERT_TRUE(session.WaitFor("PRESS ANY KEY TO CONTINUE"));
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor("MAKE SURE THE PRINTER IS READY"));
+}
+
+void StartIhTablePrintout(TmuxSession& session) {
+  OpenIhTableReadiness(session);
   session.Type(" ");
 }
+
+constexpr const char* kIhTableNotice = "PRINTING OUT MULTIPLICATION TABLE OF 2/M3-5- (Ih)";
+constexpr const char* kMultiplicationMenu = "KEY IN 1, 2, 3, OR R";
 
 // The same printout from a headless run: what the printer must receive.
 std::string HeadlessIhTable() {
@@ -233,6 +245,109 @@ TEST(FaultsTerminalTest, KilledInTheMiddleOfAPrintoutLosesNothingAlreadyPrinted)
   }
   EXPECT_GT(complete_lines, 100u);
   EXPECT_EQ(printed, expected.substr(0, printed.size()));
+}
+
+// A folder both programs print into, removed afterwards.
+class SharedFolder {
+ public:
+  SharedFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ico-shared-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    path_ = pattern;
+  }
+  ~SharedFolder() { std::filesystem::remove_all(path_); }
+  SharedFolder(const SharedFolder&) = delete;
+  SharedFolder& operator=(const SharedFolder&) = delete;
+  std::filesystem::path operator/(const char* name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The file, cut into the printouts it holds: each starts with the table's set-up line.
+std::vector<std::string> Printouts(const std::string& file, const std::string& one_printout) {
+  const std::string setup = one_printout.substr(0, one_printout.find("\r\n") + 2);
+  std::vector<std::string> printouts;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t next = file.find(setup, at + 1);
+    printouts.push_back(file.substr(at, next == std::string::npos ? next : next - at));
+    at = next == std::string::npos ? file.size() : next;
+  }
+  return printouts;
+}
+
+// Both print the multiplication table of Ih into one file at once. Each line is written whole
+// and each printout runs while the other waits, so the file holds the two printouts one
+// after the other, each line for line as a headless run prints it.
+TEST(FaultsTerminalTest, TwoProgramsPrintingToOneFileTakeTurnsAPrintoutAtATime) {
+  SharedFolder shared;
+  const std::string lpt1 = (shared / "LPT1.PRN").string();
+  TmuxSession first(TmuxSession::Options{.env = {{"LPT1", lpt1}}});
+  TmuxSession second(TmuxSession::Options{.env = {{"LPT1", lpt1}}});
+  OpenIhTableReadiness(first);
+  OpenIhTableReadiness(second);
+  first.Type(" ");
+  second.Type(" ");
+  ASSERT_TRUE(first.WaitFor(kMultiplicationMenu)) << first.Stderr();
+  ASSERT_TRUE(second.WaitFor(kMultiplicationMenu)) << second.Stderr();
+
+  const std::string expected = HeadlessIhTable();
+  const std::string printed = ReadAll(lpt1);
+  EXPECT_EQ(printed.size(), 2 * expected.size());
+  const std::vector<std::string> printouts = Printouts(printed, expected);
+  ASSERT_EQ(printouts.size(), 2u);
+  for (const std::string& printout : printouts) {
+    // Line by line, so that a failure names the first line glued from both.
+    std::istringstream got(printout), want(expected);
+    int number = 1;
+    for (std::string line, wanted; std::getline(want, wanted); ++number) {
+      ASSERT_TRUE(std::getline(got, line)) << "the printout ends before line " << number;
+      ASSERT_EQ(line, wanted) << "line " << number;
+    }
+  }
+}
+
+// Another program holds the printer file for its printout: this one waits under its printing
+// notice and prints once the other is done, or after the time-out ends with fault 24.
+TEST(FaultsTerminalTest, APrintoutWaitsForAnotherProgramsPrintoutUpToTheTimeOut) {
+  const std::string expected = HeadlessIhTable();
+  for (const bool released_in_time : {true, false}) {
+    SCOPED_TRACE(released_in_time ? "released in time" : "held past the time-out");
+    SharedFolder shared;
+    const std::string lpt1 = (shared / "LPT1.PRN").string();
+    // Close-on-exec: a tmux server started meanwhile must not keep the lock alive.
+    const int other = ::open(lpt1.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    const std::string others_line = "the other program's printout\r\n";
+    ASSERT_EQ(::write(other, others_line.data(), others_line.size()),
+              static_cast<ssize_t>(others_line.size()));
+
+    TmuxSession session(TmuxSession::Options{
+        .env = {{"LPT1", lpt1}, {"ICOSAHEDRAL_PRINTER_TIMEOUT", released_in_time ? "20" : "1"}}});
+    StartIhTablePrintout(session);
+    if (released_in_time) {
+      ASSERT_TRUE(session.WaitFor(kIhTableNotice));
+      std::this_thread::sleep_for(500ms);
+      EXPECT_EQ(ReadAll(lpt1), others_line);
+      EXPECT_TRUE(session.WaitFor(kIhTableNotice, 0ms));
+      ::close(other);
+      ASSERT_TRUE(session.WaitFor(kMultiplicationMenu)) << session.Stderr();
+      EXPECT_EQ(ReadAll(lpt1), others_line + expected);
+    } else {
+      EXPECT_EQ(session.WaitExit(), 3);
+      ::close(other);
+      EXPECT_EQ(session.Stderr(), "icosahedral: printer error 24 (time-out) on " + lpt1 +
+                                      ": another program has been printing to it for 1 s\n");
+      EXPECT_EQ(ReadAll(lpt1), others_line);
+      EXPECT_TRUE(SttyFlagSet(session.SttyAfterExit(), "icanon"));
+    }
+  }
 }
 
 }  // namespace

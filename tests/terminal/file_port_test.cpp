@@ -272,6 +272,43 @@ TEST_F(FilePortTest, AFileRemovedOrRenamedBetweenLinesIsOpenedAnew) {
   }
 }
 
+// Two ports on one file stand for two programs: each opening has its own lock.
+TEST_F(FilePortTest, APrintoutRunningInAnotherProgramIsWaitedForUpToTheTimeOut) {
+  const fs::path path = dir_ / "out.prn";
+  {
+    SCOPED_TRACE("the other printout ends in time");
+    FilePort first(path.string());
+    WriteText(first, "first 1\r\n");
+    FilePort second(path.string(), 10s);
+    int waits = 0;
+    second.OnWaitForAnotherProgram([&waits] { ++waits; });
+    std::optional<PrinterFault> fault;
+    std::thread printing([&] { fault = FaultOf(second, "second\r\n"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    WriteText(first, "first 2\r\n");
+    first.Release();
+    printing.join();
+    EXPECT_FALSE(fault.has_value()) << fault->what();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(ReadFile(path), "first 1\r\nfirst 2\r\nsecond\r\n");
+    // Released, the first waits in its turn; the second releases when its program waits.
+    second.Release();
+    WriteText(first, "first 3\r\n");
+    EXPECT_EQ(ReadFile(path), "first 1\r\nfirst 2\r\nsecond\r\nfirst 3\r\n");
+  }
+  {
+    SCOPED_TRACE("the other printout outlasts the time-out");
+    FilePort first(path.string());
+    WriteText(first, "held\r\n");
+    FilePort second(path.string(), 1s);
+    const std::optional<PrinterFault> fault = FaultOf(second, "late\r\n");
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->error(), PrinterError::kTimeOut);
+    EXPECT_EQ(fault->reason(), "another program has been printing to it for 1 s");
+    EXPECT_EQ(ReadFile(path).find("late"), std::string::npos);
+  }
+}
+
 TEST(FilePortTimeoutTest, TheEnvironmentSetsWholeSecondsAndAnythingElseMeansThirty) {
   struct Case {
     const char* value;

@@ -130,10 +130,11 @@ Step TablePrintout(shell::Context& ctx, tables::Group group) {
 
   platform::Screen& screen = ctx.screen();
   screen.Clear();
-  SendTableSetup(ctx.printer);
   screen.EmptyLines(2);
   screen.Line(texts.printing_notice);
   ctx.console.Present();
+  // After the notice: a printer busy with another program's printout is waited for under it.
+  SendTableSetup(ctx.printer);
   PrintFirstPage(ctx.printer, texts);
 
   for (int n = 1; n <= core::BlockCount(group); ++n) {
