@@ -67,7 +67,7 @@ void Printer::CancelPerforationSkip() {
 
 void Printer::Reset() {
   ControlLine({control::kEscape, control::kReset});
-  page_length_ = kLinesPerPage;
+  page_length_ = kPowerOnPageLength;
   perforation_skip_ = 0;
 }
 

@@ -23,8 +23,14 @@ inline constexpr std::uint8_t kNoSkipOver = 'O';  // ESC O: cancel the skip over
 inline constexpr std::uint8_t kTabStops = 'D';    // ESC D n1 n2 ... NUL: set the tab stops
 }  // namespace control
 
+/// The page length the program sets for its printouts.
 inline constexpr int kLinesPerPage = 66;
+/// The printer's own page length at power-on, which ESC @ restores.
+inline constexpr int kPowerOnPageLength = 66;
+/// The skip over the perforation of most printouts, and the shorter one of the multiplication
+/// printouts (the numbering scheme and the tables).
 inline constexpr int kPerforationSkip = 10;
+inline constexpr int kShortPerforationSkip = 5;
 inline constexpr int kCondensedWidth = 136;
 inline constexpr int kNormalWidth = 80;
 
@@ -59,7 +65,7 @@ class Printer : public Output {
   void SetPageLength(int lines);
   void SetPerforationSkip(int lines);
   void CancelPerforationSkip();
-  /// ESC @: the printer's power-on state, 66-line pages without a skip.
+  /// ESC @: the printer's power-on state, its own page length without a skip.
   void Reset();
   int page_length() const { return page_length_; }
   int perforation_skip() const { return perforation_skip_; }
@@ -73,7 +79,7 @@ class Printer : public Output {
   std::vector<std::uint8_t> line_;  // the line so far, sent at its end
   int width_ = kNormalWidth;
   int column_ = 0;
-  int page_length_ = kLinesPerPage;
+  int page_length_ = kPowerOnPageLength;
   int perforation_skip_ = 0;
 };
 

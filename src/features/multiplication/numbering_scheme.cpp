@@ -72,8 +72,7 @@ void PrintEntry(platform::Printer& printer, const tables::GroupTables& tables, i
 }  // namespace
 
 void PrintNumberingScheme(platform::Printer& printer, const tables::GroupTables& tables) {
-  // These printouts skip 5 lines over the perforation, not 10.
-  platform::PrinterSetupCondensed(printer, 5);
+  platform::PrinterSetupCondensed(printer, platform::kShortPerforationSkip);
   for (int page = 1; page <= kPages; ++page) {
     PrintPageHeading(printer, page);
     for (int k = kEntriesPerPage * (page - 1) + 1; k <= kEntriesPerPage * page; ++k) {

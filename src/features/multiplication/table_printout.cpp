@@ -41,8 +41,7 @@ bool PrinterIsReady(shell::Context& ctx, const TableTexts& texts) {
 }
 
 void SendTableSetup(platform::Printer& printer) {
-  // These printouts skip 5 lines over the perforation, not 10.
-  platform::PrinterSetupCondensed(printer, 5);
+  platform::PrinterSetupCondensed(printer, platform::kShortPerforationSkip);
   // ESC D with a tab stop every 6 columns (6, 12, ..., 120), ended by NUL: each cell of a
   // block row then starts 6 columns after the one before.
   printer.ControlLine({platform::control::kEscape,

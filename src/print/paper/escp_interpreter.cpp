@@ -196,7 +196,7 @@ void EscpInterpreter::TopOfFormHere() {
 }
 
 void EscpInterpreter::PowerOnState() {
-  form_lines_ = 66;
+  form_lines_ = kPowerOnFormLines;
   skip_lines_ = 0;
   pitch_ = Pitch::kPica;
   tab_stops_.clear();

@@ -42,7 +42,7 @@ class EscpInterpreter {
   PageSink& sink_;
   State state_ = State::kText;
 
-  int form_lines_ = 66;
+  int form_lines_ = kPowerOnFormLines;
   int skip_lines_ = 0;
   Pitch pitch_ = Pitch::kPica;
   std::vector<int> tab_stops_;  // 0-based columns, ascending

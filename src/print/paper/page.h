@@ -5,6 +5,10 @@
 
 namespace ico::print {
 
+/// The form length in lines the printer has at power-on and after ESC @ (11 inches at 6 lines
+/// an inch), until ESC C sets another.
+inline constexpr int kPowerOnFormLines = 66;
+
 /// The two character pitches the printer is driven with.
 enum class Pitch { kPica, kCondensed };  // 10 and 17.1 characters per inch
 
@@ -24,7 +28,7 @@ struct PrintedLine {
 /// its number in the stream and the number of the printout it belongs to, both from 1.
 struct Page {
   std::vector<PrintedLine> lines;
-  int form_lines = 66;
+  int form_lines = kPowerOnFormLines;
   int skip_lines = 0;
   int number = 0;
   int printout = 0;
