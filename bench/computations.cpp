@@ -12,17 +12,19 @@
 #include "core/set_operations.h"
 #include "core/subgroup_lattice.h"
 #include "core/vector_rep.h"
-#include "plain/centralizer.h"
-#include "plain/conjugates.h"
-#include "plain/cosets.h"
-#include "plain/normalizer.h"
-#include "plain/product_tables.h"
-#include "plain/vector_rep.h"
+#include "reference/plain/centralizer.h"
+#include "reference/plain/conjugates.h"
+#include "reference/plain/cosets.h"
+#include "reference/plain/normalizer.h"
+#include "reference/plain/product_tables.h"
+#include "reference/plain/vector_rep.h"
 #include "registry.h"
 #include "tables/group_tables.h"
 
 namespace ico::bench {
 namespace {
+
+namespace plain = reference::plain;
 
 using tables::Element;
 using tables::Group;

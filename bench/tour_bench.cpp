@@ -3,10 +3,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "reference/tour.h"
 #include "registry.h"
-#include "tour.h"
 
 namespace ico::bench {
+
+using reference::RunTour;
+using reference::TourResult;
 
 TourBytes RegisterTour() {
   const TourResult once = RunTour(ICO_DATA_DIR "/MTABLE.DTA");

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "bench/tour.h"
+#include "reference/tour.h"
 #include "support/golden.h"
 
 namespace ico::app {
@@ -17,7 +17,7 @@ TEST(RecordedRunsTest, TourScreensAndPrintoutAreTheGoldens) {
   platform::ScriptedConsole console;
   console.KeepSnapshots(false);
   platform::MemoryPort port;
-  bench::LoadTourScript(console);
+  reference::LoadTourScript(console);
   support::ScreenRecording screens;
   int waits_with_row_25 = 0;  // an 80 x 24 terminal shows everything only while row 25 is blank
   console.OnWait([&](const platform::Screen& screen) {

@@ -3,19 +3,19 @@
 #include <numeric>
 #include <vector>
 
-#include "bench/plain/centralizer.h"
-#include "bench/plain/conjugates.h"
-#include "bench/plain/cosets.h"
-#include "bench/plain/normalizer.h"
-#include "bench/plain/product_tables.h"
-#include "bench/plain/vector_rep.h"
 #include "core/conjugates.h"
 #include "core/cosets.h"
 #include "core/set_operations.h"
 #include "core/vector_rep.h"
+#include "reference/plain/centralizer.h"
+#include "reference/plain/conjugates.h"
+#include "reference/plain/cosets.h"
+#include "reference/plain/normalizer.h"
+#include "reference/plain/product_tables.h"
+#include "reference/plain/vector_rep.h"
 #include "support/tables.h"
 
-namespace ico::bench {
+namespace ico::reference {
 namespace {
 
 using tables::Element;
@@ -143,4 +143,4 @@ TEST(PlainReferenceTest, MatricesAndVertexPermutationsMatchExactly) {
 }
 
 }  // namespace
-}  // namespace ico::bench
+}  // namespace ico::reference

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "bench/tour.h"
+#include "reference/tour.h"
 
-namespace ico::bench {
+namespace ico::reference {
 namespace {
 
 // The benchmarked tour must really go through every feature and end on the closing screen:
@@ -27,4 +27,4 @@ TEST(TourTest, CountingScreenCountsTextNumbersAndZoneBlanks) {
 }
 
 }  // namespace
-}  // namespace ico::bench
+}  // namespace ico::reference

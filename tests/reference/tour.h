@@ -9,7 +9,7 @@
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 
-namespace ico::bench {
+namespace ico::reference {
 
 /// A screen that counts the characters written into its cells.
 class CountingScreen : public platform::Screen {
@@ -110,4 +110,4 @@ inline TourResult RunTour(const std::filesystem::path& mtable_path) {
   return result;
 }
 
-}  // namespace ico::bench
+}  // namespace ico::reference

@@ -4,7 +4,7 @@
 
 #include "tables/group_tables.h"
 
-namespace ico::bench::plain {
+namespace ico::reference::plain {
 
 /// The name a computed set is given: whole_group when no subgroup entry holds the same set.
 struct Identification {
@@ -31,4 +31,4 @@ inline Identification IdentifySubgroup(const tables::GroupTables& t, tables::Gro
   return {.whole_group = true, .entry = 0};
 }
 
-}  // namespace ico::bench::plain
+}  // namespace ico::reference::plain

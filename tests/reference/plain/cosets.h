@@ -5,7 +5,7 @@
 
 #include "tables/group_tables.h"
 
-namespace ico::bench::plain {
+namespace ico::reference::plain {
 
 /// The left cosets (n rows of m elements, row after row) and the mark after each row (0, 1 or 2).
 struct Cosets {
@@ -68,4 +68,4 @@ inline Cosets DecomposeIntoCosets(const tables::GroupTables& t, tables::Group gr
   return d;
 }
 
-}  // namespace ico::bench::plain
+}  // namespace ico::reference::plain

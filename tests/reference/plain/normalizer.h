@@ -6,7 +6,7 @@
 #include "centralizer.h"
 #include "tables/group_tables.h"
 
-namespace ico::bench::plain {
+namespace ico::reference::plain {
 
 /// The conjugation test: y = x (s x^-1) is looked for in the set from its first entry on, for
 /// every s in order; the first y that is missing ends the test.
@@ -48,4 +48,4 @@ inline std::vector<bool> NormalityFlags(const tables::GroupTables& t, tables::Gr
   return flags;
 }
 
-}  // namespace ico::bench::plain
+}  // namespace ico::reference::plain

@@ -5,7 +5,7 @@
 #include "identify_subgroup.h"
 #include "tables/group_tables.h"
 
-namespace ico::bench::plain {
+namespace ico::reference::plain {
 
 /// The conjugates of a subgroup entry as rows, their conjugating elements and their names.
 struct Conjugates {
@@ -74,4 +74,4 @@ inline Conjugates ComputeConjugates(const tables::GroupTables& t, tables::Group 
   return result;
 }
 
-}  // namespace ico::bench::plain
+}  // namespace ico::reference::plain

@@ -5,7 +5,7 @@
 
 #include "tables/element.h"
 
-namespace ico::bench::plain {
+namespace ico::reference::plain {
 
 /// VectorMatrices M(e)[r][c] and IcosahedronVertices V(k)(c) as 1-based arrays, and the
 /// VertexPermutations P(e, v).
@@ -85,4 +85,4 @@ inline VectorRep BuildVectorRep() {
   return rep;
 }
 
-}  // namespace ico::bench::plain
+}  // namespace ico::reference::plain

@@ -9,7 +9,7 @@
 #include "tables/builtin_data.h"
 #include "tables/element.h"
 
-namespace ico::bench::plain {
+namespace ico::reference::plain {
 
 /// The product and inverse tables as plain 1-based arrays (index 0 unused).
 struct ProductTables {
@@ -51,4 +51,4 @@ inline ProductTables LoadProductTables(const std::filesystem::path& mtable_path)
   return t;
 }
 
-}  // namespace ico::bench::plain
+}  // namespace ico::reference::plain

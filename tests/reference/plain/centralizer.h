@@ -6,7 +6,7 @@
 #include "identify_subgroup.h"
 #include "tables/group_tables.h"
 
-namespace ico::bench::plain {
+namespace ico::reference::plain {
 
 /// A centralizer or normalizer: its elements in increasing number and its name.
 struct ComputedSet {
@@ -30,4 +30,4 @@ inline ComputedSet ComputeCentralizer(const tables::GroupTables& t, tables::Grou
   return result;
 }
 
-}  // namespace ico::bench::plain
+}  // namespace ico::reference::plain
