@@ -36,10 +36,31 @@ PrinterError ErrorFor(int error_number) {
   }
 }
 
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const auto [in_folder, in_path] =
+      std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return in_folder == folder.end() && in_path != path.end();
+}
+
+// Both as written and with the links on the way resolved, so that neither "/dev/../dev/lp0"
+// nor a link to /dev/usb elsewhere escapes.
+bool InDeviceFolder(const std::string& path, const std::filesystem::path& device_folder) {
+  std::error_code error;
+  const std::filesystem::path written = std::filesystem::absolute(path, error).lexically_normal();
+  if (error) return false;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(written, error);
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(device_folder, error);
+  return IsInside(written, device_folder.lexically_normal()) || IsInside(written, folder) ||
+         (!resolved.empty() && IsInside(resolved, folder));
+}
+
 }  // namespace
 
-FilePort::FilePort(std::string path, std::chrono::milliseconds timeout)
-    : path_(std::move(path)), timeout_(timeout) {
+FilePort::FilePort(std::string path, std::chrono::milliseconds timeout,
+                   const std::filesystem::path& device_folder)
+    : path_(std::move(path)),
+      timeout_(timeout),
+      names_device_(InDeviceFolder(path_, device_folder)) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -75,11 +96,13 @@ std::chrono::milliseconds FilePort::TimeoutFromEnvironment() {
 // the program for ever: both are waited for here and in WaitUntilWritable, up to the time-out.
 void FilePort::Open() {
   const auto deadline = std::chrono::steady_clock::now() + timeout_;
+  const int create = names_device_ ? 0 : O_CREAT;
   for (;;) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+    fd_ = ::open(path_.c_str(), O_WRONLY | create | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                  0644);
     if (fd_ >= 0) return;
     if (errno == EINTR) continue;
+    if (errno == ENOENT && names_device_) Fail(ENODEV);
     if (errno != ENXIO) Fail(errno);  // ENXIO: a FIFO with no reader yet
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) FailTimedOut();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -18,13 +19,18 @@ namespace ico::terminal {
 /// the path anew for appending. Constructing one ignores SIGPIPE and SIGXFSZ for the process,
 /// so that those faults reach the port as write errors instead of killing the program.
 ///
+/// A path in the device folder (/dev, also through a link to a folder in it) is opened only if
+/// it exists: a printer that is not plugged in is an I/O error, "No such device", and no
+/// regular file is made in its place.
+///
 /// Two programs printing to one file take turns a printout at a time: the port holds an
 /// advisory lock on the file (flock) from its first byte until Release, which the program calls
 /// whenever it waits for the student. A port that finds the lock held waits for it, up to the
 /// time-out, and then fails with a time-out.
 class FilePort : public platform::PrinterPort {
  public:
-  explicit FilePort(std::string path, std::chrono::milliseconds timeout = TimeoutFromEnvironment());
+  explicit FilePort(std::string path, std::chrono::milliseconds timeout = TimeoutFromEnvironment(),
+                    const std::filesystem::path& device_folder = "/dev");
   ~FilePort() override;
   FilePort(const FilePort&) = delete;
   FilePort& operator=(const FilePort&) = delete;
@@ -54,6 +60,7 @@ class FilePort : public platform::PrinterPort {
 
   std::string path_;
   std::chrono::milliseconds timeout_;
+  bool names_device_;  // the path lies in the device folder
   std::function<void()> on_wait_;
   int fd_ = -1;
   bool at_line_start_ = true;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -158,6 +159,43 @@ TEST(FaultsTerminalTest, PrinterFaultsEndWithTheirCodeMeaningAndPathOnARestoredT
   }
 }
 
+// A folder of the test's own, removed afterwards.
+class SharedFolder {
+ public:
+  SharedFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ico-shared-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    path_ = pattern;
+  }
+  ~SharedFolder() { std::filesystem::remove_all(path_); }
+  SharedFolder(const SharedFolder&) = delete;
+  SharedFolder& operator=(const SharedFolder&) = delete;
+  std::filesystem::path operator/(const char* name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// In a private mount namespace the test's own folder is /dev: it has a usb folder, but no
+// printer in it, as when the printer is not plugged in.
+TEST(FaultsTerminalTest, APrinterDeviceThatIsNotThereIsAFaultAndNoFileIsMade) {
+  if (std::system("unshare -m true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no private mount namespace (needs root or user namespaces)";
+  }
+  SharedFolder devices;
+  std::filesystem::create_directory(devices / "usb");
+  TmuxSession session(TmuxSession::Options{
+      .env = {{"LPT1", "/dev/usb/lp0"}},
+      .wrapper =
+          "unshare -m sh -c 'mount --bind \"$0\" /dev && exec \"$@\"' " + (devices / "").string()});
+  StartIhTablePrintout(session);
+  EXPECT_EQ(session.WaitExit(), 3);
+  EXPECT_EQ(session.Stderr(),
+            "icosahedral: printer error 57 (I/O error) on /dev/usb/lp0: No such device\n");
+  EXPECT_TRUE(std::filesystem::is_empty(devices / "usb"));
+  EXPECT_TRUE(SttyFlagSet(session.SttyAfterExit(), "icanon"));
+}
+
 // Printers that stop taking data: each ends the program with its report after the time-out
 // (set to one second here) or at once, never hanging and never leaving the terminal raw.
 TEST(FaultsTerminalTest, PrintersThatStopTakingDataEndWithAReportNotAHang) {
@@ -246,23 +284,6 @@ TEST(FaultsTerminalTest, KilledInTheMiddleOfAPrintoutLosesNothingAlreadyPrinted)
   EXPECT_GT(complete_lines, 100u);
   EXPECT_EQ(printed, expected.substr(0, printed.size()));
 }
-
-// A folder both programs print into, removed afterwards.
-class SharedFolder {
- public:
-  SharedFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ico-shared-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = pattern;
-  }
-  ~SharedFolder() { std::filesystem::remove_all(path_); }
-  SharedFolder(const SharedFolder&) = delete;
-  SharedFolder& operator=(const SharedFolder&) = delete;
-  std::filesystem::path operator/(const char* name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -272,6 +272,34 @@ TEST_F(FilePortTest, AFileRemovedOrRenamedBetweenLinesIsOpenedAnew) {
   }
 }
 
+// The test's own device folder stands for /dev: "lp1" is a printer that is there, "usb" a
+// folder without one.
+TEST_F(FilePortTest, APrinterThatIsNotThereIsNoSuchDeviceAndNothingIsMadeInItsPlace) {
+  const fs::path devices = dir_ / "dev";
+  fs::create_directories(devices / "usb");
+  std::ofstream(devices / "lp1") << "";
+  fs::create_directory_symlink(devices / "usb", dir_ / "printers");
+  for (const fs::path& missing : {devices / "usb" / "lp0", devices / "lp9" / "lp0",
+                                  devices / "usb" / ".." / "lp0", dir_ / "printers" / "lp0"}) {
+    SCOPED_TRACE(missing.string());
+    FilePort port(missing.string(), std::chrono::seconds(1), devices);
+    const std::optional<PrinterFault> fault = FaultOf(port, "x\r\n");
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->error(), PrinterError::kIoError);
+    EXPECT_EQ(fault->reason(), "No such device");
+  }
+  EXPECT_TRUE(fs::is_empty(devices / "usb"));
+  EXPECT_FALSE(fs::exists(devices / "lp0"));
+  {
+    FilePort present((devices / "lp1").string(), std::chrono::seconds(1), devices);
+    WriteText(present, "to the printer\r\n");
+    FilePort elsewhere((dir_ / "out.prn").string(), std::chrono::seconds(1), devices);
+    WriteText(elsewhere, "to a file\r\n");
+  }
+  EXPECT_EQ(ReadFile(devices / "lp1"), "to the printer\r\n");
+  EXPECT_EQ(ReadFile(dir_ / "out.prn"), "to a file\r\n");
+}
+
 // Two ports on one file stand for two programs: each opening has its own lock.
 TEST_F(FilePortTest, APrintoutRunningInAnotherProgramIsWaitedForUpToTheTimeOut) {
   const fs::path path = dir_ / "out.prn";
