@@ -68,6 +68,23 @@ std::string_view TypeName(PointGroupType type) {
   return kTypeNames[static_cast<std::size_t>(type)];
 }
 
+bool HasInversion(PointGroupType type) {
+  switch (type) {
+    case PointGroupType::kCi:
+    case PointGroupType::kC2h:
+    case PointGroupType::kS6:
+    case PointGroupType::kS10:
+    case PointGroupType::kD2h:
+    case PointGroupType::kD3d:
+    case PointGroupType::kD5d:
+    case PointGroupType::kTh:
+    case PointGroupType::kIh:
+      return true;
+    default:
+      return false;
+  }
+}
+
 PointGroupType TypeOf(std::span<const Element> subgroup) {
   const auto rotations = std::count_if(subgroup.begin(), subgroup.end(),
                                        [](Element e) { return e >= 1 && e <= tables::kOrderI; });

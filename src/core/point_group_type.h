@@ -37,6 +37,9 @@ enum class PointGroupType {
 /// The Schoenflies symbol of a type: "C1", "C2v", "D5d", "Ih", ...
 std::string_view TypeName(PointGroupType type);
 
+/// Whether the type holds the inversion, so that its representations are g or u.
+bool HasInversion(PointGroupType type);
+
 /// The type of a subgroup of Ih given by its elements (in any order): its rotations form a
 /// subgroup of I, recognised by its order, and the improper elements either hold the inversion
 /// or turn a cyclic rotation group into one with mirror planes through its axis. The set is

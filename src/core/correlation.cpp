@@ -1,0 +1,32 @@
+#include "core/correlation.h"
+
+#include <algorithm>
+
+#include "core/conjugates.h"
+
+namespace ico::core {
+
+Character Restrict(const CharacterTable& group_table, const CharacterTable& subgroup,
+                   const Character& character) {
+  return subgroup.OnClasses(
+      [&](int e) { return character[static_cast<std::size_t>(group_table.ClassOf(e))]; });
+}
+
+Correlation Correlate(const Operations& ops, tables::Group group, const CharacterTable& group_table,
+                      int entry) {
+  Correlation correlation;
+  correlation.entry = entry;
+  correlation.subgroup = SubgroupCharacterTable(ops, entry);
+  for (const Irrep& irrep : group_table.irreps) {
+    correlation.restrictions.push_back(
+        Reduce(correlation.subgroup, Restrict(group_table, correlation.subgroup, irrep.values)));
+  }
+  const ConjugateWork conjugates = ComputeConjugates(ops.tables(), group, entry);
+  for (int c = 1; c <= conjugates.n(); ++c) {
+    correlation.conjugate_entries.push_back(conjugates.ConjugateName(c));
+  }
+  std::sort(correlation.conjugate_entries.begin(), correlation.conjugate_entries.end());
+  return correlation;
+}
+
+}  // namespace ico::core

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ico::core {
+
+/// An exact fraction p/q in lowest terms with q > 0. Character arithmetic stays within a few
+/// digits; an overflow of the 64-bit parts throws std::overflow_error rather than wrap.
+class Rational {
+ public:
+  constexpr Rational() = default;
+  Rational(std::int64_t integer);  // NOLINT(google-explicit-constructor): 2 reads as 2/1
+  /// p/q reduced; throws std::domain_error when q is 0.
+  Rational(std::int64_t numerator, std::int64_t denominator);
+
+  std::int64_t numerator() const { return numerator_; }
+  std::int64_t denominator() const { return denominator_; }
+  bool IsInteger() const { return denominator_ == 1; }
+  int Sign() const { return numerator_ > 0 ? 1 : (numerator_ < 0 ? -1 : 0); }
+  double ToDouble() const {
+    return static_cast<double>(numerator_) / static_cast<double>(denominator_);
+  }
+  /// "p" or "p/q".
+  std::string Text() const;
+
+  friend Rational operator+(const Rational& x, const Rational& y);
+  friend Rational operator-(const Rational& x, const Rational& y);
+  friend Rational operator*(const Rational& x, const Rational& y);
+  /// Throws std::domain_error when y is 0.
+  friend Rational operator/(const Rational& x, const Rational& y);
+  friend Rational operator-(const Rational& x) { return Rational(-x.numerator_, x.denominator_); }
+  friend bool operator==(const Rational&, const Rational&) = default;
+  friend bool operator<(const Rational& x, const Rational& y) { return (x - y).Sign() < 0; }
+
+ private:
+  std::int64_t numerator_ = 0;
+  std::int64_t denominator_ = 1;
+};
+
+}  // namespace ico::core

@@ -1,0 +1,91 @@
+#include "core/reduction.h"
+
+#include <stdexcept>
+
+namespace ico::core {
+
+QuadraticNumber InnerProduct(const CharacterTable& table, const Character& x, const Character& y) {
+  QuadraticNumber sum;
+  for (std::size_t c = 0; c < table.classes.size(); ++c) {
+    sum = sum + QuadraticNumber(table.classes[c].size) * x[c] * y[c];
+  }
+  return sum / QuadraticNumber(table.order);
+}
+
+Decomposition Reduce(const CharacterTable& table, const Character& character) {
+  if (character.size() != table.classes.size()) {
+    throw std::invalid_argument("a character needs " + std::to_string(table.classes.size()) +
+                                " values, one for each class");
+  }
+  Decomposition multiplicities;
+  for (const Irrep& irrep : table.irreps) {
+    // A real E joined from a complex pair has <χ, χ> = 2, so it counts each copy twice.
+    const QuadraticNumber multiplicity = InnerProduct(table, character, irrep.values) /
+                                         InnerProduct(table, irrep.values, irrep.values);
+    if (!multiplicity.IsInteger() || multiplicity.a().Sign() < 0) {
+      throw std::invalid_argument("not the character of a representation: " + irrep.name +
+                                  " would occur " + ExactText(multiplicity) + " times");
+    }
+    multiplicities.push_back(static_cast<int>(multiplicity.a().numerator()));
+  }
+  return multiplicities;
+}
+
+Character Compose(const CharacterTable& table, const Decomposition& decomposition) {
+  Character character(table.classes.size());
+  for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+    for (std::size_t c = 0; c < character.size(); ++c) {
+      character[c] = character[c] + QuadraticNumber(decomposition[i]) * table.irreps[i].values[c];
+    }
+  }
+  return character;
+}
+
+int DimensionOf(const CharacterTable& table, const Decomposition& decomposition) {
+  int dimension = 0;
+  for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+    dimension += decomposition[i] * table.irreps[i].dimension;
+  }
+  return dimension;
+}
+
+std::vector<std::pair<std::string, int>> NonZero(const CharacterTable& table,
+                                                 const Decomposition& decomposition) {
+  std::vector<std::pair<std::string, int>> terms;
+  for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+    if (decomposition[i] != 0) terms.emplace_back(table.irreps[i].name, decomposition[i]);
+  }
+  return terms;
+}
+
+Character DirectProduct(const Character& x, const Character& y) {
+  Character product(x.size());
+  for (std::size_t c = 0; c < x.size(); ++c) product[c] = x[c] * y[c];
+  return product;
+}
+
+namespace {
+
+Character Square(const Operations& ops, const CharacterTable& table, const Character& x, int sign) {
+  Character square(x.size());
+  for (std::size_t c = 0; c < x.size(); ++c) {
+    const int g = table.classes[c].elements.front();
+    const int squared_class = table.ClassOf(ops.tables().Product(g, g));
+    square[c] = (x[c] * x[c] + QuadraticNumber(sign) * x[static_cast<std::size_t>(squared_class)]) *
+                QuadraticNumber(Rational(1, 2));
+  }
+  return square;
+}
+
+}  // namespace
+
+Character SymmetricSquare(const Operations& ops, const CharacterTable& table, const Character& x) {
+  return Square(ops, table, x, 1);
+}
+
+Character AntisymmetricSquare(const Operations& ops, const CharacterTable& table,
+                              const Character& x) {
+  return Square(ops, table, x, -1);
+}
+
+}  // namespace ico::core

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/character_table.h"
+
+namespace ico::core {
+
+/// How often each irreducible representation occurs, in the order of the table's irreps.
+using Decomposition = std::vector<int>;
+
+/// (1/|G|) Σ |C| x(C) y(C), the inner product of two real characters.
+QuadraticNumber InnerProduct(const CharacterTable& table, const Character& x, const Character& y);
+
+/// The multiplicities of the irreducible representations in the representation with character
+/// `character` (in the table's class order): <χ, χi> / <χi, χi>, the divisor being 2 for a real
+/// E joined from a complex pair and 1 otherwise.
+/// Throws std::invalid_argument when the character has the wrong length or is no
+/// representation's: a multiplicity that is not a whole number of at least 0.
+Decomposition Reduce(const CharacterTable& table, const Character& character);
+
+/// The character of the representation the decomposition describes.
+Character Compose(const CharacterTable& table, const Decomposition& decomposition);
+
+/// The dimension of the representation the decomposition describes.
+int DimensionOf(const CharacterTable& table, const Decomposition& decomposition);
+
+/// The pairs (irrep name, multiplicity) that are not 0, in the table's order.
+std::vector<std::pair<std::string, int>> NonZero(const CharacterTable& table,
+                                                 const Decomposition& decomposition);
+
+/// The character of the direct product X ⊗ Y: the product of their characters.
+Character DirectProduct(const Character& x, const Character& y);
+
+/// The character of the symmetric square of a representation, (χ(g)² + χ(g²)) / 2, with g²
+/// from the product table.
+Character SymmetricSquare(const Operations& ops, const CharacterTable& table, const Character& x);
+
+/// The character of the antisymmetric square, (χ(g)² - χ(g²)) / 2.
+Character AntisymmetricSquare(const Operations& ops, const CharacterTable& table,
+                              const Character& x);
+
+}  // namespace ico::core
