@@ -1,16 +1,19 @@
 // icosahedral: the icosahedral point groups I and Ih, taught through text menus.
 //
 // Exit status: 0 the program ended normally (closing screen or an instruction screen), and
-// --help and --version; 1 no usable terminal; 2 the data file MTABLE.DTA is missing or bad, or
-// the command line is wrong; 3 the printer failed; 4 an internal error.
-// SIGINT, SIGQUIT, SIGTERM and SIGHUP restore the terminal and end with 128 + the signal
-// number; a terminal that goes away while a key is awaited ends the run as a hang-up does.
+// --help and --version; 1 no usable terminal, or --help or --version could not write; 2 the data
+// file MTABLE.DTA is missing or bad, or the command line is wrong; 3 the printer failed; 4 an
+// internal error. SIGINT, SIGQUIT, SIGTERM and SIGHUP restore the terminal and end with 128 + the
+// signal number; a terminal that goes away while a key is awaited ends the run as a hang-up does.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/run.h"
@@ -32,6 +35,16 @@ void PointOnwards(ico::shell::Ending ending) {
   }
 }
 
+// --help and --version: a text that cannot be written (a full disk, a closed pipe) is no
+// success.
+int Say(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
+    return ico::app::kNormalEnd;
+  }
+  std::fprintf(stderr, "icosahedral: cannot write to standard output: %s\n", std::strerror(errno));
+  return ico::app::kOutputError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,11 +52,8 @@ int main(int argc, char** argv) {
       ico::app::ParseCommandLine(std::span<const char* const>(argv + 1, argc - 1));
   switch (command_line.action) {
     case ico::app::CommandLine::Action::kHelp:
-      std::fputs(ico::app::UsageText(ICO_INSTALLED_DATA_DIR).c_str(), stdout);
-      return ico::app::kNormalEnd;
-    case ico::app::CommandLine::Action::kVersion:
-      std::puts("icosahedral " ICO_VERSION);
-      return ico::app::kNormalEnd;
+      return Say(ico::app::UsageText(ICO_INSTALLED_DATA_DIR));
+    case ico::app::CommandLine::Action::kVersion: return Say("icosahedral " ICO_VERSION "\n");
     case ico::app::CommandLine::Action::kRefuse:
       std::fprintf(stderr, "icosahedral: %s\n", command_line.refusal.c_str());
       return ico::app::kUsageError;

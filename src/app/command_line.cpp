@@ -50,10 +50,14 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          "                    " +
          installed_data_folder.string() +
          "\n"
+         "  ICOSAHEDRAL_PRINTER_TIMEOUT\n"
+         "                    seconds (1-86400, else 30) a printer may take no data, or\n"
+         "                    another program's printout to it may go on, before error 24\n"
          "  TERM              the terminal type\n"
          "\n"
-         "Exit status: 0 normal end; 1 no usable terminal; 2 MTABLE.DTA missing or bad, or\n"
-         "a wrong command line; 3 printer fault; 4 internal error; 128 + N ended by signal N.\n"
+         "Exit status: 0 normal end; 1 no usable terminal, or this text could not be written;\n"
+         "2 MTABLE.DTA missing or bad, or a wrong command line; 3 printer fault; 4 internal\n"
+         "error; 128 + N ended by signal N, said in one line.\n"
          "See icosahedral(1) for more.\n";
 }
 

@@ -15,6 +15,7 @@ namespace ico::app {
 /// The exit statuses every front end gives.
 inline constexpr int kNormalEnd = 0;
 inline constexpr int kNoTerminal = 1;
+inline constexpr int kOutputError = 1;  // --help or --version could not write their text
 inline constexpr int kDataError = 2;
 inline constexpr int kUsageError = 2;  // the command line is wrong; nothing has started
 inline constexpr int kPrinterFault = 3;

@@ -74,13 +74,27 @@ void AppendCapability(const char* name) {
   g_restore_length += length;
 }
 
-// Async-signal-safe: raw bytes, the saved tty mode, then the default action for the signal.
+// Why the program ended, one line for standard error, as every other way out says it.
+const char* SignalReport(int signal_number) {
+  switch (signal_number) {
+    case SIGINT: return "icosahedral: ended by Ctrl-C (SIGINT)\n";
+    case SIGQUIT: return "icosahedral: ended by Ctrl-\\ (SIGQUIT)\n";
+    case SIGTERM: return "icosahedral: ended by a request to terminate (SIGTERM)\n";
+    case SIGHUP: return "icosahedral: ended by a hang-up of the terminal (SIGHUP)\n";
+    default: return "";
+  }
+}
+
+// Async-signal-safe: raw bytes, the saved tty mode, the report, then the default action for
+// the signal.
 void RestoreOnSignal(int signal_number) {
   if (g_restore_armed) {
     g_restore_armed = 0;
     ssize_t ignored = ::write(STDOUT_FILENO, g_restore_bytes, g_restore_length);
-    (void)ignored;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_mode);
+    const char* report = SignalReport(signal_number);
+    ignored = ::write(STDERR_FILENO, report, std::strlen(report));
+    (void)ignored;
   }
   struct sigaction default_action {};
   default_action.sa_handler = SIG_DFL;

@@ -66,12 +66,14 @@ struct Ended {
   std::string err;
 };
 
-Ended RunWithoutTerminal(const std::string& arguments) {
+// Standard output goes to `out_path` when one is given.
+Ended RunWithoutTerminal(const std::string& arguments, const std::string& out_path = "") {
   const fs::path dir =
       fs::temp_directory_path() / ("ico-command-line-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const std::string command = "'" ICO_BINARY "' " + arguments + " </dev/null >'" +
-                              (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+  const std::string out = out_path.empty() ? (dir / "out").string() : out_path;
+  const std::string command = "'" ICO_BINARY "' " + arguments + " </dev/null >'" + out + "' 2>'" +
+                              (dir / "err").string() + "'";
   const int raw = std::system(command.c_str());
   Ended run{.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
             .out = ReadFile(dir / "out"),
@@ -95,6 +97,15 @@ TEST(InstallTerminalTest, TheCommandLineIsAnsweredWithoutATerminal) {
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "icosahedral: unknown option '--colour'; try 'icosahedral --help'\n");
+}
+
+TEST(InstallTerminalTest, AUsageOrVersionThatCannotBeWrittenIsNoSuccess) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const Ended full = RunWithoutTerminal(option, "/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "icosahedral: cannot write to standard output: No space left on device\n");
+  }
 }
 
 }  // namespace

@@ -23,13 +23,26 @@ constexpr const char* kHangUpBlocked =
 // hang-up, and the program learns of it only from its reads.
 constexpr const char* kOwnSession = "setsid";
 
-TEST(PlatformTerminalTest, SignalsRestoreTheTerminalAndEndWithTheSignalStatus) {
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+TEST(PlatformTerminalTest, SignalsRestoreTheTerminalSayWhyAndEndWithTheSignalStatus) {
+  struct Case {
+    int signal_number;
+    const char* report;
+  };
+  const Case kCases[] = {
+      {SIGINT, "ended by Ctrl-C (SIGINT)"},
+      {SIGTERM, "ended by a request to terminate (SIGTERM)"},
+      {SIGHUP, "ended by a hang-up of the terminal (SIGHUP)"},
+      {SIGQUIT, "ended by Ctrl-\\ (SIGQUIT)"},
+  };
+  for (const auto& [signal_number, report] : kCases) {
     SCOPED_TRACE(signal_number);
     TmuxSession session;
     ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
     session.Signal(signal_number);
     EXPECT_EQ(session.WaitExit(), 128 + signal_number);
+    // The pane's shell may add its own word ("Terminated") on the line after.
+    const std::string said = session.Stderr();
+    EXPECT_EQ(said.substr(0, said.find('\n') + 1), std::string("icosahedral: ") + report + "\n");
     const std::string stty = session.SttyAfterExit();
     for (const char* flag : {"icanon", "echo", "icrnl", "isig"}) {
       EXPECT_TRUE(SttyFlagSet(stty, flag)) << flag << " in " << stty;
