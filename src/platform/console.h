@@ -14,8 +14,14 @@ class Console {
   virtual ~Console() = default;
 
   virtual Screen& screen() = 0;
-  /// Shows the screen, then blocks until a key is in the buffer and takes it.
-  virtual Key WaitKey() = 0;
+  /// Shows the screen, then blocks until a key is in the buffer and takes it. Every console's
+  /// key wait comes this way, so all of them mark the screen seen alike: the student has had
+  /// it in front of them, and a paged listing may scroll its rows away from now on.
+  Key WaitKey() {
+    const Key key = AwaitKey();
+    screen().MarkSeen();
+    return key;
+  }
   /// Shows the screen; takes a waiting key if there is one, never blocks.
   virtual std::optional<Key> PollKey() = 0;
   virtual void Beep() = 0;
@@ -23,6 +29,10 @@ class Console {
   virtual void Pause() = 0;
   /// Shows the screen as it stands (progress messages before a long computation or printout).
   virtual void Present() = 0;
+
+ protected:
+  /// The console's own key wait: shows the screen, blocks until a key is there, takes it.
+  virtual Key AwaitKey() = 0;
 };
 
 }  // namespace ico::platform

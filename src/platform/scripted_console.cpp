@@ -29,7 +29,7 @@ ScriptedConsole& ScriptedConsole::Typeahead(std::string_view keys) {
   return *this;
 }
 
-Key ScriptedConsole::WaitKey() {
+Key ScriptedConsole::AwaitKey() {
   // The screen is recorded before the script is consulted, so the screen the program was
   // left waiting on is there to inspect even when the script has run out.
   if (on_wait_) on_wait_(screen_);
@@ -40,7 +40,6 @@ Key ScriptedConsole::WaitKey() {
     snapshot.cursor_column = screen_.Column();
     snapshots_.push_back(std::move(snapshot));
   }
-  screen_.MarkSeen();
   if (script_.empty()) throw ScriptExhausted();
   const Key key = script_.front().key;
   script_.pop_front();

@@ -41,7 +41,6 @@ class ScriptedConsole : public Console {
   ScriptedConsole& Typeahead(std::string_view keys);
 
   Screen& screen() override { return screen_; }
-  Key WaitKey() override;
   std::optional<Key> PollKey() override;
   void Beep() override { ++beeps_; }
   void Pause() override { ++pauses_; }
@@ -59,6 +58,8 @@ class ScriptedConsole : public Console {
   void KeepSnapshots(bool keep) { keep_snapshots_ = keep; }
 
  private:
+  Key AwaitKey() override;
+
   struct ScriptedKey {
     Key key;
     bool typed_ahead;

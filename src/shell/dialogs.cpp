@@ -34,27 +34,31 @@ tables::Group ChoosePointGroup(Context& ctx, const PointGroupDialog& dialog) {
 int ChooseNumberedItem(Context& ctx, const std::vector<std::string>& heading, int n,
                        const std::function<std::string_view(int)>& item_text,
                        const NumberedListSettings& settings) {
-  platform::Screen& screen = ctx.screen();
-  screen.Clear();
-  for (const std::string& line : heading) screen.Line(line);
-  screen.LineEnd();
+  ctx.screen().Clear();
+  PagedScreen paged(ctx, settings.page);
+  for (const std::string& line : heading) paged.Line(line);
+  paged.LineEnd();
   for (int j = 1; j <= n; ++j) {
     const std::string_view text = item_text(j);
     if (settings.fit_check &&
-        screen.Column() + static_cast<int>(text.size()) + 6 > platform::Screen::kColumns) {
-      screen.LineEnd();
+        paged.Column() + static_cast<int>(text.size()) + 6 > platform::Screen::kColumns) {
+      paged.LineEnd();
     }
-    screen.Number(j);
-    screen.Text(settings.separator);
-    screen.Text(text);
-    screen.Zone();
-    PagePrompt(ctx, settings.page);
+    paged.Number(j);
+    paged.Text(settings.separator);
+    paged.Text(text);
+    paged.Zone();
+    paged.EndOfItem();
   }
-  screen.LineEnd();
-  screen.Text(settings.prompt_start);
-  screen.Number(n);
-  screen.Text(" and press return");
-  screen.LineEnd();
+  paged.Close(
+      [&](platform::Output& out) {
+        out.LineEnd();
+        out.Text(settings.prompt_start);
+        out.Number(n);
+        out.Text(" and press return");
+        out.LineEnd();
+      },
+      kEntryPrompt);
   return ReadNumberInRange(ctx, n);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/context.h"
 #include "shell/number_entry.h"
 #include "shell/output_habits.h"
+#include "shell/paged_screen.h"
 
 namespace ico::shell {
 

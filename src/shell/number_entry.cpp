@@ -50,7 +50,7 @@ float ParseTypedNumber(std::string_view line) { return TypedNumber(line).value_o
 
 std::string ReadTypedLine(Context& ctx) {
   platform::Screen& screen = ctx.screen();
-  screen.Text("? ");
+  screen.Text(kEntryPrompt);
   std::string line;
   // After a refused key, the keys already waiting in the buffer (the rest of a paste) are
   // read at once, and those refused too are dropped without a beep: one beep per burst.

@@ -8,6 +8,9 @@
 
 namespace ico::shell {
 
+/// What the number entry writes before the typed line.
+inline constexpr std::string_view kEntryPrompt = "? ";
+
 /// The longest line the number entry takes; further characters beep.
 inline constexpr std::size_t kTypedLineCapacity = 255;
 
@@ -19,7 +22,7 @@ std::optional<float> TypedNumber(std::string_view line);
 /// TypedNumber, with 0 for a line that does not begin with a number.
 float ParseTypedNumber(std::string_view line);
 
-/// Writes "? ", reads a line with echo (Backspace edits, RETURN ends the line and the row)
+/// Writes kEntryPrompt, reads a line with echo (Backspace edits, RETURN ends the line and the row)
 /// and returns it as typed.
 std::string ReadTypedLine(Context& ctx);
 

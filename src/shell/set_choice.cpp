@@ -59,32 +59,35 @@ ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind,
 }
 
 namespace {
-constexpr shell::PageSettings kElementPages{.row_limit = 21, .line_end_first = false};
+constexpr PageSettings kElementChoicePages{.row_limit = 21, .line_end_first = false};
 }  // namespace
 
-void WriteElementChoices(shell::Context& ctx, tables::Group group,
+void WriteElementChoices(shell::PagedScreen& paged, const shell::Context& ctx, tables::Group group,
                          std::span<const tables::Element> left_out) {
-  platform::Screen& screen = ctx.screen();
   for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
     const tables::Element element = ctx.tables.GroupElement(group, k);
     if (std::find(left_out.begin(), left_out.end(), element) != left_out.end()) continue;
-    screen.Number(k);
-    screen.Text(") ");
-    screen.Text(ctx.Symbol(element));
-    screen.Zone();
-    shell::PagePrompt(ctx, kElementPages);
+    paged.Number(k);
+    paged.Text(") ");
+    paged.Text(ctx.Symbol(element));
+    paged.Zone();
+    paged.EndOfItem();
   }
 }
 
 tables::Element SelectElement(shell::Context& ctx, tables::Group group) {
-  platform::Screen& screen = ctx.screen();
   const int order = ctx.tables.GroupOrder(group);
-  WriteElementChoices(ctx, group);
-  screen.LineEnd();
-  screen.Text("choose 1 - ");
-  screen.Number(order);
-  screen.Text(" and press return");
-  screen.LineEnd();
+  PagedScreen paged(ctx, kElementChoicePages);
+  WriteElementChoices(paged, ctx, group);
+  paged.Close(
+      [order](platform::Output& out) {
+        out.LineEnd();
+        out.Text("choose 1 - ");
+        out.Number(order);
+        out.Text(" and press return");
+        out.LineEnd();
+      },
+      kEntryPrompt);
   return ctx.tables.GroupElement(group, shell::ReadNumberInRange(ctx, order));
 }
 
@@ -153,23 +156,20 @@ void WriteAdditionalElementScreen(shell::Context& ctx, tables::Group group,
   screen.Text(ctx.GroupName(group));
   screen.LineEnd();
   screen.EmptyLines(2);
-  WriteElementChoices(ctx, group, subset);
-  const auto write_closing_lines = [](platform::Screen& out) {
-    out.LineEnd();
-    out.Line("choose the number of the element to be added to the arbitrary subset");
-    out.Line("                        and press return");
-    out.LineEnd();
-    out.Line("or 0 to redefine arbitrary subset");
-    out.LineEnd();
-  };
-  // Six closing lines and the entry's "? " below the list would push its last page, or the
+  PagedScreen paged(ctx, kElementChoicePages);
+  WriteElementChoices(paged, ctx, group, subset);
+  // Six closing lines and the entry's "? " below the list could push its last page, or the
   // subset line above it, off the top unread: the list then ends its page before them.
-  const bool closing_lines_fit = !WouldScrollUnreadRows(screen, [&](platform::Screen& out) {
-    write_closing_lines(out);
-    out.Text("? ");
-  });
-  if (!closing_lines_fit) PageBreak(ctx, kElementPages);
-  write_closing_lines(screen);
+  paged.Close(
+      [](platform::Output& out) {
+        out.LineEnd();
+        out.Line("choose the number of the element to be added to the arbitrary subset");
+        out.Line("                        and press return");
+        out.LineEnd();
+        out.Line("or 0 to redefine arbitrary subset");
+        out.LineEnd();
+      },
+      kEntryPrompt);
 }
 
 /// What the student typed at an additional element.

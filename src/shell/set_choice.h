@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/context.h"
+#include "shell/paged_screen.h"
 #include "tables/element.h"
 
 namespace ico::shell {
@@ -30,9 +31,9 @@ struct SetQuestionTexts {
 ChosenSet AskForSet(shell::Context& ctx, tables::Group group, SetKind kind,
                     const SetQuestionTexts& texts);
 
-/// Lists the elements of point group `group` as "k) symbol" in print zones, paging at row 21,
-/// leaving out every element of `left_out` (neither printed nor followed by the row test).
-void WriteElementChoices(shell::Context& ctx, tables::Group group,
+/// Lists the elements of point group `group` as "k) symbol" in print zones on `paged`, leaving
+/// out every element of `left_out` (neither printed nor followed by the row test).
+void WriteElementChoices(shell::PagedScreen& paged, const shell::Context& ctx, tables::Group group,
                          std::span<const tables::Element> left_out = {});
 
 /// SelectElement: below the caller's heading, lists the elements, writes the prompt line and

@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
+#include "shell/paged_screen.h"
 
 namespace ico::shell {
 
@@ -151,23 +152,19 @@ void WriteLines(platform::Output& out, const std::vector<ReportLine>& lines) {
 }
 
 void ShowReport(Context& ctx, const ReportForm& form, std::span<const tables::Element> listed) {
-  platform::Screen& screen = ctx.screen();
-  screen.Clear();
+  ctx.screen().Clear();
   // A whole-group result lists every element: the report pages where it would otherwise scroll
   // its heading away, and ends its last page before a closing part that would not fit.
-  const PageSettings pages{.prompt = kPressAnyKey};
-  ScrollGuard guarded(ctx, pages);
-  guarded.LineEnd();
-  WriteLines(guarded, form.screen_heading);
-  guarded.EmptyLines(2);
-  guarded.Text(form.list_title);
-  WriteSymbols(guarded, ctx.names(), listed, " ");
-  const auto write_end = [&form](platform::Screen& out) {
+  PagedScreen paged(ctx, {.prompt = kPressAnyKey});
+  paged.LineEnd();
+  WriteLines(paged, form.screen_heading);
+  paged.EmptyLines(2);
+  paged.Text(form.list_title);
+  WriteSymbols(paged, ctx.names(), listed, " ");
+  paged.Close([&form](platform::Output& out) {
     out.EmptyLines(form.screen_line_ends);
     out.Text(kPressAnyKey);
-  };
-  if (WouldScrollUnreadRows(screen, write_end)) PageBreak(ctx, pages);
-  write_end(screen);
+  });
   WaitAnyKey(ctx);
 }
 

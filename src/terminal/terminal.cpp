@@ -367,7 +367,7 @@ Terminal::Terminal() {
 
 Terminal::~Terminal() { Close(); }
 
-Key Terminal::WaitKey() {
+Key Terminal::AwaitKey() {
   if (on_key_wait_) on_key_wait_();
   return *ReadKey(screen_, true);
 }

@@ -22,7 +22,6 @@ class Terminal : public platform::Console {
   Terminal& operator=(const Terminal&) = delete;
 
   platform::Screen& screen() override { return screen_; }
-  platform::Key WaitKey() override;
   std::optional<platform::Key> PollKey() override;
   void Beep() override;
   void Pause() override;
@@ -35,6 +34,8 @@ class Terminal : public platform::Console {
   void OnKeyWait(std::function<void()> hook) { on_key_wait_ = std::move(hook); }
 
  private:
+  platform::Key AwaitKey() override;
+
   platform::Screen screen_;
   std::function<void()> on_key_wait_;
   bool open_ = false;

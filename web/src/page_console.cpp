@@ -81,7 +81,7 @@ void PageConsole::YieldWhenSliceIsUsed() {
   slice_start_ms_ = emscripten_get_now();
 }
 
-platform::Key PageConsole::WaitKey() {
+platform::Key PageConsole::AwaitKey() {
   Show();
   int code = ico_take_key();
   if (code == kNoKey) code = ico_next_key();

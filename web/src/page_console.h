@@ -15,13 +15,13 @@ class PageConsole : public platform::Console {
   PageConsole();
 
   platform::Screen& screen() override { return screen_; }
-  platform::Key WaitKey() override;
   std::optional<platform::Key> PollKey() override;
   void Beep() override;
   void Pause() override;
   void Present() override;
 
  private:
+  platform::Key AwaitKey() override;
   /// Draws the screen when its cells or the cursor changed since the last drawing.
   void Show();
   void YieldWhenSliceIsUsed();

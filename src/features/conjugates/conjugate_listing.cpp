@@ -5,6 +5,7 @@
 
 #include "platform/printer.h"
 #include "shell/output_habits.h"
+#include "shell/paged_screen.h"
 
 namespace ico::features::conjugates {
 
@@ -82,13 +83,13 @@ void ShowConjugates(shell::Context& ctx, tables::Group group, int entry,
   screen.LineEnd();
 
   // The page test after each conjugate comes too late for a long one, whose lists would
-  // scroll its own name and the listing's heading away; the guard pages inside it first.
-  shell::ScrollGuard guarded(ctx, kScreenPage);
-  WriteConjugates(guarded, ctx.names(), work, kScreenLabels,
-                  [&ctx] { shell::PagePrompt(ctx, kScreenPage); });
-
-  screen.EmptyLines(2);
-  screen.Text("press any key to continue");
+  // scroll its own name and the listing's heading away; the paged screen pages inside it first.
+  shell::PagedScreen paged(ctx, kScreenPage);
+  WriteConjugates(paged, ctx.names(), work, kScreenLabels, paged.pager());
+  paged.Close([](platform::Output& out) {
+    out.EmptyLines(2);
+    out.Text("press any key to continue");
+  });
   shell::WaitAnyKey(ctx);
   screen.Clear();
 }

@@ -5,6 +5,7 @@
 #include "core/cosets.h"
 #include "features/cosets/rules.h"
 #include "platform/printer.h"
+#include "shell/paged_screen.h"
 
 namespace ico::features::cosets {
 
@@ -72,12 +73,13 @@ shell::ListingEnd ScreenListing(shell::Context& ctx, tables::Group group, int en
   ctx.console.Present();
 
   const core::CosetDecomposition d = core::DecomposeIntoCosets(ctx.tables, group, entry);
-  screen.Line(HyphenRule(kScreenRuleLength));
-  WriteDecomposition(screen, ctx.names(), d, ScreenSeparators(),
-                     [&ctx] { shell::PagePrompt(ctx, kScreenPage); });
-
-  screen.LineEnd();
-  screen.Text("press any key to continue");
+  shell::PagedScreen paged(ctx, kScreenPage);
+  paged.Line(HyphenRule(kScreenRuleLength));
+  WriteDecomposition(paged, ctx.names(), d, ScreenSeparators(), paged.pager());
+  paged.Close([](platform::Output& out) {
+    out.LineEnd();
+    out.Text("press any key to continue");
+  });
   return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? shell::ListingEnd::kMainMenu
                                                       : shell::ListingEnd::kGoOn;
 }

@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
+#include "shell/paged_screen.h"
 
 namespace ico::features::normalizers {
 
@@ -49,8 +50,9 @@ void ShowList(shell::Context& ctx, tables::Group group, const std::vector<bool>&
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.LineEnd();
-  WriteList(screen, ctx, group, flags, [&ctx] { shell::PagePrompt(ctx, kPages); });
-  screen.Text("press any key to continue");
+  shell::PagedScreen paged(ctx, kPages);
+  WriteList(paged, ctx, group, flags, paged.pager());
+  paged.Close([](platform::Output& out) { out.Text("press any key to continue"); });
   shell::WaitAnyKey(ctx);
 }
 

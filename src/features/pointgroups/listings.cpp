@@ -4,6 +4,7 @@
 
 #include "platform/printer.h"
 #include "shell/output_habits.h"
+#include "shell/paged_screen.h"
 
 namespace ico::features::pointgroups {
 
@@ -58,16 +59,16 @@ void ElementListBlock(shell::Context& ctx, tables::Group group) {
 }
 
 void ElementListScreen(shell::Context& ctx, tables::Group group) {
-  ctx.screen().LineEnd();  // row 1 stays empty
-  WriteElementList(ctx.screen(), ctx, group,
-                   {.rule_length = 73, .line_end_before_closing_rule = false},
-                   [&ctx] { shell::PagePrompt(ctx, kElementListPaging); });
+  shell::PagedScreen paged(ctx, kElementListPaging);
+  paged.LineEnd();  // row 1 stays empty
+  WriteElementList(paged, ctx, group, {.rule_length = 73, .line_end_before_closing_rule = false},
+                   paged.pager());
+  paged.Close([](platform::Output& out) { out.Line("press any key to continue"); });
 }
 
 void BothGroupsScreen(shell::Context& ctx) {
   for (const tables::Group group : tables::kGroups) {
     ElementListScreen(ctx, group);
-    ctx.screen().Line("press any key to continue");
     const platform::Key key = shell::WaitAnyKey(ctx);
     if (group == tables::Group::kIh || shell::IsMainMenuKey(key)) return;
     ctx.screen().Clear();
@@ -128,8 +129,8 @@ void WriteSymbolTable(platform::Output& out, const tables::GroupTables& tables,
 
 void SymbolListScreen(shell::Context& ctx) {
   ctx.screen().Clear();
-  WriteSymbolTable(ctx.screen(), ctx.tables,
-                   [&ctx] { shell::PagePrompt(ctx, kSymbolTablePaging); });
+  shell::PagedScreen paged(ctx, kSymbolTablePaging);
+  WriteSymbolTable(paged, ctx.tables, paged.pager());
 }
 
 void SymbolListPrinter(shell::Context& ctx) {

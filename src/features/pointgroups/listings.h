@@ -17,7 +17,8 @@ void ElementListPrinter(shell::Context& ctx, tables::Group group);
 void ElementListBlock(shell::Context& ctx, tables::Group group);
 
 /// The symbols of the elements of point group `group` on the screen, five to a row, paging at
-/// row 21; the caller has cleared the screen and writes what follows the closing rule.
+/// row 21, then "press any key to continue" on its own line; the caller has cleared the
+/// screen and waits for the key.
 void ElementListScreen(shell::Context& ctx, tables::Group group);
 
 /// The element lists of point groups 1 and 2 on the screen; "M" after group 1 skips group 2.

@@ -81,7 +81,6 @@ Step OneGroup(shell::Context& ctx) {
   ctx.screen().Clear();
   if (device == shell::Device::kScreen) {
     ElementListScreen(ctx, group);
-    ctx.screen().Line("press any key to continue");
     shell::WaitAnyKey(ctx);
   } else {
     ctx.console.Present();

@@ -4,6 +4,7 @@
 
 #include "platform/printer.h"
 #include "shell/output_habits.h"
+#include "shell/paged_screen.h"
 
 namespace ico::features::subgroups {
 
@@ -13,26 +14,28 @@ constexpr shell::PageSettings kPaging{
 }  // namespace
 
 shell::ListingEnd SubgroupListScreen(shell::Context& ctx, tables::Group group) {
-  platform::Screen& screen = ctx.screen();
   const std::string rule(72, '-');
-  screen.Clear();
-  screen.LineEnd();
-  screen.Text("               SUBGROUPS OF THE POINT GROUP ");
-  screen.Text(ctx.GroupName(group));
-  screen.LineEnd();
-  screen.Line(rule);
-  screen.LineEnd();
+  ctx.screen().Clear();
+  shell::PagedScreen paged(ctx, kPaging);
+  paged.LineEnd();
+  paged.Text("               SUBGROUPS OF THE POINT GROUP ");
+  paged.Text(ctx.GroupName(group));
+  paged.LineEnd();
+  paged.Line(rule);
+  paged.LineEnd();
   // No fit test of its own: a name too long for the rest of the row moves down by the
   // screen's own fit test.
   for (int j = 1; j <= ctx.tables.SubgroupCount(group); ++j) {
-    screen.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
-    screen.Zone();
-    shell::PagePrompt(ctx, kPaging);
+    paged.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
+    paged.Zone();
+    paged.EndOfItem();
   }
-  screen.LineEnd();
-  screen.Line(rule);
-  screen.EmptyLines(3);
-  screen.Line("press any key to continue");
+  paged.Close([&rule](platform::Output& out) {
+    out.LineEnd();
+    out.Line(rule);
+    out.EmptyLines(3);
+    out.Line("press any key to continue");
+  });
   return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? shell::ListingEnd::kMainMenu
                                                       : shell::ListingEnd::kGoOn;
 }

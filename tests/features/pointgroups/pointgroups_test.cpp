@@ -99,7 +99,8 @@ TEST(PointGroupsTest, NotationChangesNamesAndSymbolsButNotHeadings) {
     // in column 1 of the next row.
     for (int r = 5; r <= 16; ++r) EXPECT_EQ(row(r), SymbolRow(c.notation, (r - 5) * 5 + 1));
     EXPECT_EQ(row(17), Dashes(73));
-    EXPECT_EQ(screen.Row(), 18);
+    EXPECT_EQ(row(18), "press any key to continue");
+    EXPECT_EQ(screen.Row(), 19);
     EXPECT_EQ(screen.Column(), 1);
   }
 }
