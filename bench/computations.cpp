@@ -8,9 +8,11 @@
 
 #include "core/conjugates.h"
 #include "core/cosets.h"
+#include "core/irrep_matrices.h"
 #include "core/product_check.h"
 #include "core/set_operations.h"
 #include "core/subgroup_lattice.h"
+#include "core/symmetry_adapted.h"
 #include "core/vector_rep.h"
 #include "reference/plain/centralizer.h"
 #include "reference/plain/conjugates.h"
@@ -128,6 +130,30 @@ std::vector<Computation> RegisterSetOperations(Group group) {
   };
 }
 
+// The operations are built once per run, like the tables; each request builds its
+// representations or its character table and combinations.
+std::vector<Computation> RegisterRepresentationComputations(Group group) {
+  static const core::Operations ops = core::BuildOperations(Tables());
+  return {
+      // Request r: the r-th irreducible representation, on every element.
+      RegisterComputation(Named("irreducible matrices", group),
+                          static_cast<int>(core::IrrepNames(group).size()), {},
+                          [group](int r) {
+                            benchmark::DoNotOptimize(core::IrreducibleMatrix(
+                                ops, group,
+                                core::IrrepNames(group)[static_cast<std::size_t>(r - 1)]));
+                          }),
+      // Request r: the vertices, edges, faces and C60 in turn.
+      RegisterComputation(
+          Named("symmetry-adapted sets", group), static_cast<int>(core::kAtomSets.size()), {},
+          [group](int r) {
+            const core::CharacterTable table = core::GroupCharacterTable(ops, group);
+            benchmark::DoNotOptimize(core::SymmetryAdaptedCombinations(
+                ops, table, core::kAtomSets[static_cast<std::size_t>(r - 1)]));
+          }),
+  };
+}
+
 std::vector<Computation> RegisterSubgroupComputations(Group group) {
   const auto& t = Tables();
   const int entries = t.SubgroupCount(group);
@@ -167,6 +193,9 @@ std::vector<Computation> RegisterComputations() {
   for (const Group group : tables::kGroups) {
     for (Computation& c : RegisterSetOperations(group)) computations.push_back(std::move(c));
     for (Computation& c : RegisterSubgroupComputations(group)) computations.push_back(std::move(c));
+    for (Computation& c : RegisterRepresentationComputations(group)) {
+      computations.push_back(std::move(c));
+    }
   }
   computations.push_back(RegisterComputation(
       "matrices and permutations", 1,

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/atom_sets.h"
+#include "core/character_table.h"
+#include "core/operations.h"
+#include "core/quadratic_number.h"
+
+namespace ico::core {
+
+/// The number of the point to which element e takes point p (both from 1) of a set: vertices by
+/// the vertex permutation, edges and faces as the sets of vertices they join, and atom 2k - 1
+/// and 2k of C60 as the atoms of edge k next to its lower and its higher vertex.
+int PointImage(const Operations& ops, AtomSet set, int e, int p);
+
+/// One combination of a set's points: the coefficient of each point, in point order, with 1
+/// on the point it was projected from.
+struct Combination {
+  int from = 0;  // the point the projection operator was applied to
+  std::vector<QuadraticNumber> coefficients;
+};
+
+/// The part of the set's permutation representation that one irreducible representation
+/// takes: as many combinations as its multiplicity times its dimension, independent.
+struct SymmetryAdaptedPart {
+  std::string irrep;
+  int dimension = 1;
+  int multiplicity = 0;
+  std::vector<Combination> combinations;
+};
+
+/// The symmetry-adapted combinations of a set under the group of `table`: for each irreducible
+/// representation that occurs, in the table's order, the projections
+/// P = (d/|G|) Σ χ(g) g of the points 1, 2, ... that are independent of the ones before,
+/// until the part's dimension (the trace of P) is reached, each scaled to 1 on its point.
+std::vector<SymmetryAdaptedPart> SymmetryAdaptedCombinations(const Operations& ops,
+                                                             const CharacterTable& table,
+                                                             AtomSet set);
+
+}  // namespace ico::core
