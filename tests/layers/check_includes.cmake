@@ -2,7 +2,8 @@
 # Quote includes are searched first in the including file's folder, which the include roots
 # cannot close; so this fails when any C++ file in src/, web/, tests/, bench/, fuzz/ or tools/
 # includes by a path with "..", and when a file of a layer includes a folder that is not a layer
-# it may use ("paper/page.h" from src/print is found beside the file, not through a root).
+# it may use ("paper/page.h" from src/print is found beside the file, not through a root), and
+# when a file under src/ belongs to no layer of the rule.
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/layer_rule.cmake)
 if(NOT ROOT)
@@ -54,6 +55,8 @@ foreach(file ${files})
   ico_layer_of(${file} layer)
   if(layer)
     ico_layer_reach(${layer} reach)
+  elseif(file MATCHES "^src/")
+    list(APPEND faults "${file}: in no layer of tests/layers/layer_rule.cmake")
   endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${includes})

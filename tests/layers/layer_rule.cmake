@@ -4,7 +4,10 @@
 # directly. Everything a layer may use, it may use through them too.
 #   features -> shell -> core -> tables -> text; shell and features -> platform;
 #   app -> features, shell; the terminal main -> app, terminal; terminal -> platform;
-#   the renderer's pdf -> paper; features never include each other.
+#   tables_cli -> core, tables, text, lattice_drawing; lattice_drawing -> core;
+#   the web page -> app, the renderer's paper, lattice_drawing; the renderer's pdf -> paper;
+#   features never include each other.
+# A new folder of sources under src/ needs its row here: the include check fails until it has one.
 # `root` is the repository (or a test's copy of part of it); the features are its folders.
 macro(ico_layer_rule name folder target header)
   list(APPEND ICO_LAYERS ${name})
@@ -32,13 +35,18 @@ macro(ico_layer_rules root)
   ico_layer_rule(platform  src/platform    ico_platform    platform/key.h)
   ico_layer_rule(terminal  src/terminal    ico_terminal    terminal/terminal.h      platform)
   ico_layer_rule(shell     src/shell       ico_shell       shell/dialogs.h          core platform)
+  ico_layer_rule(lattice_drawing src/lattice_drawing ico_lattice_drawing
+                 lattice_drawing/lattice_picture.h core)
+  ico_layer_rule(tables_cli src/tables_cli  -               -                        core tables text
+                 lattice_drawing)
   ico_layer_rule(app       src/app         ico_app         app/run.h                shell
                  ${ico_rule_features})
   ico_layer_rule(main      src/main.cpp    -               -                        app terminal)
   ico_layer_rule(paper     src/print/paper ico_print_paper print/paper/page.h)
   ico_layer_rule(pdf       src/print/pdf   ico_print_pdf   print/pdf/pdf_document.h paper)
   ico_layer_rule(renderer  src/print       ico_print       print/command_line.h     paper pdf)
-  ico_layer_rule(web       web/src         -               -                        app paper text)
+  ico_layer_rule(web       web/src         -               -                        app paper text
+                 lattice_drawing)
 endmacro()
 
 # The layers `name` may use, itself included, directly or through others.
