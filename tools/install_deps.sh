@@ -9,7 +9,7 @@ set -euo pipefail
 
 run=(g++ cmake ninja-build make libncurses-dev libhpdf-dev)
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux time poppler-utils clang
-      libclang-rt-14-dev)
+      libclang-rt-14-dev clang-format-14)
 package=("${run[@]}" dpkg-dev file)
 ci=("${test[@]}" dpkg-dev file man-db libc++-14-dev libc++abi-14-dev googletest)
 # The browser build and its tests, which compare with the terminal program run in tmux.
