@@ -26,13 +26,28 @@ TEST(SubsetBuilderTest, AnsweringNoAtOnceGivesTheOneElement) {
   // At the first element 0 is only out of range, like the other three numbers; the wrong key
   // at the question beeps as well.
   EXPECT_EQ(h.console.beeps(), 5);
+  // clang-format off
   EXPECT_EQ(Top(h.console.snapshots().front(), 5),
-            (Rows{"", "           CHOOSE AN ELEMENT OF THE POINT GROUP 235", "", "",
-                  " 1 ) 1         2 ) 2(4 5)    3 ) 2(3 8)    4 ) 2(1 2)    5 ) 3(1 4 3)"}));
+            (Rows{
+                "",
+                "           CHOOSE AN ELEMENT OF THE POINT GROUP 235",
+                "",
+                "",
+                " 1 ) 1         2 ) 2(4 5)    3 ) 2(3 8)    4 ) 2(1 2)    5 ) 3(1 4 3)",
+            }));
+  // clang-format on
+  // clang-format off
   EXPECT_EQ(Top(h.console.last(), 7),
-            (Rows{"", "THE ARBITRARY SUBSET CONTAINS THE ELEMENT 5(1-12)", "",
-                  "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?", "",
-                  " press Y for yes or N for no", ""}));
+            (Rows{
+                "",
+                "THE ARBITRARY SUBSET CONTAINS THE ELEMENT 5(1-12)",
+                "",
+                "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?",
+                "",
+                " press Y for yes or N for no",
+                "",
+            }));
+  // clang-format on
 }
 
 TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
@@ -74,10 +89,19 @@ TEST(SubsetBuilderTest, DuplicateIsRefusedAndTheScreenRedrawn) {
   ASSERT_LT(redrawn, h.console.snapshots().size());
   EXPECT_EQ(Top(h.console.snapshots()[redrawn], 7), step_three);
 
+  // clang-format off
   EXPECT_EQ(Top(h.console.last(), 8),
-            (Rows{"", " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS C5(1-12) C5(2)(1-12)", "", "",
-                  "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?", "",
-                  " press Y for yes or N for no", ""}));
+            (Rows{
+                "",
+                " THE ARBITRARY SUBSET CONTAINS THE ELEMENTS C5(1-12) C5(2)(1-12)",
+                "",
+                "",
+                "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?",
+                "",
+                " press Y for yes or N for no",
+                "",
+            }));
+  // clang-format on
 }
 
 // Only a typed 0 starts over: an empty RETURN or a slip onto the letters beeps and asks again,

@@ -81,21 +81,35 @@ TEST(NormalizersTerminalTest, NormalSubgroupsOfIPageOnTheScreen) {
   EXPECT_EQ(third[22], "press any key to continue");
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor("23(1 6 5/1 3 2/3 4 8/4 5 9)"));
+  // clang-format off
   ExpectScreen(session, {
-                            "", kRight + "23(1 4 3/1 2 6/3 8 7/4 5 9)",
-                            "", kRight + "23(4 9 8/1 3 2/3 8 7/1 5 4)",
-                            "", kRight + "23(1 6 5/1 3 2/3 4 8/4 5 9)",
-                            "", "press any key to continue",
-                            "", "",
-                            "", "",
-                            "", "",
-                            "", "",
-                            "", "",
-                            "", "",
-                            "", "",
-                            "", "",
-                            "",
-                        });
+      "",
+      kRight + "23(1 4 3/1 2 6/3 8 7/4 5 9)",
+      "",
+      kRight + "23(4 9 8/1 3 2/3 8 7/1 5 4)",
+      "",
+      kRight + "23(1 6 5/1 3 2/3 4 8/4 5 9)",
+      "",
+      "press any key to continue",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+  });
+  // clang-format on
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor(" choose 1, 2, or M"));
   session.Type("M");

@@ -43,13 +43,27 @@ TEST(CentralizersTest, SubmenuBeepsOnOtherKeysAndReturnsOnM) {
   student.Line("1").Keys("5\r0m");
   Centralizers(h.ctx);
   EXPECT_EQ(h.console.beeps(), 3);
+  // clang-format off
   EXPECT_EQ(Top(h.console.last(), 16),
-            (Rows{"", "", "                   CENTRALIZER SUBMENU", "",
-                  "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF 235", "",
-                  "   2) DETERMINE THE CENTRALIZER OF AN ARBITRARY SUBSET OF",
-                  "                   ELEMENTS OF 235", "",
-                  "   3) DETERMINE THE CENTRALIZER OF A SUBGROUP OF 235", "",
-                  "   4) DETERMINE THE CENTRALIZER (CENTER) OF 235", "", "", "choose 1 - 4", ""}));
+            (Rows{
+                "",
+                "",
+                "                   CENTRALIZER SUBMENU",
+                "",
+                "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF 235",
+                "",
+                "   2) DETERMINE THE CENTRALIZER OF AN ARBITRARY SUBSET OF",
+                "                   ELEMENTS OF 235",
+                "",
+                "   3) DETERMINE THE CENTRALIZER OF A SUBGROUP OF 235",
+                "",
+                "   4) DETERMINE THE CENTRALIZER (CENTER) OF 235",
+                "",
+                "",
+                "choose 1 - 4",
+                "",
+            }));
+  // clang-format on
   EXPECT_EQ(support::Rows(h.console.snapshots().front())[1],
             "              CHOOSE ONE OF ICOSAHEDRAL POINT GROUPS");
 }
@@ -62,21 +76,37 @@ TEST(CentralizersTest, ElementCentralizerIsNamedAndListedInTableOrder) {
 
   const std::size_t question = FindSnapshot(h.console, "WHOSE CENTRALIZER");
   ASSERT_LT(question, h.console.snapshots().size());
+  // clang-format off
   EXPECT_EQ(Top(h.console.snapshots()[question], 6),
-            (Rows{"", " CHOOSE THE ELEMENT OF THE POINT GROUP 2/M3-5- WHOSE CENTRALIZER",
-                  "                   YOU WANT TO CALCULATE", "", "",
-                  " 1 ) 1         2 ) 2(4 5)    3 ) 2(3 8)    4 ) 2(1 2)    5 ) 3(1 4 3)"}));
+            (Rows{
+                "",
+                " CHOOSE THE ELEMENT OF THE POINT GROUP 2/M3-5- WHOSE CENTRALIZER",
+                "                   YOU WANT TO CALCULATE",
+                "",
+                "",
+                " 1 ) 1         2 ) 2(4 5)    3 ) 2(3 8)    4 ) 2(1 2)    5 ) 3(1 4 3)",
+            }));
+  // clang-format on
   ASSERT_FALSE(h.console.presented.empty());
   EXPECT_EQ(h.console.presented.front()[0],
             "calculating centralizer of the element 5(1-12) of the point group 2/M3-5-");
   // The fifth symbol ends in column 80, so its blank opens the next row.
+  // clang-format off
   EXPECT_EQ(
       FirstRows(ReportScreen(h.console), 10),
-      (Rows{"", " THE CENTRALIZER OF THE ELEMENT 5(1-12) IN THE POINT GROUP 2/M3-5-",
-            " IS THE SUBGROUP 5-(1-12)", "", "",
-            " THE ELEMENTS OF THE CENTRALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
-            " 1- 5-(1-12) 5-(7)(1-12) 5-(3)(1-12) 5-(9)(1-12)", "", "press any key to continue",
-            ""}));
+      (Rows{
+          "",
+          " THE CENTRALIZER OF THE ELEMENT 5(1-12) IN THE POINT GROUP 2/M3-5-",
+          " IS THE SUBGROUP 5-(1-12)",
+          "",
+          "",
+          " THE ELEMENTS OF THE CENTRALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
+          " 1- 5-(1-12) 5-(7)(1-12) 5-(3)(1-12) 5-(9)(1-12)",
+          "",
+          "press any key to continue",
+          "",
+      }));
+  // clang-format on
   EXPECT_EQ(Top(h.console.last(), 11), kClosingMenu);
   EXPECT_TRUE(h.port.bytes().empty());
 }
@@ -136,12 +166,25 @@ TEST(CentralizersTest, SubsetReportNamesTheSubsetInTheOrderOfEntry) {
   EXPECT_EQ(h.console.presented.front()[0], "calculating centralizer of arbitrary subset of 235");
   // The list's last symbol ends in column 80: the first of the five line ends follows its
   // blank on the next row.
+  // clang-format off
   EXPECT_EQ(
       FirstRows(ReportScreen(h.console), 13),
-      (Rows{"", " THE CENTRALIZER OF THE ARBITRARY SUBSET 5(2)(1-12) 5(1-12)  IN THE POINT GROUP",
-            "235 IS THE SUBGROUP 5(1-12)", "", "",
-            " THE ELEMENTS OF THE CENTRALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)", "",
-            "", "", "", "", "press any key to continue", ""}));
+      (Rows{
+          "",
+          " THE CENTRALIZER OF THE ARBITRARY SUBSET 5(2)(1-12) 5(1-12)  IN THE POINT GROUP",
+          "235 IS THE SUBGROUP 5(1-12)",
+          "",
+          "",
+          " THE ELEMENTS OF THE CENTRALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "press any key to continue",
+          "",
+      }));
+  // clang-format on
 }
 
 TEST(CentralizersTest, SubgroupCentralizerMatchedEndsTheListWithOneLineEnd) {
@@ -151,15 +194,29 @@ TEST(CentralizersTest, SubgroupCentralizerMatchedEndsTheListWithOneLineEnd) {
   Centralizers(h.ctx);
   const std::size_t question = FindSnapshot(h.console, "WHOSE CENTRALIZER YOU");
   ASSERT_LT(question, h.console.snapshots().size());
+  // clang-format off
   EXPECT_EQ(Top(h.console.snapshots()[question], 4),
-            (Rows{" CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE CENTRALIZER YOU",
-                  "                          WANT TO DETERMINE", "",
-                  " 1 )  1        2 )  3(1 4 3)               3 )  3(2 3 7)"}));
+            (Rows{
+                " CHOOSE THE SUBGROUP OF 2/M3-5- WHOSE CENTRALIZER YOU",
+                "                          WANT TO DETERMINE",
+                "",
+                " 1 )  1        2 )  3(1 4 3)               3 )  3(2 3 7)",
+            }));
+  // clang-format on
   EXPECT_EQ(h.console.presented.front()[0], "calculating centralizer of 5(1-12)2 in 2/M3-5-");
+  // clang-format off
   EXPECT_EQ(FirstRows(ReportScreen(h.console), 8),
-            (Rows{"", " THE CENTRALIZER OF THE SUBGROUP 5(1-12)2 IN THE POINT GROUP 2/M3-5-",
-                  " IS THE SUBGROUP 1-", "", "", " THE ELEMENTS OF THE CENTRALIZER ARE: 1 1-",
-                  "press any key to continue", ""}));
+            (Rows{
+                "",
+                " THE CENTRALIZER OF THE SUBGROUP 5(1-12)2 IN THE POINT GROUP 2/M3-5-",
+                " IS THE SUBGROUP 1-",
+                "",
+                "",
+                " THE ELEMENTS OF THE CENTRALIZER ARE: 1 1-",
+                "press any key to continue",
+                "",
+            }));
+  // clang-format on
 }
 
 TEST(CentralizersTest, CentreOnTheScreenHasTwoHeadingLines) {
@@ -168,10 +225,20 @@ TEST(CentralizersTest, CentreOnTheScreenHasTwoHeadingLines) {
   support::Student student(h.console);
   student.Line("2").Keys("4").Keys("1").Keys(" ").Keys("2").Keys("m");
   Centralizers(h.ctx);
+  // clang-format off
   EXPECT_EQ(FirstRows(ReportScreen(h.console), 9),
-            (Rows{"", " THE CENTRALIZER (CENTER) OF THE POINT GROUP Ih", " IS THE SUBGROUP I", "",
-                  "", " THE ELEMENTS OF THE CENTRALIZER (CENTER) ARE: C1 I", "",
-                  "press any key to continue", ""}));
+            (Rows{
+                "",
+                " THE CENTRALIZER (CENTER) OF THE POINT GROUP Ih",
+                " IS THE SUBGROUP I",
+                "",
+                "",
+                " THE ELEMENTS OF THE CENTRALIZER (CENTER) ARE: C1 I",
+                "",
+                "press any key to continue",
+                "",
+            }));
+  // clang-format on
   // "2" at the closing menu goes back to the submenu of the same group.
   EXPECT_EQ(support::Rows(h.console.last())[4],
             "   1) DETERMINE THE CENTRALIZER OF A SINGLE ELEMENT OF Ih");

@@ -89,13 +89,35 @@ TEST(ConjugateScreenTest, ListingPagesWhenAConjugateEndsOnRow20) {
           "",
           "",
       });
+  // clang-format off
   ExpectScreen(h.console.snapshots()[2], {
-                                             "", "", "", "", "press any key to continue",
-                                             "", "", "", "", "",
-                                             "", "", "", "", "",
-                                             "", "", "", "", "",
-                                             "", "", "", "", "",
-                                         });
+      "",
+      "",
+      "",
+      "",
+      "press any key to continue",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+  });
+  // clang-format on
   EXPECT_EQ(h.console.keys_left(), 0u);
   EXPECT_EQ(h.ctx.screen().RowText(5), std::string(80, ' '));
 }

@@ -54,15 +54,31 @@ TEST(ScreenListingTest, TrivialSubgroupOfIShowsOneElementPerRowWithInversesDotte
                                 " press any key to continue",
                             }));
   // The next page continues at row 1 without the heading; 13 and its inverse 49 stand together.
+  // clang-format off
   EXPECT_EQ(Rows(shots[1]), Screen({
-                                "3(1 6 5)",    kDots,        "3(2)(1 6 5)",
-                                kHyphens,      "3(4 9 8)",   kDots,
-                                "3(2)(4 9 8)", kHyphens,     "5(1-12)",
-                                kDots,         "5(4)(1-12)", kHyphens,
-                                "5(3)(4-11)",  kDots,        "5(2)(4-11)",
-                                kHyphens,      "2(5 10)",    kHyphens,
-                                "3(2)(1 2 6)", kDots,        " press any key to continue",
-                            }));
+      "3(1 6 5)",
+      kDots,
+      "3(2)(1 6 5)",
+      kHyphens,
+      "3(4 9 8)",
+      kDots,
+      "3(2)(4 9 8)",
+      kHyphens,
+      "5(1-12)",
+      kDots,
+      "5(4)(1-12)",
+      kHyphens,
+      "5(3)(4-11)",
+      kDots,
+      "5(2)(4-11)",
+      kHyphens,
+      "2(5 10)",
+      kHyphens,
+      "3(2)(1 2 6)",
+      kDots,
+      " press any key to continue",
+  }));
+  // clang-format on
   EXPECT_EQ(Rows(shots[6]), Screen({
                                 "2(1 4)",
                                 kHyphens,

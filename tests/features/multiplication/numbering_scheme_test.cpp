@@ -22,11 +22,23 @@ TEST(NumberingSchemeTest, ReadinessScreenAndMainMenuKeysPrintNothing) {
     Headless h;
     h.console.Keys(key);
     EXPECT_EQ(NumberingSchemePrintout(h.ctx), Step::kMultiplicationMenu);
+    // clang-format off
     ExpectRows(h.console.last(),
-               {"", "", "", "", "  TO PRINT OUT THE NUMBERING SCHEME FOR THE ICOSAHEDRAL GROUPS:",
-                "", "              MAKE SURE PRINTER IS READY", "", "",
-                " KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO",
-                "    PRINT THE NUMBERING SCHEME FOR THE ICOSAHEDRAL GROUPS", ""});
+               {
+                   "",
+                   "",
+                   "",
+                   "",
+                   "  TO PRINT OUT THE NUMBERING SCHEME FOR THE ICOSAHEDRAL GROUPS:",
+                   "",
+                   "              MAKE SURE PRINTER IS READY",
+                   "",
+                   "",
+                   " KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO",
+                   "    PRINT THE NUMBERING SCHEME FOR THE ICOSAHEDRAL GROUPS",
+                   "",
+               });
+    // clang-format on
     EXPECT_TRUE(h.port.bytes().empty());
     EXPECT_EQ(h.printer.width(), 80);
   }

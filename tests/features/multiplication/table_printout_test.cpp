@@ -54,12 +54,27 @@ TEST(TablePrintoutTest, TableMenuKeysAndWrongKeys) {
     h.console.Keys(c.keys);
     EXPECT_EQ(ShowTableMenu(h.ctx), c.next);
     EXPECT_EQ(h.console.beeps(), c.beeps);
+    // clang-format off
     ExpectRows(h.console.last(),
-               {"", "", "", "              MULTIPLICATION TABLE MENU SCREEN", "", "", "",
-                "1) PRINT OUT MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 235(I)", "",
-                "2) PRINT OUT MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih)", "",
-                "3) RETURN TO MULTIPLICATION MENU SCREEN", "", "",
-                "                                KEY IN 1, 2, OR 3", ""});
+               {
+                   "",
+                   "",
+                   "",
+                   "              MULTIPLICATION TABLE MENU SCREEN",
+                   "",
+                   "",
+                   "",
+                   "1) PRINT OUT MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 235(I)",
+                   "",
+                   "2) PRINT OUT MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih)",
+                   "",
+                   "3) RETURN TO MULTIPLICATION MENU SCREEN",
+                   "",
+                   "",
+                   "                                KEY IN 1, 2, OR 3",
+                   "",
+               });
+    // clang-format on
   }
 }
 
@@ -85,11 +100,25 @@ TEST(TablePrintoutTest, LayoutAndReadinessScreensOfI) {
   layout.insert(layout.end(), kExplanation.begin(), kExplanation.end());
   layout.insert(layout.end(), {"", " PRESS ANY KEY TO CONTINUE", ""});
   ExpectRows(h.console.snapshots()[0], layout);
+  // clang-format off
   ExpectRows(h.console.snapshots()[1],
-             {"", "", "", " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 235 (I)",
-              "", "", "", "               MAKE SURE THE PRINTER IS READY", "", "", "",
-              "KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO PRINT",
-              "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 235 (I)", ""});
+             {
+                 "",
+                 "",
+                 "",
+                 " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 235 (I)",
+                 "",
+                 "",
+                 "",
+                 "               MAKE SURE THE PRINTER IS READY",
+                 "",
+                 "",
+                 "",
+                 "KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO PRINT",
+                 "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 235 (I)",
+                 "",
+             });
+  // clang-format on
 }
 
 TEST(TablePrintoutTest, LayoutScreenOfIhAndMainMenuKeysPrintNothing) {
@@ -125,12 +154,26 @@ TEST(TablePrintoutTest, LayoutScreenOfIhAndMainMenuKeysPrintNothing) {
     layout.insert(layout.end(), {"", " PRESS ANY KEY TO CONTINUE"});
     ExpectRows(h.console.snapshots()[0], layout);
     // The readiness heading names Ih alone, with no "(I)" of the other group after it.
+    // clang-format off
     ExpectRows(
         h.console.snapshots()[1],
-        {"", "", "", " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih)",
-         "", "", "", "               MAKE SURE THE PRINTER IS READY", "", "", "",
-         "KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO PRINT",
-         "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)", ""});
+        {
+            "",
+            "",
+            "",
+            " TO PRINT OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5-(Ih)",
+            "",
+            "",
+            "",
+            "               MAKE SURE THE PRINTER IS READY",
+            "",
+            "",
+            "",
+            "KEY IN M TO RETURN TO MULTIPLICATION MENU OR ANY OTHER KEY TO PRINT",
+            "  OUT THE MULTIPLICATION TABLE OF THE ICOSAHEDRAL GROUP 2/M3-5- (Ih)",
+            "",
+        });
+    // clang-format on
   }
 }
 
@@ -230,17 +273,28 @@ TEST(TablePrintoutTest, FirstPageExplainsTheBlocks) {
     std::vector<std::string> page;  // between the set-up lines and the form feed
   };
   const Case cases[] = {
+      // clang-format off
       {1,
-       {"", "", " THE MULTIPLICATION TABLE OF 235 (I) IS PRINTED OUT IN 6 BLOCKS", "", "", "",
-        "         ----------------------------------",
-        "         :          :          :          :",
-        "         :   #1     :   #2     :    #3    :",
-        "         :          :          :          :",
-        "         ----------------------------------",
-        "         :          :          :          :",
-        "         :   #4     :   #5     :    #6    :",
-        "         :          :          :          :",
-        "         ----------------------------------", "", "", ""}},
+       {
+           "",
+           "",
+           " THE MULTIPLICATION TABLE OF 235 (I) IS PRINTED OUT IN 6 BLOCKS",
+           "",
+           "",
+           "",
+           "         ----------------------------------",
+           "         :          :          :          :",
+           "         :   #1     :   #2     :    #3    :",
+           "         :          :          :          :",
+           "         ----------------------------------",
+           "         :          :          :          :",
+           "         :   #4     :   #5     :    #6    :",
+           "         :          :          :          :",
+           "         ----------------------------------",
+           "",
+           "",
+           "",
+       }},
       // The taller drawing of Ih leaves room for a single empty line before the explanation.
       {2,
        {"",
@@ -264,6 +318,7 @@ TEST(TablePrintoutTest, FirstPageExplainsTheBlocks) {
         rule,
         ""}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
     Headless h;

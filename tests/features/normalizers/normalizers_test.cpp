@@ -48,14 +48,27 @@ TEST(NormalizersTest, SubmenuNamesTheGroupAndTheNormalSubgroupEntry) {
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(support::Rows(h.console.snapshots().front())[1],
             "              CHOOSE ONE OF THE ICOSAHEDRAL POINT GROUPS");
+  // clang-format off
   EXPECT_EQ(Top(h.console.last(), 16),
-            (Rows{"", "", "                   NORMALIZER SUBMENU", "",
-                  "   1) DETERMINE THE NORMALIZER OF A SINGLE ELEMENT OF 2/M3-5-", "",
-                  "   2) DETERMINE THE NORMALIZER OF AN ARBITRARY SUBSET OF",
-                  "                   ELEMENTS OF 2/M3-5-", "",
-                  "   3) DETERMINE THE NORMALIZER OF A SUBGROUP OF 2/M3-5-", "",
-                  "   4) DETERMINE THE NORMAL AND NON-NORMAL SUBGROUPS OF 2/M3-5-", "", "",
-                  "choose 1 - 4", ""}));
+            (Rows{
+                "",
+                "",
+                "                   NORMALIZER SUBMENU",
+                "",
+                "   1) DETERMINE THE NORMALIZER OF A SINGLE ELEMENT OF 2/M3-5-",
+                "",
+                "   2) DETERMINE THE NORMALIZER OF AN ARBITRARY SUBSET OF",
+                "                   ELEMENTS OF 2/M3-5-",
+                "",
+                "   3) DETERMINE THE NORMALIZER OF A SUBGROUP OF 2/M3-5-",
+                "",
+                "   4) DETERMINE THE NORMAL AND NON-NORMAL SUBGROUPS OF 2/M3-5-",
+                "",
+                "",
+                "choose 1 - 4",
+                "",
+            }));
+  // clang-format on
 }
 
 TEST(NormalizersTest, MatchedElementNormalizerPromptsOnTheListLine) {
@@ -68,12 +81,20 @@ TEST(NormalizersTest, MatchedElementNormalizerPromptsOnTheListLine) {
                          " CHOOSE THE ELEMENT OF THE POINT GROUP 2/M3-5- WHOSE NORMALIZER"));
   EXPECT_EQ(h.console.presented.front()[0],
             "calculating normalizer of the element 5(1-12) of the point group 2/M3-5-");
+  // clang-format off
   EXPECT_EQ(
       Slice(ReportScreen(h.console), 0, 8),
-      (Rows{"", " THE NORMALIZER OF THE ELEMENT 5(1-12) IN THE POINT GROUP 2/M3-5-",
-            " IS THE SUBGROUP 5-(1-12)", "", "",
-            " THE ELEMENTS OF THE NORMALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
-            "1- 5-(1-12) 5-(7)(1-12) 5-(3)(1-12) 5-(9)(1-12) press any key to continue", ""}));
+      (Rows{
+          "",
+          " THE NORMALIZER OF THE ELEMENT 5(1-12) IN THE POINT GROUP 2/M3-5-",
+          " IS THE SUBGROUP 5-(1-12)",
+          "",
+          "",
+          " THE ELEMENTS OF THE NORMALIZER ARE: 1 5(1-12) 5(2)(1-12) 5(3)(1-12) 5(4)(1-12)",
+          "1- 5-(1-12) 5-(7)(1-12) 5-(3)(1-12) 5-(9)(1-12) press any key to continue",
+          "",
+      }));
+  // clang-format on
   EXPECT_EQ(Top(h.console.last(), 11), kClosingMenu);
 }
 
@@ -129,9 +150,15 @@ TEST(NormalizersTest, SubgroupNormalizerEndsWithFiveLineEnds) {
   EXPECT_EQ(Slice(first, 0, 3),
             (Rows{"", " THE NORMALIZER OF THE SUBGROUP 235 IN THE POINT GROUP 2/M3-5-",
                   " IS THE POINT GROUP 2/M3-5-"}));
+  // clang-format off
   EXPECT_EQ(Slice(first, 19, 4),
-            (Rows{"5-(9)(1-12) 5-(7)(5-7) M(4 8) 3-(1 3 2) 5-(4-11) M(1 4) 3-(3 8 7) 5-(3)(3-10)",
-                  "5-(6-8) M(1 6) 5-(3)(2-9) 3-(5)(4 5 9)", "press any key to continue", ""}));
+            (Rows{
+                "5-(9)(1-12) 5-(7)(5-7) M(4 8) 3-(1 3 2) 5-(4-11) M(1 4) 3-(3 8 7) 5-(3)(3-10)",
+                "5-(6-8) M(1 6) 5-(3)(2-9) 3-(5)(4 5 9)",
+                "press any key to continue",
+                "",
+            }));
+  // clang-format on
   EXPECT_EQ(Top(h.console.snapshots()[report + 1], 7),
             (Rows{"", "", "", "", "", "press any key to continue", ""}));
   EXPECT_EQ(Top(h.console.last(), 11), kClosingMenu);
@@ -148,10 +175,20 @@ TEST(NormalizersTest, SubsetNormalizerOnScreenAndOnThePrinter) {
         "M");
     Normalizers(h.ctx);
     EXPECT_EQ(h.console.presented.front()[0], "calculating normalizer of arbitrary subset of 235");
+    // clang-format off
     EXPECT_EQ(Slice(ReportScreen(h.console), 0, 9),
-              (Rows{"", heading[0], heading[1], "", "",
-                    " THE ELEMENTS OF THE NORMALIZER ARE: 1 2(4 5) 2(3 8) 2(1 2)", "",
-                    "press any key to continue", ""}));
+              (Rows{
+                  "",
+                  heading[0],
+                  heading[1],
+                  "",
+                  "",
+                  " THE ELEMENTS OF THE NORMALIZER ARE: 1 2(4 5) 2(3 8) 2(1 2)",
+                  "",
+                  "press any key to continue",
+                  "",
+              }));
+    // clang-format on
   }
   {
     support::RecordingHeadless h;
@@ -246,12 +283,25 @@ TEST(NormalSubgroupsListTest, LongestNameEndsInColumn80AndLeavesAnEmptyRow) {
   ASSERT_LT(last_page, h.console.snapshots().size());
   const std::string name_158 = std::string(kRight) + "M3(4 9 8/1 6 5/2 3 7/1 4 3)";
   ASSERT_EQ(name_158.size(), 80u);
+  // clang-format off
   EXPECT_EQ(Top(h.console.snapshots()[last_page], 14),
-            (Rows{"", name_158, "", std::string(kRight) + "M3(2 3 7/1 2 6/3 4 8/1 5 4)", "",
-                  std::string(kRight) + "M3(1 4 3/1 2 6/3 8 7/4 5 9)", "",
-                  std::string(kRight) + "M3(4 9 8/1 3 2/3 8 7/1 5 4)", "",
-                  std::string(kRight) + "M3(1 6 5/1 3 2/3 4 8/4 5 9)", "", "         235",
-                  "press any key to continue", ""}));
+            (Rows{
+                "",
+                name_158,
+                "",
+                std::string(kRight) + "M3(2 3 7/1 2 6/3 4 8/1 5 4)",
+                "",
+                std::string(kRight) + "M3(1 4 3/1 2 6/3 8 7/4 5 9)",
+                "",
+                std::string(kRight) + "M3(4 9 8/1 3 2/3 8 7/1 5 4)",
+                "",
+                std::string(kRight) + "M3(1 6 5/1 3 2/3 4 8/4 5 9)",
+                "",
+                "         235",
+                "press any key to continue",
+                "",
+            }));
+  // clang-format on
 }
 
 // In I the five names of 27 characters end in column 80; two of them push the cursor of the

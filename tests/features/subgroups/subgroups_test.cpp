@@ -273,12 +273,19 @@ TEST(SubgroupsTest, NamesOfOneGroupPrintedThenClosingMenuOffersAnotherPointGroup
   EXPECT_EQ(printed, expected);
 
   const std::vector<std::string> closing = Rows(h.console.snapshots().end()[-2]);
+  // clang-format off
   const std::vector<std::string> expected_closing = {
-      "", "                   1) CHOOSE ANOTHER POINT GROUP",
-      "", "                   2) GOTO SUBGROUP MENU",
-      "", "                   M) RETURN TO MAIN MENU",
-      "", "press 1, 2, or M",
-      ""};
+      "",
+      "                   1) CHOOSE ANOTHER POINT GROUP",
+      "",
+      "                   2) GOTO SUBGROUP MENU",
+      "",
+      "                   M) RETURN TO MAIN MENU",
+      "",
+      "press 1, 2, or M",
+      "",
+  };
+  // clang-format on
   for (std::size_t r = 0; r < expected_closing.size(); ++r) {
     EXPECT_EQ(closing[r], expected_closing[r]) << r + 1;
   }

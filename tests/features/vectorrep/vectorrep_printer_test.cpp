@@ -65,24 +65,41 @@ std::vector<std::string> Joined(std::vector<std::string> head, const std::vector
 
 TEST(VectorRepPrinterTest, ElementEntryAtWidth80PushesTheZonesOntoALineOfBlanks) {
   const std::string blanks14(14, ' ');
+  // clang-format off
   EXPECT_EQ(PrintedElementTwo(80),
             Joined(kElementTwoHead,
-                   {"1                           0                           0", blanks14, "",
-                    "0                           -1                          0", blanks14, "",
-                    "0                           0                           -1", blanks14, ""},
+                   {
+                       "1                           0                           0",
+                       blanks14,
+                       "",
+                       "0                           -1                          0",
+                       blanks14,
+                       "",
+                       "0                           0                           -1",
+                       blanks14,
+                       "",
+                   },
                    kElementTwoTail));
+  // clang-format on
 }
 
 TEST(VectorRepPrinterTest, ElementEntryAtWidth136KeepsTheZonesOnTheRow) {
   // The third entry ends in column 57 or 58; the zones then run to column 85.
+  // clang-format off
   EXPECT_EQ(
       PrintedElementTwo(136),
       Joined(
           kElementTwoHead,
-          {"1                           0                           0" + std::string(27, ' '), "",
-           "0                           -1                          0" + std::string(27, ' '), "",
-           "0                           0                           -1" + std::string(26, ' '), ""},
+          {
+              "1                           0                           0" + std::string(27, ' '),
+              "",
+              "0                           -1                          0" + std::string(27, ' '),
+              "",
+              "0                           0                           -1" + std::string(26, ' '),
+              "",
+          },
           kElementTwoTail));
+  // clang-format on
 }
 
 TEST(VectorRepPrinterTest, FullListingPutsTwoElementsOnEachOf60Pages) {
