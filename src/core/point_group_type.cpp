@@ -78,10 +78,8 @@ bool HasInversion(PointGroupType type) {
     case PointGroupType::kD3d:
     case PointGroupType::kD5d:
     case PointGroupType::kTh:
-    case PointGroupType::kIh:
-      return true;
-    default:
-      return false;
+    case PointGroupType::kIh: return true;
+    default: return false;
   }
 }
 
