@@ -35,36 +35,23 @@ void JsonWriter::BeforeValue() {
   open_has_items_.back() = true;
 }
 
-void JsonWriter::Open(char bracket) {
+JsonWriter& JsonWriter::Open(char bracket) {
   BeforeValue();
   text_ += bracket;
   open_has_items_.push_back(false);
+  return *this;
 }
 
-void JsonWriter::Close(char bracket) {
+JsonWriter& JsonWriter::Close(char bracket) {
   open_has_items_.pop_back();
   text_ += bracket;
-}
-
-JsonWriter& JsonWriter::BeginObject() {
-  Open('{');
   return *this;
 }
 
-JsonWriter& JsonWriter::EndObject() {
-  Close('}');
-  return *this;
-}
-
-JsonWriter& JsonWriter::BeginArray() {
-  Open('[');
-  return *this;
-}
-
-JsonWriter& JsonWriter::EndArray() {
-  Close(']');
-  return *this;
-}
+JsonWriter& JsonWriter::BeginObject() { return Open('{'); }
+JsonWriter& JsonWriter::EndObject() { return Close('}'); }
+JsonWriter& JsonWriter::BeginArray() { return Open('['); }
+JsonWriter& JsonWriter::EndArray() { return Close(']'); }
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
   BeforeValue();

@@ -28,8 +28,8 @@ class JsonWriter {
 
  private:
   void BeforeValue();
-  void Open(char bracket);
-  void Close(char bracket);
+  JsonWriter& Open(char bracket);
+  JsonWriter& Close(char bracket);
 
   std::string text_;
   std::vector<bool> open_has_items_;  // one entry per open object or array
