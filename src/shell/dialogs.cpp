@@ -1,15 +1,18 @@
 #include "shell/dialogs.h"
 
+#include "shell/refused_keys.h"
+
 namespace ico::shell {
 
 char ReadMenuKey(Context& ctx, std::string_view accepted) {
+  RefusedKeys keys(ctx.console);
   for (;;) {
-    const platform::Key key = ctx.console.WaitKey();
+    const platform::Key key = keys.Next();
     if (!key.IsSpecial() && key.character != '\0' &&
         accepted.find(key.character) != std::string_view::npos) {
       return key.character;
     }
-    ctx.console.Beep();
+    keys.Refuse();
   }
 }
 

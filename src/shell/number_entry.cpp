@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "shell/refused_keys.h"
 #include "tables/decimal.h"
 
 namespace ico::shell {
@@ -52,24 +53,12 @@ std::string ReadTypedLine(Context& ctx) {
   platform::Screen& screen = ctx.screen();
   screen.Text(kEntryPrompt);
   std::string line;
-  // After a refused key, the keys already waiting in the buffer (the rest of a paste) are
-  // read at once, and those refused too are dropped without a beep: one beep per burst.
-  bool in_refused_burst = false;
+  RefusedKeys keys(ctx.console);
   for (;;) {
-    platform::Key key;
-    if (in_refused_burst) {
-      const std::optional<platform::Key> waiting = ctx.console.PollKey();
-      if (!waiting) {
-        in_refused_burst = false;
-        continue;
-      }
-      key = *waiting;
-    } else {
-      key = ctx.console.WaitKey();
-    }
+    const platform::Key key = keys.Next();
     if (key.Is(platform::kReturn)) break;
     if (key.Is(platform::kBackspace)) {
-      in_refused_burst = false;
+      keys.Take();
       if (!line.empty()) {
         line.pop_back();
         screen.EraseBack();
@@ -80,11 +69,10 @@ std::string ReadTypedLine(Context& ctx) {
     const bool printable = !key.IsSpecial() && ((code >= 32 && code < 127) || code == '\t');
     // Beep rather than take what cannot be shown or does not fit: the line stays as typed.
     if (!printable || line.size() >= kTypedLineCapacity) {
-      if (!in_refused_burst) ctx.console.Beep();
-      in_refused_burst = true;
+      keys.Refuse();
       continue;
     }
-    in_refused_burst = false;
+    keys.Take();
     line.push_back(key.character);
     const char shown = key.character == '\t' ? ' ' : key.character;
     screen.Text(std::string_view(&shown, 1));

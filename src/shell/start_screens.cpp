@@ -1,5 +1,7 @@
 #include "shell/start_screens.h"
 
+#include "shell/refused_keys.h"
+
 namespace ico::shell {
 namespace {
 
@@ -30,12 +32,13 @@ LauncherChoice LauncherMenu(platform::Console& console) {
   Lines(screen, {"", "1) RUN THE PROGRAM", "", "", "2) READ THE INTRODUCTION TO THE PROGRAM", "",
                  "", "3) VIEW AN ICOSAHEDRON AND THE INDEXING OF ITS VERTICES", "", "", "",
                  " key in 1, 2, or 3"});
+  RefusedKeys keys(console);
   for (;;) {
-    const platform::Key key = console.WaitKey();
+    const platform::Key key = keys.Next();
     if (key.Is('1')) return LauncherChoice::kRun;
     if (key.Is('2')) return LauncherChoice::kIntroduction;
     if (key.Is('3')) return LauncherChoice::kViewer;
-    console.Beep();
+    keys.Refuse();
   }
 }
 

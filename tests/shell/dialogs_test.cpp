@@ -18,6 +18,19 @@ TEST(DialogsTest, ReadMenuKeyBeepsOnEveryOtherKeyWithoutRedrawing) {
   for (const platform::Snapshot& s : h.console.snapshots()) EXPECT_EQ(s.Trimmed(1), "menu");
 }
 
+// A megabyte pasted at a menu: the refused key beeps once for the whole burst behind it, a key
+// of the menu's inside the burst is chosen, and a key refused after the burst beeps again.
+TEST(DialogsTest, APasteAtAMenuBeepsOncePerBurst) {
+  support::Headless h;
+  h.console.Keys("x").Typeahead(std::string(1'000'000, 'x') + "2").Keys("y").Typeahead("yy");
+  h.console.Keys("3");
+  EXPECT_EQ(ReadMenuKey(h.ctx, "123"), '2');
+  EXPECT_EQ(h.console.beeps(), 1);
+  EXPECT_EQ(ReadMenuKey(h.ctx, "123"), '3');
+  EXPECT_EQ(h.console.beeps(), 2);
+  EXPECT_EQ(h.console.keys_left(), 0u);
+}
+
 TEST(DialogsTest, ChoosePointGroupListsBothGroupsInTheCurrentNotation) {
   support::Headless h;
   h.ctx.notation = tables::Notation::kSchoenflies;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,27 @@ TEST(ShellTerminalTest, MissingDataFileIsReportedAndTheTerminalRestored) {
   EXPECT_NE(session.Stderr().find("MTABLE.DTA"), std::string::npos) << session.Stderr();
   EXPECT_TRUE(SttyFlagSet(session.SttyAfterExit(), "echo"));
   EXPECT_TRUE(SttyFlagSet(session.SttyAfterExit(), "icanon"));
+}
+
+}  // namespace
+}  // namespace ico::support
+
+namespace ico::support {
+namespace {
+
+// A megabyte pasted at the main menu: the keys it does not take are dropped with one beep (a
+// bell written to the terminal), and the 9 that ends the paste still switches the notation.
+TEST(ShellTerminalTest, APasteAtAMenuIsDroppedWithOneBeep) {
+  TmuxSession session;
+  ASSERT_TRUE(session.OpenMainMenu());
+  session.RecordOutput();
+  session.Paste(std::string(1'000'000, 'x') + "9");
+  ASSERT_TRUE(session.WaitFor("9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION",
+                              std::chrono::seconds(60)));
+  const std::string output = session.Output();
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\a'), 1);
+  session.Type("0");
+  EXPECT_EQ(session.WaitExit(), 0);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ class TmuxSession {
   bool OpenMainMenu();
   /// Types the text literally.
   void Type(std::string_view text);
+  /// Pastes the text as a terminal's paste does: all of it at once, through a tmux buffer.
+  void Paste(std::string_view text);
   /// Sends tmux key names ("Enter", "Escape", "F1", "Up", "C-c", "BSpace").
   void Key(std::string_view name);
   /// Polls the screen until `text` appears on it; false after the timeout.

@@ -118,6 +118,13 @@ bool TmuxSession::OpenMainMenu() {
 
 void TmuxSession::Type(std::string_view text) { Tmux("send-keys -l -- " + Quote(text)); }
 
+void TmuxSession::Paste(std::string_view text) {
+  const std::filesystem::path file = dir_ / "paste.txt";
+  std::ofstream(file, std::ios::binary) << text;
+  Tmux("load-buffer " + Quote(file.string()));
+  Tmux("paste-buffer -d -r");
+}
+
 void TmuxSession::Key(std::string_view name) { Tmux("send-keys " + std::string(name)); }
 
 std::vector<std::string> TmuxSession::Screen() {
