@@ -78,6 +78,106 @@ std::string LatexText(const QuadraticNumber& x) {
   return (f.negative ? "-" : "") + text;
 }
 
+namespace {
+
+// Recursive descent over sum := product (± product)*, product := unary ((*|/) unary)*,
+// unary := ± unary | atom, atom := whole number | √5 | φ | ( sum ).
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : text_(text) {}
+
+  QuadraticNumber Whole() {
+    const QuadraticNumber value = Sum();
+    Skip();
+    if (position_ != text_.size()) Fail();
+    return value;
+  }
+
+ private:
+  [[noreturn]] void Fail() const {
+    throw std::invalid_argument("cannot read '" + std::string(text_) + "' as an exact number");
+  }
+  void Skip() {
+    while (position_ < text_.size() && text_[position_] == ' ') ++position_;
+  }
+  bool Take(std::string_view word) {
+    Skip();
+    if (text_.substr(position_, word.size()) != word) return false;
+    position_ += word.size();
+    return true;
+  }
+  QuadraticNumber Sum() {
+    QuadraticNumber value = Product();
+    for (;;) {
+      if (Take("+")) {
+        value = value + Product();
+      } else if (Take("-")) {
+        value = value - Product();
+      } else {
+        return value;
+      }
+    }
+  }
+  QuadraticNumber Product() {
+    QuadraticNumber value = Unary();
+    for (;;) {
+      if (Take("*")) {
+        value = value * Unary();
+      } else if (Take("/")) {
+        const QuadraticNumber divisor = Unary();
+        if (divisor == 0) Fail();
+        value = value / divisor;
+      } else {
+        // "2√5", "3phi", "2(1+√5)": a root, φ or a parenthesis after a factor multiplies it.
+        if (StartsFactor()) {
+          value = value * Atom();
+          continue;
+        }
+        return value;
+      }
+    }
+  }
+  bool StartsFactor() {
+    Skip();
+    const std::string_view rest = text_.substr(position_);
+    for (const std::string_view word : {"(", "√5", "sqrt", "r5", "φ", "phi"}) {
+      if (rest.starts_with(word)) return true;
+    }
+    return false;
+  }
+  QuadraticNumber Unary() {
+    if (Take("-")) return -Unary();
+    if (Take("+")) return Unary();
+    return Atom();
+  }
+  QuadraticNumber Atom() {
+    if (Take("(")) {
+      const QuadraticNumber value = Sum();
+      if (!Take(")")) Fail();
+      return value;
+    }
+    if (Take("√5") || Take("sqrt(5)") || Take("sqrt5") || Take("r5")) return {0, 1};
+    if (Take("φ") || Take("phi")) return GoldenRatio();
+    Skip();
+    std::int64_t whole = 0;
+    const std::size_t start = position_;
+    while (position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9') {
+      if (whole > 1'000'000'000'000) Fail();
+      whole = 10 * whole + (text_[position_] - '0');
+      ++position_;
+    }
+    if (position_ == start) Fail();
+    return whole;
+  }
+
+  std::string_view text_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace
+
+QuadraticNumber ParseQuadraticNumber(std::string_view text) { return Parser(text).Whole(); }
+
 std::string DecimalText(const QuadraticNumber& x, int digits) {
   double value = x.ToDouble();
   const double unit = std::pow(10.0, -digits) / 2;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/rational.h"
 
@@ -54,6 +55,11 @@ std::string ExactText(const QuadraticNumber& x);
 /// The same value for LaTeX: "-1", "\frac{3}{2}", "\sqrt{5}", "\frac{1+\sqrt{5}}{2}",
 /// "-\frac{1+\sqrt{5}}{2}".
 std::string LatexText(const QuadraticNumber& x);
+
+/// The value a text writes: whole numbers and fractions, √5 (also "sqrt5", "sqrt(5)", "r5"),
+/// φ (also "phi"), combined with + - * / and parentheses: "-1", "3/2", "(1+√5)/2",
+/// "1-phi". Throws std::invalid_argument naming what it cannot read.
+QuadraticNumber ParseQuadraticNumber(std::string_view text);
 
 /// The value with `digits` decimals, "-0.000" never shown: "1.618".
 std::string DecimalText(const QuadraticNumber& x, int digits);

@@ -72,5 +72,35 @@ TEST(QuadraticNumberTest, TextFormsWriteOneFractionOverRootFive) {
   EXPECT_EQ(DecimalText({Rational(-1, 10000)}, 3), "0.000");
 }
 
+TEST(QuadraticNumberTest, ParsingReadsTheTextFormsBack) {
+  struct Case {
+    const char* text;
+    QuadraticNumber value;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"-1", -1},
+      {" 3/2 ", Rational(3, 2)},
+      {"(1+√5)/2", kPhi},
+      {"(1+sqrt5)/2", kPhi},
+      {"(1 + sqrt(5)) / 2", kPhi},
+      {"phi", kPhi},
+      {"φ", kPhi},
+      {"1-phi", 1 - kPhi},
+      {"-(1+√5)/2", -kPhi},
+      {"3√5/2", {0, Rational(3, 2)}},
+      {"2*r5-1", {-1, 2}},
+      {"(-1+√5)/4", {Rational(-1, 4), Rational(1, 4)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseQuadraticNumber(c.text), c.value);
+    EXPECT_EQ(ParseQuadraticNumber(ExactText(c.value)), c.value);
+  }
+  for (const char* bad : {"", "x", "1/0", "(1+", "1 2", "√6", "1,5", "--", "1/(phi-phi)"}) {
+    EXPECT_THROW(ParseQuadraticNumber(bad), std::invalid_argument) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace ico::core

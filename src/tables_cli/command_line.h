@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tables/element.h"
+
+namespace ico::tables_cli {
+
+enum class Command {
+  kClasses,
+  kCharacters,
+  kReduce,
+  kProduct,
+  kVibrations,
+  kSplitting,
+  kCorrelate
+};
+enum class Format { kText, kMarkdown, kLatex, kJson };
+/// Which square `product X X` takes, if any.
+enum class Square { kNone, kSymmetric, kAntisymmetric };
+
+/// What the command line of icosahedral-tables asks for.
+struct Request {
+  enum class Action { kRun, kHelp, kVersion, kRefuse };
+  Action action = Action::kRun;
+  std::string refusal;  // for kRefuse: one line naming what is wrong
+  Command command = Command::kClasses;
+  tables::Group group = tables::Group::kIh;
+  std::vector<std::string> operands;  // after the group
+  Format format = Format::kText;
+  std::optional<tables::Notation> notation;  // show elements by symbol in this notation
+  bool decimal = false;
+  Square square = Square::kNone;
+};
+
+/// Reads the arguments after the program name: options anywhere (until "--"), then the
+/// subcommand, the group and the subcommand's operands. Anything it does not know, or the wrong
+/// number of operands, refuses the line; --help outranks --version, and both outrank the rest.
+Request ParseCommandLine(std::span<const char* const> arguments);
+
+/// The group a name chooses: I or Ih, the international 235 or 2/M3-5- (any case).
+std::optional<tables::Group> GroupOfName(const std::string& name);
+
+/// The text --help prints.
+std::string UsageText(const std::filesystem::path& installed_data_folder);
+
+}  // namespace ico::tables_cli

@@ -1,0 +1,130 @@
+#include "tables_cli/document.h"
+
+#include <algorithm>
+
+#include "tables_cli/names.h"
+
+namespace ico::tables_cli {
+namespace {
+
+// Columns are aligned by what a terminal shows: one column per code point.
+std::size_t Width(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text + std::string(width - std::min(width, Width(text)), ' ');
+}
+
+}  // namespace
+
+Cell TextCell(const std::string& text) { return {.text = text, .latex = LatexEscaped(text)}; }
+
+Cell MathCell(const std::string& text, const std::string& latex) {
+  return {.text = text, .latex = "$" + latex + "$"};
+}
+
+std::string Document::Text() const {
+  std::string out;
+  bool first = true;
+  for (const Block& block : blocks_) {
+    if (!first && block.kind != Block::Kind::kLine) out += "\n";
+    first = false;
+    switch (block.kind) {
+      case Block::Kind::kHeading: out += block.text + "\n"; break;
+      case Block::Kind::kLine: out += block.text + "\n"; break;
+      case Block::Kind::kTable: {
+        std::vector<std::size_t> widths;
+        for (const auto& row : block.rows) {
+          widths.resize(std::max(widths.size(), row.size()));
+          for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], Width(row[c].text));
+        }
+        for (std::size_t r = 0; r < block.rows.size(); ++r) {
+          std::string line;
+          for (std::size_t c = 0; c < block.rows[r].size(); ++c) {
+            line += (c ? "  " : "") + Padded(block.rows[r][c].text, widths[c]);
+          }
+          while (!line.empty() && line.back() == ' ') line.pop_back();
+          out += line + "\n";
+          if (r == 0 && block.rows.size() > 1) {
+            std::size_t total = 0;
+            for (std::size_t c = 0; c < widths.size(); ++c) total += widths[c] + (c ? 2 : 0);
+            out += std::string(total, '-') + "\n";
+          }
+        }
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+std::string Document::Markdown() const {
+  std::string out;
+  bool first = true;
+  for (const Block& block : blocks_) {
+    if (!first) out += "\n";
+    first = false;
+    switch (block.kind) {
+      case Block::Kind::kHeading: out += "## " + block.text + "\n"; break;
+      case Block::Kind::kLine: out += block.text + "\n"; break;
+      case Block::Kind::kTable:
+        for (std::size_t r = 0; r < block.rows.size(); ++r) {
+          std::string line = "|";
+          for (const Cell& cell : block.rows[r]) {
+            std::string text;
+            for (const char ch : cell.text)
+              text += ch == '|' ? std::string("\\|") : std::string(1, ch);
+            line += " " + text + " |";
+          }
+          out += line + "\n";
+          if (r == 0) {
+            out += "|";
+            for (std::size_t c = 0; c < block.rows[r].size(); ++c)
+              out += c == 0 ? " --- |" : " ---: |";
+            out += "\n";
+          }
+        }
+        break;
+    }
+  }
+  return out;
+}
+
+std::string Document::Latex() const {
+  std::string out;
+  bool first = true;
+  for (const Block& block : blocks_) {
+    if (!first) out += "\n";
+    first = false;
+    switch (block.kind) {
+      case Block::Kind::kHeading:
+        out += "\\noindent\\textbf{" + LatexEscaped(block.text) + "}\n";
+        break;
+      case Block::Kind::kLine:
+        out +=
+            "\\noindent " + (block.latex.empty() ? LatexEscaped(block.text) : block.latex) + "\n";
+        break;
+      case Block::Kind::kTable: {
+        const std::size_t columns = block.rows.empty() ? 1 : block.rows.front().size();
+        out += "\\begin{tabular}{l|" + std::string(columns - 1, 'c') + "}\n\\hline\n";
+        for (std::size_t r = 0; r < block.rows.size(); ++r) {
+          std::string line;
+          for (std::size_t c = 0; c < block.rows[r].size(); ++c) {
+            line += (c ? " & " : "") + block.rows[r][c].latex;
+          }
+          out += line + " \\\\\n";
+          if (r == 0) out += "\\hline\n";
+        }
+        out += "\\hline\n\\end{tabular}\n";
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace ico::tables_cli

@@ -1,0 +1,57 @@
+// icosahedral-tables: the chemist's tables of I and Ih from the teaching program's own data.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <span>
+#include <string>
+
+#include "core/operations.h"
+#include "tables/data_file.h"
+#include "tables/group_tables.h"
+#include "tables/startup_error.h"
+#include "tables_cli/command_line.h"
+#include "tables_cli/reports.h"
+#include "text/escaped.h"
+
+namespace {
+
+constexpr int kWrongInput = 2;
+constexpr int kInternalError = 4;
+
+int Complain(const std::string& message, int status) {
+  std::fprintf(stderr, "icosahedral-tables: %s\n", message.c_str());
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace ico::tables_cli;
+  const Request request =
+      ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+  switch (request.action) {
+    case Request::Action::kHelp:
+      std::fputs(UsageText(ICO_INSTALLED_DATA_DIR).c_str(), stdout);
+      return 0;
+    case Request::Action::kVersion: std::printf("icosahedral-tables %s\n", ICO_VERSION); return 0;
+    case Request::Action::kRefuse: return Complain(request.refusal, kWrongInput);
+    case Request::Action::kRun: break;
+  }
+  try {
+    const auto search = ico::tables::DataFileSearch::Standard(ICO_INSTALLED_DATA_DIR,
+                                                              std::getenv("ICOSAHEDRAL_DATA"));
+    const ico::tables::GroupTables tables = ico::tables::LoadTables(search.Find());
+    const ico::core::Operations ops = ico::core::BuildOperations(tables);
+    const std::string report = Report(ops, request);
+    std::fputs(report.c_str(), stdout);
+    if (std::fflush(stdout) != 0) return Complain("cannot write the output", kInternalError);
+    return 0;
+  } catch (const OperandError& e) {
+    return Complain(e.what(), kWrongInput);
+  } catch (const ico::tables::StartupError& e) {
+    return Complain(ico::text::Escaped(e.what()), kWrongInput);
+  } catch (const std::exception& e) {
+    return Complain(std::string("internal error: ") + ico::text::Escaped(e.what()), kInternalError);
+  }
+}

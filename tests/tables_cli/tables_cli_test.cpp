@@ -1,0 +1,361 @@
+// icosahedral-tables as a teacher's script runs it: every subcommand in every format, the JSON
+// shapes compared with the core's own results, the errors, --help and --version, the data
+// file search and the manual page.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/atom_sets.h"
+#include "core/correlation.h"
+#include "core/vibrations.h"
+#include "support/json_reader.h"
+#include "support/tables.h"
+
+namespace ico::tables_cli::testing {
+using support::Json;
+using support::JsonParser;
+namespace {
+
+using tables::Group;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// The program with `arguments` (shell words) in `folder`, without $ICOSAHEDRAL_DATA unless
+// `environment` sets it.
+Outcome Tables(const std::string& arguments, const std::string& folder = ICO_DATA_DIR,
+               const std::string& environment = "") {
+  // CTest runs the tests side by side: each run has a standard error file of its own.
+  static int runs = 0;
+  const std::string err_file = std::string(ICO_BUILD_DIR) + "/tables_cli_stderr_" +
+                               std::to_string(getpid()) + "_" + std::to_string(++runs) + ".txt";
+  const std::string command = "cd '" + folder + "' && env -u ICOSAHEDRAL_DATA " + environment +
+                              " '" ICO_TABLES_BINARY "' " + arguments + " 2>'" + err_file + "'";
+  Outcome run;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, count);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(err_file);
+  std::stringstream err;
+  err << in.rdbuf();
+  run.err = err.str();
+  std::filesystem::remove(err_file);
+  return run;
+}
+
+Json JsonOf(const std::string& arguments) {
+  const Outcome run = Tables(arguments + " --format json");
+  EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
+  EXPECT_EQ(run.err, "");
+  return JsonParser::Parse(run.out);
+}
+
+const core::Operations& Ops() {
+  static const core::Operations ops = core::BuildOperations(support::TestTables());
+  return ops;
+}
+
+std::map<std::string, int> CoreCounts(const core::CharacterTable& t, const core::Decomposition& d) {
+  std::map<std::string, int> counts;
+  for (const auto& [name, n] : core::NonZero(t, d)) counts[name] = n;
+  return counts;
+}
+
+void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
+  ASSERT_EQ(json["classes"].array.size(), table.classes.size());
+  for (std::size_t c = 0; c < table.classes.size(); ++c) {
+    const Json& cls = json["classes"][c];
+    EXPECT_EQ(cls.Keys(), (std::vector<std::string>{"name", "size", "order", "elements"}));
+    EXPECT_EQ(cls["name"].string, table.classes[c].name);
+    EXPECT_EQ(cls["size"].number, table.classes[c].size);
+    EXPECT_EQ(cls["order"].number, table.classes[c].order);
+    std::vector<int> elements;
+    for (const Json& e : cls["elements"].array) elements.push_back(static_cast<int>(e.number));
+    EXPECT_EQ(elements,
+              std::vector<int>(table.classes[c].elements.begin(), table.classes[c].elements.end()));
+  }
+  ASSERT_EQ(json["irreps"].array.size(), table.irreps.size());
+  for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+    const Json& irrep = json["irreps"][i];
+    EXPECT_EQ(irrep.Keys(), (std::vector<std::string>{"name", "dimension", "values"}));
+    EXPECT_EQ(irrep["name"].string, table.irreps[i].name);
+    EXPECT_EQ(irrep["dimension"].number, table.irreps[i].dimension);
+    ASSERT_EQ(irrep["values"].array.size(), table.classes.size());
+    for (std::size_t c = 0; c < table.classes.size(); ++c) {
+      const Json& value = irrep["values"][c];
+      EXPECT_EQ(value.Keys(), (std::vector<std::string>{"a", "b"}));
+      EXPECT_EQ(value["a"].string, table.irreps[i].values[c].a().Text());
+      EXPECT_EQ(value["b"].string, table.irreps[i].values[c].b().Text());
+    }
+  }
+}
+
+TEST(TablesCliTest, JsonClassesAndCharactersAreTheComputedTables) {
+  for (const Group group : tables::kGroups) {
+    const std::string g = group == Group::kI ? "I" : "Ih";
+    SCOPED_TRACE(g);
+    const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
+    const Json characters = JsonOf("characters " + g);
+    EXPECT_EQ(characters.Keys(), (std::vector<std::string>{"group", "classes", "irreps"}));
+    EXPECT_EQ(characters["group"].string, g);
+    ExpectSameTable(characters, table);
+    const Json classes = JsonOf("classes " + std::string(group == Group::kI ? "235" : "2/M3-5-"));
+    EXPECT_EQ(classes["classes"].array.size(), table.classes.size());
+  }
+  // Elements by number or by symbol in either notation choose their classes.
+  const Json chosen = JsonOf("classes ih 13 'S10(7)(1-12)' 'M(4 5)' 75");
+  ASSERT_EQ(chosen["classes"].array.size(), 3u);
+  EXPECT_EQ(chosen["classes"][0]["name"].string, "12C5");
+  EXPECT_EQ(chosen["classes"][1]["name"].string, "12S10^3");
+  EXPECT_EQ(chosen["classes"][2]["name"].string, "15sigma");
+}
+
+TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
+  const tables::GroupTables& tables = support::TestTables();
+  for (const Group group : tables::kGroups) {
+    const std::string g = group == Group::kI ? "I" : "Ih";
+    const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
+    const Json all = JsonOf("correlate " + g + " all");
+    ASSERT_EQ(static_cast<int>(all.array.size()), tables.SubgroupCount(group));
+    for (int entry = 1; entry <= tables.SubgroupCount(group); ++entry) {
+      SCOPED_TRACE(g + " entry " + std::to_string(entry));
+      const Json& json = all[static_cast<std::size_t>(entry - 1)];
+      EXPECT_EQ(json.Keys(),
+                (std::vector<std::string>{"group", "entry", "names", "type", "axes", "table",
+                                          "correlation", "conjugate_entries"}));
+      EXPECT_EQ(json["entry"].number, entry);
+      EXPECT_EQ(json["names"]["international"].string,
+                tables.SubgroupName(tables::Notation::kInternational, entry));
+      EXPECT_EQ(json["names"]["schoenflies"].string,
+                tables.SubgroupName(tables::Notation::kSchoenflies, entry));
+      const core::Correlation c = core::Correlate(Ops(), group, table, entry);
+      EXPECT_EQ(json["type"].string, core::TypeName(c.subgroup.type));
+      EXPECT_EQ(json["axes"].string, c.subgroup.axes);
+      ExpectSameTable(json["table"], c.subgroup);
+      ASSERT_EQ(json["correlation"].object.size(), table.irreps.size());
+      for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+        EXPECT_EQ(json["correlation"].object[i].first, table.irreps[i].name);
+        EXPECT_EQ(json["correlation"].object[i].second.Counts(),
+                  CoreCounts(c.subgroup, c.restrictions[i]));
+      }
+      std::vector<int> conjugates;
+      for (const Json& e : json["conjugate_entries"].array)
+        conjugates.push_back(static_cast<int>(e.number));
+      EXPECT_EQ(conjugates, c.conjugate_entries);
+    }
+  }
+  const Json one = JsonOf("correlate Ih 152");
+  EXPECT_EQ(one["type"].string, "D5d");
+  EXPECT_EQ(one["correlation"]["T1u"].Counts(),
+            (std::map<std::string, int>{{"A2u", 1}, {"E1u", 1}}));
+}
+
+TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
+  const Json c60 = JsonOf("vibrations Ih c60");
+  EXPECT_EQ(c60["gamma_vib"].Counts(), (std::map<std::string, int>{{"Ag", 2},
+                                                                   {"T1g", 3},
+                                                                   {"T2g", 4},
+                                                                   {"Gg", 6},
+                                                                   {"Hg", 8},
+                                                                   {"Au", 1},
+                                                                   {"T1u", 4},
+                                                                   {"T2u", 5},
+                                                                   {"Gu", 6},
+                                                                   {"Hu", 7}}));
+  EXPECT_EQ(c60["ir_active"].Counts(), (std::map<std::string, int>{{"T1u", 4}}));
+  EXPECT_EQ(c60["raman_active"].Counts(), (std::map<std::string, int>{{"Ag", 2}, {"Hg", 8}}));
+  EXPECT_TRUE(c60.Has("gamma_3n"));
+  const Json vertices = JsonOf("reduce Ih vertices");
+  EXPECT_EQ(vertices["decomposition"].Counts(),
+            (std::map<std::string, int>{{"Ag", 1}, {"Hg", 1}, {"T1u", 1}, {"T2u", 1}}));
+  EXPECT_EQ(vertices["character"][0]["a"].string, "12");
+  // T1u typed in, in the class order of characters, in two spellings.
+  const Json typed = JsonOf("reduce Ih '3,(1+√5)/2,(1-sqrt5)/2,0,-1,-3,(-1+√5)/2,-phi,0,1'");
+  EXPECT_EQ(typed["decomposition"].Counts(), (std::map<std::string, int>{{"T1u", 1}}));
+  EXPECT_EQ(typed["character"][1]["b"].string, "1/2");
+  EXPECT_EQ(JsonOf("product Ih T1u T1u")["decomposition"].Counts(),
+            (std::map<std::string, int>{{"Ag", 1}, {"T1g", 1}, {"Hg", 1}}));
+  EXPECT_EQ(JsonOf("product Ih T1u T1u --symmetric")["decomposition"].Counts(),
+            (std::map<std::string, int>{{"Ag", 1}, {"Hg", 1}}));
+  EXPECT_EQ(JsonOf("product I h h --antisymmetric")["decomposition"].Counts(),
+            (std::map<std::string, int>{{"T1", 1}, {"T2", 1}, {"G", 1}}));
+  const Json l6 = JsonOf("splitting Ih 6");
+  EXPECT_EQ(l6.Keys(), (std::vector<std::string>{"group", "l", "character", "decomposition"}));
+  EXPECT_EQ(l6["decomposition"].Counts(),
+            (std::map<std::string, int>{{"Ag", 1}, {"T1g", 1}, {"Gg", 1}, {"Hg", 1}}));
+  EXPECT_EQ(JsonOf("splitting I 12")["character"][0]["a"].string, "25");
+}
+
+TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
+  const Outcome text = Tables("characters I");
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("I   E  12C5      12C5²     20C3  15C2\n"), std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("T1  3  (1+√5)/2  (1-√5)/2  0     -1\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("H   5  0         0         -1    1\n"), std::string::npos) << text.out;
+
+  const Outcome markdown = Tables("characters I --format markdown");
+  ASSERT_EQ(markdown.status, 0);
+  EXPECT_NE(markdown.out.find("| I | E | 12C5 | 12C5² | 20C3 | 15C2 |\n| --- | ---: |"),
+            std::string::npos)
+      << markdown.out;
+  EXPECT_NE(markdown.out.find("| G | 4 | -1 | -1 | 1 | 0 |\n"), std::string::npos) << markdown.out;
+
+  const Outcome latex = Tables("characters Ih --format latex");
+  ASSERT_EQ(latex.status, 0);
+  EXPECT_NE(latex.out.find("\\begin{tabular}{l|cccccccccc}"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("$T_{1u}$ & $3$ & $\\frac{1+\\sqrt{5}}{2}$ & $\\frac{1-\\sqrt{5}}{2}$ & "
+                           "$0$ & $-1$ & $-3$"),
+            std::string::npos)
+      << latex.out;
+  EXPECT_NE(latex.out.find("$I_{h}$ & $E$ & $12C_{5}$ & $12C_{5}^{2}$"), std::string::npos);
+  EXPECT_NE(latex.out.find("\\end{tabular}"), std::string::npos);
+
+  for (const char* arguments :
+       {"classes Ih", "reduce I faces", "product Ih Gu Hg", "vibrations I edges", "splitting Ih 9",
+        "correlate Ih 130", "correlate I all"}) {
+    for (const char* format : {"text", "markdown", "latex"}) {
+      SCOPED_TRACE(std::string(arguments) + " " + format);
+      const Outcome run = Tables(std::string(arguments) + " --format " + format);
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_GT(run.out.size(), 40u);
+      EXPECT_EQ(run.err, "");
+    }
+  }
+  const Outcome correlation = Tables("correlate Ih 130");
+  EXPECT_NE(correlation.out.find("Hg   A1g + 2Eg\n"), std::string::npos) << correlation.out;
+  EXPECT_NE(
+      correlation.out.find("Conjugate entries in Ih: 130 131 132 133 134 135 136 137 138 139\n"),
+      std::string::npos);
+}
+
+TEST(TablesCliTest, DecimalsAndSymbolsOnRequest) {
+  const Outcome decimal = Tables("characters I --decimal");
+  EXPECT_NE(decimal.out.find("(1+√5)/2 (1.618)"), std::string::npos) << decimal.out;
+  EXPECT_NE(decimal.out.find("(1-√5)/2 (-0.618)"), std::string::npos);
+  const Outcome symbols = Tables("classes I 13 --notation international");
+  EXPECT_NE(symbols.out.find("5(1-12), 5(4)(3-10)"), std::string::npos) << symbols.out;
+  const Outcome schoenflies = Tables("correlate Ih 59 --notation schoenflies");
+  EXPECT_NE(schoenflies.out.find("i      I\n"), std::string::npos) << schoenflies.out;
+}
+
+TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
+  struct Case {
+    const char* arguments;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"", "no subcommand"},
+      {"tables Ih", "unknown subcommand 'tables'"},
+      {"characters", "needs a group"},
+      {"characters Oh", "unknown group 'Oh'"},
+      {"characters Ih extra", "too many operands"},
+      {"reduce Ih", "too few operands"},
+      {"characters Ih --format pdf", "unknown format 'pdf'"},
+      {"characters Ih --notation greek", "unknown notation 'greek'"},
+      {"characters Ih --colour", "unknown option '--colour'"},
+      {"classes I 61", "no element '61' in I"},
+      {"classes Ih 'X(1 2)'", "no element of Ih is written 'X(1 2)'"},
+      {"reduce Ih 1,2,3", "has 10 values, one per class, not 3"},
+      {"reduce I 2,0,0,0,0", "not the character of a representation"},
+      {"reduce I 1,1,x,1,1", "cannot read 'x'"},
+      {"product Ih T1u Q", "no irreducible representation 'Q'"},
+      {"product Ih T1u T2u --symmetric", "a square takes one representation twice"},
+      {"characters Ih --symmetric", "--symmetric and --antisymmetric belong to product"},
+      {"vibrations Ih benzene", "no atoms 'benzene'"},
+      {"splitting Ih -1", "no degree '-1'"},
+      {"splitting Ih 101", "no degree '101'"},
+      {"correlate I 59", "no subgroup entry '59' in I (1 to 58, or all)"},
+      {"correlate Ih 0", "no subgroup entry '0'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome run = Tables(c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("icosahedral-tables: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST(TablesCliTest, HelpListsEverySubcommandAndVersionNamesTheProgram) {
+  const Outcome help = Tables("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* subcommand :
+       {"classes", "characters", "reduce", "product", "vibrations", "splitting", "correlate"}) {
+    EXPECT_NE(help.out.find("  " + std::string(subcommand) + " GROUP"), std::string::npos)
+        << subcommand;
+  }
+  EXPECT_EQ(Tables("characters Ih --help").out, help.out);
+  const Outcome version = Tables("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "icosahedral-tables " ICO_VERSION "\n");
+}
+
+TEST(TablesCliTest, DataFileIsFoundAsTheTeachingProgramFindsIt) {
+  const std::filesystem::path empty = std::filesystem::path(ICO_BUILD_DIR) / "tables_cli_empty";
+  std::filesystem::create_directories(empty);
+  const Outcome found =
+      Tables("characters I", empty.string(), "ICOSAHEDRAL_DATA='" ICO_DATA_DIR "'");
+  EXPECT_EQ(found.status, 0) << found.err;
+  const Outcome missing = Tables("characters I", empty.string(), "ICOSAHEDRAL_DATA=/nonexistent");
+  if (!std::filesystem::exists(ICO_INSTALLED_DATA_DIR "/MTABLE.DTA")) {
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("MTABLE.DTA"), std::string::npos) << missing.err;
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+  }
+}
+
+TEST(TablesCliTest, ManualPageRendersAndDocumentsEverySubcommandAndOption) {
+  const std::string page_path = ICO_SOURCE_DIR "/docs/icosahedral-tables.1";
+  if (std::system("command -v man >/dev/null") == 0) {
+    std::FILE* pipe =
+        popen(("MANWIDTH=80 man --warnings -l '" + page_path + "' 2>&1 >/dev/null").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string warnings;
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) warnings += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(warnings, "");
+  }
+  std::ifstream in(page_path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string page = text.str();
+  for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+    page.erase(at, 1);
+  const std::string usage = Tables("--help").out;
+  const std::regex option("(^|[ ,])(--[a-z][a-z-]*)");
+  for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    const std::string name = (*it)[2];
+    EXPECT_TRUE(std::regex_search(page, std::regex("\\.B[IR]? " + name + "( |\\n)"))) << name;
+  }
+  for (const char* subcommand :
+       {"classes", "characters", "reduce", "product", "vibrations", "splitting", "correlate"}) {
+    EXPECT_TRUE(
+        std::regex_search(page, std::regex(std::string("\\.B[IR]? ") + subcommand + "( |\\n)")))
+        << subcommand;
+  }
+}
+
+}  // namespace
+}  // namespace ico::tables_cli::testing
