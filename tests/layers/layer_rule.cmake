@@ -1,10 +1,12 @@
 # The dependency rule of the layers, read by the include check and the must-fail compiles: each
 # layer's name, its folder in the repository, its target ("-" for a program's own sources), a
-# header of it that a forbidden include names ("-" for none), then the layers it may use
-# directly. Everything a layer may use, it may use through them too.
+# header of it that a forbidden include names ("-" for none), then the layers it uses directly
+# (each must be linked: its header compiles as a control). Everything a layer may use, it may use
+# through them too. A row whose target is not built (the renderer without libharu, a program not
+# yet there) is left out of the compiles.
 #   features -> shell -> core -> tables -> text; shell and features -> platform;
 #   app -> features, shell; the terminal main -> app, terminal; terminal -> platform;
-#   tables_cli -> core, tables, text, lattice_drawing; lattice_drawing -> core;
+#   tables_cli -> core, tables, text; lattice_drawing -> core;
 #   the web page -> app, the renderer's paper, lattice_drawing; the renderer's pdf -> paper;
 #   features never include each other.
 # A new folder of sources under src/ needs its row here: the include check fails until it has one.
@@ -37,8 +39,8 @@ macro(ico_layer_rules root)
   ico_layer_rule(shell     src/shell       ico_shell       shell/dialogs.h          core platform)
   ico_layer_rule(lattice_drawing src/lattice_drawing ico_lattice_drawing
                  lattice_drawing/lattice_picture.h core)
-  ico_layer_rule(tables_cli src/tables_cli  -               -                        core tables text
-                 lattice_drawing)
+  ico_layer_rule(tables_cli src/tables_cli ico_tables_cli tables_cli/command_line.h
+                 core tables text)
   ico_layer_rule(app       src/app         ico_app         app/run.h                shell
                  ${ico_rule_features})
   ico_layer_rule(main      src/main.cpp    -               -                        app terminal)
