@@ -23,7 +23,7 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 echo "== configure, build, install into a temporary prefix =="
 make package JOBS="${JOBS:-4}" CMAKE_FLAGS=-DICO_WERROR=ON
 cmake --install "$BUILD" --prefix "$work/prefix" >/dev/null
-for file in bin/icosahedral bin/icosahedral-print share/icosahedral/MTABLE.DTA \
+for file in bin/icosahedral bin/icosahedral-print bin/icosahedral-tables share/icosahedral/MTABLE.DTA \
             share/man/man1/icosahedral.1 share/applications/icosahedral.desktop \
             share/doc/icosahedral/README.md share/doc/icosahedral/LICENSE; do
   [ -f "$work/prefix/$file" ] || fail "cmake --install did not install $file"
@@ -59,6 +59,16 @@ for _ in $(seq 100); do [ -f "$work/status.txt" ] && break; sleep 0.1; done
 [ "$(cat "$work/status.txt" 2>/dev/null)" = 0 ] || fail "the program did not end with status 0"
 grep -qF "THE ICOSAHEDRAL POINT GROUPS" "$work/empty/LPT1.PRN" || fail "no printout in LPT1.PRN"
 grep -qF "2/M3-5-" "$work/empty/LPT1.PRN" || fail "the printout lacks the symbol of Ih"
+
+echo "== the installed tables program from an empty folder =="
+modes=$(cd "$work/empty" && env -u ICOSAHEDRAL_DATA /usr/bin/icosahedral-tables vibrations Ih c60 \
+  --format json) || fail "icosahedral-tables vibrations failed"
+grep -qF '"ir_active":{"T1u":4}' <<<"$modes" || fail "icosahedral-tables: no 4 T1u in C60's IR modes"
+(cd "$work/empty" && /usr/bin/icosahedral-tables correlate Ih all >/dev/null) ||
+  fail "icosahedral-tables correlate failed"
+/usr/bin/icosahedral-tables --version | grep -qF "icosahedral-tables " ||
+  fail "icosahedral-tables --version failed"
+man -w icosahedral-tables >/dev/null || fail "man does not find the page of icosahedral-tables"
 
 echo "== help, version and the manual pages =="
 /usr/bin/icosahedral --help >/dev/null || fail "icosahedral --help failed"
