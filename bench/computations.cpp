@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "core/conjugates.h"
+#include "core/correlation.h"
 #include "core/cosets.h"
 #include "core/irrep_matrices.h"
 #include "core/product_check.h"
+#include "core/reduction.h"
 #include "core/set_operations.h"
+#include "core/spherical_harmonics.h"
 #include "core/subgroup_lattice.h"
 #include "core/symmetry_adapted.h"
 #include "core/vector_rep.h"
+#include "core/vibrations.h"
 #include "reference/plain/centralizer.h"
 #include "reference/plain/conjugates.h"
 #include "reference/plain/cosets.h"
@@ -154,6 +158,59 @@ std::vector<Computation> RegisterRepresentationComputations(Group group) {
   };
 }
 
+// The chemist's tables, each request as icosahedral-tables makes it: the group's character
+// table is built anew every time.
+std::vector<Computation> RegisterCharacterComputations(Group group) {
+  static const core::Operations ops = core::BuildOperations(Tables());
+  const int irreps = group == Group::kI ? 5 : 10;
+  const int sets = static_cast<int>(core::kAtomSets.size());
+  constexpr int kDegrees = 13;  // l = 0..12
+  // Request r: a point set, its vibrations, a spherical harmonic, a symmetric square, then
+  // every direct product of two irreducible representations.
+  const auto reduction = [group, irreps, sets](int r) {
+    const core::CharacterTable table = core::GroupCharacterTable(ops, group);
+    if (r <= sets) {
+      const auto set = core::kAtomSets[static_cast<std::size_t>(r - 1)];
+      benchmark::DoNotOptimize(core::Reduce(table, core::PermutationCharacter(ops, table, set)));
+      return;
+    }
+    r -= sets;
+    if (r <= sets) {
+      const auto set = core::kAtomSets[static_cast<std::size_t>(r - 1)];
+      benchmark::DoNotOptimize(core::AnalyseVibrations(ops, table, set));
+      return;
+    }
+    r -= sets;
+    if (r <= kDegrees) {
+      benchmark::DoNotOptimize(core::Reduce(table, core::HarmonicCharacter(ops, table, r - 1)));
+      return;
+    }
+    r -= kDegrees;
+    if (r <= irreps) {
+      const auto& x = table.irreps[static_cast<std::size_t>(r - 1)].values;
+      benchmark::DoNotOptimize(core::Reduce(table, core::SymmetricSquare(ops, table, x)));
+      return;
+    }
+    r -= irreps + 1;
+    const auto& x = table.irreps[static_cast<std::size_t>(r / irreps)].values;
+    const auto& y = table.irreps[static_cast<std::size_t>(r % irreps)].values;
+    benchmark::DoNotOptimize(core::Reduce(table, core::DirectProduct(x, y)));
+  };
+  return {
+      RegisterComputation(
+          Named("character table", group), 1, {},
+          [group](int) { benchmark::DoNotOptimize(core::GroupCharacterTable(ops, group)); }),
+      RegisterComputation(Named("reductions", group),
+                          2 * sets + kDegrees + irreps + irreps * irreps, {}, reduction),
+      RegisterComputation(Named("correlations", group), Tables().SubgroupCount(group), {},
+                          [group](int r) {
+                            const core::CharacterTable table =
+                                core::GroupCharacterTable(ops, group);
+                            benchmark::DoNotOptimize(core::Correlate(ops, group, table, r));
+                          }),
+  };
+}
+
 std::vector<Computation> RegisterSubgroupComputations(Group group) {
   const auto& t = Tables();
   const int entries = t.SubgroupCount(group);
@@ -196,6 +253,8 @@ std::vector<Computation> RegisterComputations() {
     for (Computation& c : RegisterRepresentationComputations(group)) {
       computations.push_back(std::move(c));
     }
+    for (Computation& c : RegisterCharacterComputations(group))
+      computations.push_back(std::move(c));
   }
   computations.push_back(RegisterComputation(
       "matrices and permutations", 1,
