@@ -1,7 +1,10 @@
 #include "print/command_line.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "print/pdf/pdf_document.h"
 
 namespace ico::print {
 namespace {
@@ -46,6 +49,10 @@ Parsed ParseCommandLine(std::span<const char* const> arguments) {
       if (argument == "-o") {
         request.output = std::string(value);
       } else if (argument == "--title") {
+        if (value.size() > kLongestPdfText) {
+          return Error("--title takes at most " + std::to_string(kLongestPdfText) + " bytes (got " +
+                       std::to_string(value.size()) + ")");
+        }
         request.title = std::string(value);
       } else if (argument == "--paper") {
         request.paper = PaperNamed(value);

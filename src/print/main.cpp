@@ -22,6 +22,7 @@
 #include "print/render_stream.h"
 #include "print/system_paper.h"
 #include "print/text_renderer.h"
+#include "text/escaped.h"
 
 namespace {
 
@@ -33,8 +34,10 @@ constexpr char kCreator[] = "icosahedral-print " ICO_VERSION;
 // not a printout of the program any more, and the PDF keeps only the first pages.
 constexpr std::size_t kMaxPdfPages = 5000;
 
+// A report names what the user gave (the input's name, a paper size, $PAPERSIZE): its bytes are
+// escaped as the program's own reports escape them, so none reaches the terminal raw.
 void Complain(const std::string& message) {
-  std::fprintf(stderr, "icosahedral-print: %s\n", message.c_str());
+  std::fprintf(stderr, "icosahedral-print: %s\n", ico::text::Escaped(message).c_str());
 }
 
 std::string PageCount(std::size_t pages) {

@@ -8,6 +8,7 @@
 #   app -> features, shell; the terminal main -> app, terminal; terminal -> platform;
 #   tables_cli -> core, tables, text; lattice_drawing -> core;
 #   the web page -> app, the renderer's paper, lattice_drawing; the renderer's pdf -> paper;
+#   the renderer -> its paper and pdf, text;
 #   features never include each other.
 # A new folder of sources under src/ needs its row here: the include check fails until it has one.
 # `root` is the repository (or a test's copy of part of it); the features are its folders.
@@ -46,7 +47,8 @@ macro(ico_layer_rules root)
   ico_layer_rule(main      src/main.cpp    -               -                        app terminal)
   ico_layer_rule(paper     src/print/paper ico_print_paper print/paper/page.h)
   ico_layer_rule(pdf       src/print/pdf   ico_print_pdf   print/pdf/pdf_document.h paper)
-  ico_layer_rule(renderer  src/print       ico_print       print/command_line.h     paper pdf)
+  ico_layer_rule(renderer  src/print       ico_print       print/command_line.h     paper pdf
+                 text)
   ico_layer_rule(web       web/src         -               -                        app paper text
                  lattice_drawing)
 endmacro()

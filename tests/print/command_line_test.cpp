@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "print/print_test_support.h"
@@ -78,6 +81,78 @@ TEST(CommandLineTest, EachMistakeGivesOneLineAndItsStatus) {
     }
   }
   EXPECT_TRUE(fs::exists(dir / "LPT1.pdf"));
+}
+
+// What the user gave comes back in the reports with every byte outside printable ASCII shown
+// as \xNN, as the program's own reports show it: an escape sequence in a file name, a paper
+// name or $PAPERSIZE never reaches the terminal (here one that would set its title).
+TEST(CommandLineTest, EscapeBytesInNamesAreShownEscaped) {
+  const fs::path dir = ScratchDir("escaped names");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  struct Case {
+    const char* arguments;
+    const char* says;  // the whole of standard error
+  };
+  const Case cases[] = {
+      {"--text \"$(printf 'x\\033]0;T\\007.prn')\"",
+       "cannot open x\\x1B]0;T\\x07.prn: No such file or directory\n"},
+      {"--paper \"$(printf 'b\\033[2J')\"", "unknown paper b\\x1B[2J (a4 or letter)\n"},
+      {"-o out.pdf",
+       "PAPERSIZE names the paper q\\x1B]0;T\\x07, which is not a4 or letter; "
+       "printing on a4\nicosahedral-print: 1 page written to out.pdf\n"},
+  };
+  const char* const saved = std::getenv("PAPERSIZE");
+  const std::string kept = saved != nullptr ? saved : "";
+  ::setenv("PAPERSIZE", "q\x1b]0;T\x07", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ToolRun r = RunTool(dir, c.arguments);
+    EXPECT_EQ(r.err, "icosahedral-print: " + std::string(c.says));
+  }
+  if (saved != nullptr) {
+    ::setenv("PAPERSIZE", kept.c_str(), 1);
+  } else {
+    ::unsetenv("PAPERSIZE");
+  }
+}
+
+// The title viewers show, read back with pdfinfo: text beyond ASCII, from --title or from
+// the input's name, comes back as it was given.
+TEST(CommandLineTest, ATitleBeyondAsciiReadsBackAsGiven) {
+  const fs::path dir = ScratchDir("utf-8 title");
+  const std::string name =
+      "\xc3\x9c"
+      "bung \xe2\x80\x93 Gruppen";  // "Übung – Gruppen"
+  WriteFile(dir / (name + ".prn"), kOnePage);
+  struct Case {
+    std::string arguments;
+    std::string title;
+  };
+  const Case cases[] = {{"LPT1.PRN --title '" + name + "'", name},
+                        {"'" + name + ".prn'", name + ".prn"}};
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ToolRun r = RunTool(dir, c.arguments + " -o out.pdf");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string info = Shell("pdfinfo -enc UTF-8 '" + (dir / "out.pdf").string() + "'");
+    EXPECT_NE(info.find("Title:           " + c.title + "\n"), std::string::npos) << info;
+  }
+}
+
+// The PDF library writes strings of up to 64 KiB: a longer title is refused in one line, before
+// any work, and one at the limit is written whole.
+TEST(CommandLineTest, ATitleOverTheLimitIsRefusedAndOneAtItIsWritten) {
+  const fs::path dir = ScratchDir("long title");
+  WriteFile(dir / "LPT1.PRN", kOnePage);
+  const ToolRun refused = RunTool(dir, "--title " + std::string(100 * 1024, 'a') + " -o out.pdf");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "icosahedral-print: --title takes at most 65535 bytes (got 102400)\n");
+  EXPECT_FALSE(fs::exists(dir / "out.pdf"));
+  const ToolRun written = RunTool(dir, "--title " + std::string(65535, 'b') + " -o out.pdf");
+  EXPECT_EQ(written.status, 0) << written.err;
+  const std::string info = Shell("pdfinfo '" + (dir / "out.pdf").string() + "'");
+  EXPECT_NE(info.find("Title:           " + std::string(65535, 'b') + "\n"), std::string::npos);
 }
 
 TEST(CommandLineTest, HelpAndVersionGoToStandardOutput) {

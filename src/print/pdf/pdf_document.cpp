@@ -4,6 +4,47 @@
 #include <cstdio>
 
 namespace ico::print {
+namespace {
+
+bool IsAscii(const std::string& text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// The text with every byte that does not belong to a well-formed UTF-8 sequence replaced by
+// U+FFFD, so that the library's conversion to UTF-16 never meets one.
+std::string WellFormedUtf8(const std::string& text) {
+  std::string result;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    bool well_formed = length > 0 && i + length <= text.size();
+    for (std::size_t k = 1; well_formed && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      // The second byte's range excludes overlong forms, surrogates and code points past 10FFFF.
+      const unsigned char low = k > 1 ? 0x80 : lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+      const unsigned char high = k > 1 ? 0xBF : lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+      well_formed = next >= low && next <= high;
+    }
+    if (well_formed) {
+      result.append(text, i, length);
+      i += length;
+    } else {
+      result += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return result;
+}
+
+}  // namespace
 
 PdfDocument::PdfDocument() {
   doc_ = HPDF_New(&PdfDocument::OnError, this);
@@ -34,7 +75,14 @@ void PdfDocument::Check() {
 }
 
 void PdfDocument::Describe(const std::string& title, const std::string& creator) {
-  HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, title.c_str());
+  if (IsAscii(title)) {
+    HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, title.c_str());
+  } else {
+    // Strings made while the UTF-8 encoder is the current one are written as UTF-16BE.
+    HPDF_UseUTFEncodings(doc_);
+    HPDF_SetCurrentEncoder(doc_, "UTF-8");
+    HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, WellFormedUtf8(title).c_str());
+  }
   HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, creator.c_str());
   Check();
 }

@@ -2,6 +2,7 @@
 
 #include <hpdf.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +17,9 @@ class PdfDocument {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
-  /// Sets the title and the creator that PDF viewers show; throws PdfError.
+  /// Sets the title and the creator that PDF viewers show, each at most kLongestPdfText bytes;
+  /// text beyond ASCII is taken as UTF-8 (a byte that is not is shown as U+FFFD) and written
+  /// as the format wants it, UTF-16BE after a byte-order mark. Throws PdfError.
   void Describe(const std::string& title, const std::string& creator);
   /// A new page of the given size in points; throws PdfError.
   HPDF_Page AddPage(double width, double height);
@@ -34,6 +37,9 @@ class PdfDocument {
   HPDF_STATUS error_ = HPDF_OK;
   HPDF_STATUS detail_ = HPDF_OK;
 };
+
+/// The longest text, in bytes, the library writes as one string (the title, say).
+inline constexpr std::size_t kLongestPdfText = HPDF_LIMIT_MAX_STRING_LEN;
 
 /// Helvetica's capitals stand this much of the font size above the baseline.
 inline constexpr double kHelveticaCapHeight = 0.72;
