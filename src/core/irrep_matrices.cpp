@@ -206,7 +206,7 @@ const std::array<Form, 5>& Forms() {
        5,
        "the functions xy, yz, zx, x^2-y^2, 2z^2-x^2-y^2, each element g taking f to f(g^-1 r); "
        "orthogonal, not orthonormal (squared norms 1/2, 1/2, 1/2, 2, 6 as symmetric matrices): "
-       "normalising them needs sqrt2 and sqrt6, which Q(sqrt5) lacks",
+       "normalising them needs the square roots of 2 and 6, which Q(sqrt5) lacks",
        {Rational(1, 2), Rational(1, 2), Rational(1, 2), 2, 6}},
   }};
   return forms;
