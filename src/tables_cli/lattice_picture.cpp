@@ -1,6 +1,6 @@
-#include "lattice_drawing/lattice_picture.h"
+#include "tables_cli/lattice_picture.h"
 
-namespace ico::lattice_drawing {
+namespace ico::tables_cli {
 namespace {
 
 std::string GroupLabel(const tables::GroupTables& tables, tables::Group group,
@@ -63,4 +63,4 @@ LatticePicture ClassPicture(const tables::GroupTables& tables, const core::Class
   return picture;
 }
 
-}  // namespace ico::lattice_drawing
+}  // namespace ico::tables_cli

@@ -1,9 +1,9 @@
-#include "lattice_drawing/lattice_dot.h"
+#include "tables_cli/lattice_dot.h"
 
 #include <functional>
 #include <map>
 
-namespace ico::lattice_drawing {
+namespace ico::tables_cli {
 namespace {
 
 // A DOT string in double quotes; a line break becomes the escape \n, which centres the line.
@@ -53,4 +53,4 @@ std::string LatticeDot(const LatticePicture& picture) {
   return dot + "}\n";
 }
 
-}  // namespace ico::lattice_drawing
+}  // namespace ico::tables_cli

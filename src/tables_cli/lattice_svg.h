@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "lattice_drawing/lattice_picture.h"
+#include "tables_cli/lattice_picture.h"
 
-namespace ico::lattice_drawing {
+namespace ico::tables_cli {
 
 /// An SVG drawing of a lattice on a landscape A4 page: the nodes in rows by order, the largest
 /// on top, each row captioned with its order, the boxes ordered within their rows to keep
 /// edges short, each box with its description as a tooltip.
 std::string LatticeSvg(const LatticePicture& picture);
 
-}  // namespace ico::lattice_drawing
+}  // namespace ico::tables_cli

@@ -1,4 +1,4 @@
-#include "lattice_drawing/lattice_svg.h"
+#include "tables_cli/lattice_svg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <map>
 #include <numeric>
 
-namespace ico::lattice_drawing {
+namespace ico::tables_cli {
 namespace {
 
 // The page is landscape A4 drawn in units of a quarter millimetre.
@@ -248,4 +248,4 @@ std::string LatticeSvg(const LatticePicture& picture) {
   return svg + "</svg>\n";
 }
 
-}  // namespace ico::lattice_drawing
+}  // namespace ico::tables_cli

@@ -6,7 +6,7 @@
 #include "core/subgroup_lattice.h"
 #include "tables/group_tables.h"
 
-namespace ico::lattice_drawing {
+namespace ico::tables_cli {
 
 /// One node of a lattice drawing: the subgroup (entry or class) number, the order that sets its
 /// row, the lines written in its box, and a longer description for a tooltip.
@@ -34,4 +34,4 @@ LatticePicture EntryPicture(const tables::GroupTables& tables, const core::Subgr
 LatticePicture ClassPicture(const tables::GroupTables& tables, const core::ClassLattice& lattice,
                             tables::Notation notation);
 
-}  // namespace ico::lattice_drawing
+}  // namespace ico::tables_cli

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "lattice_drawing/lattice_dot.h"
-#include "lattice_drawing/lattice_svg.h"
 #include "support/tables.h"
+#include "tables_cli/lattice_dot.h"
+#include "tables_cli/lattice_svg.h"
 
-namespace ico::lattice_drawing {
+namespace ico::tables_cli {
 namespace {
 
 using tables::Group;
@@ -168,4 +168,4 @@ TEST(LatticeSvgTest, TextIsEscapedForXml) {
 }
 
 }  // namespace
-}  // namespace ico::lattice_drawing
+}  // namespace ico::tables_cli
