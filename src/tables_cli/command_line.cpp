@@ -25,6 +25,9 @@ constexpr CommandInfo kCommands[] = {
     {"vibrations", Command::kVibrations, 1, 1, "ATOMS"},
     {"splitting", Command::kSplitting, 1, 1, "L"},
     {"correlate", Command::kCorrelate, 1, 1, "ENTRY|all"},
+    {"lattice", Command::kLattice, 0, 0, ""},
+    {"matrices", Command::kMatrices, 1, 2, "IRREP [ELEMENT]"},
+    {"salc", Command::kSalc, 1, 1, "SET"},
 };
 
 std::string Lower(std::string_view text) {
@@ -95,6 +98,8 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
       request.square = Square::kSymmetric;
     } else if (name == "--antisymmetric" && !value) {
       request.square = Square::kAntisymmetric;
+    } else if (name == "--classes" && !value) {
+      request.classes = true;
     } else if (name == "--format") {
       if (const auto format = take_value()) {
         const std::string lower = Lower(*format);
@@ -106,8 +111,12 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
           request.format = Format::kLatex;
         } else if (lower == "json") {
           request.format = Format::kJson;
+        } else if (lower == "dot") {
+          request.format = Format::kDot;
+        } else if (lower == "svg") {
+          request.format = Format::kSvg;
         } else {
-          note("unknown format " + Quoted(*format) + " (text, markdown, latex or json)");
+          note("unknown format " + Quoted(*format) + " (text, markdown, latex, json, dot or svg)");
         }
       }
     } else if (name == "--notation") {
@@ -148,6 +157,13 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
   if (request.square != Square::kNone && request.command != Command::kProduct) {
     return Refuse("--symmetric and --antisymmetric belong to product");
   }
+  if (request.classes && request.command != Command::kLattice) {
+    return Refuse("--classes belongs to lattice");
+  }
+  if ((request.format == Format::kDot || request.format == Format::kSvg) &&
+      request.command != Command::kLattice) {
+    return Refuse("only lattice draws in dot or svg");
+  }
   return request;
 }
 
@@ -170,9 +186,18 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          "                              c60: Γ3N, Γvib, IR and Raman active modes\n"
          "  splitting GROUP L           how the spherical harmonics of degree L split\n"
          "  correlate GROUP ENTRY|all   the subgroup entry's own table and the correlation table\n"
+         "  lattice GROUP [--classes]   the subgroup lattice: every entry (0 the whole group)\n"
+         "                              with its maximal subgroups; --classes joins conjugate\n"
+         "                              entries into one node; --format dot or svg draws it\n"
+         "  matrices GROUP IRREP [ELEMENT]\n"
+         "                              an irreducible representation as exact matrices, on\n"
+         "                              every element or the one given, with its basis\n"
+         "  salc GROUP SET              symmetry-adapted combinations of the vertices, edges,\n"
+         "                              faces or c60 atoms, by the projection operator\n"
          "\n"
          "Options:\n"
-         "  --format FORMAT     text (aligned columns, the default), markdown, latex or json\n"
+         "  --format FORMAT     text (aligned columns, the default), markdown, latex or json;\n"
+         "                      dot (Graphviz source) or svg (an A4 drawing) for lattice\n"
          "  --notation N        show elements by their symbols, international or schoenflies\n"
          "  --decimal           add decimal values to exact irrational ones\n"
          "  --help, --version\n"

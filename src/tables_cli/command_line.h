@@ -17,9 +17,13 @@ enum class Command {
   kProduct,
   kVibrations,
   kSplitting,
-  kCorrelate
+  kCorrelate,
+  kLattice,
+  kMatrices,
+  kSalc,
 };
-enum class Format { kText, kMarkdown, kLatex, kJson };
+/// Graphviz source and SVG are drawings, for the lattice only.
+enum class Format { kText, kMarkdown, kLatex, kJson, kDot, kSvg };
 /// Which square `product X X` takes, if any.
 enum class Square { kNone, kSymmetric, kAntisymmetric };
 
@@ -35,6 +39,7 @@ struct Request {
   std::optional<tables::Notation> notation;  // show elements by symbol in this notation
   bool decimal = false;
   Square square = Square::kNone;
+  bool classes = false;  // lattice: one node per class of conjugate subgroups
 };
 
 /// Reads the arguments after the program name: options anywhere (until "--"), then the

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "core/atom_sets.h"
 #include "core/character_table.h"
 #include "core/correlation.h"
+#include "core/irrep_matrices.h"
 #include "core/reduction.h"
 #include "core/spherical_harmonics.h"
+#include "core/subgroup_lattice.h"
+#include "core/symmetry_adapted.h"
 #include "core/vibrations.h"
 #include "tables_cli/document.h"
+#include "tables_cli/lattice_dot.h"
+#include "tables_cli/lattice_svg.h"
 #include "tables_cli/names.h"
 #include "text/escaped.h"
 #include "text/json.h"
@@ -38,6 +44,7 @@ struct Context {
   CharacterTable table;
   Document document;
   text::JsonWriter json;
+  std::string drawing;  // what --format dot or svg prints
 
   const tables::GroupTables& tables() const { return ops.tables(); }
   std::string GroupName() const {
@@ -471,6 +478,266 @@ void Correlate(Context& c) {
   CorrelationReport(c, entry);
 }
 
+// ----- the subgroup lattice, the representations as matrices, symmetry-adapted combinations
+
+std::string EntryList(const std::vector<int>& entries) {
+  std::string text;
+  for (const int entry : entries) text += (text.empty() ? "" : " ") + std::to_string(entry);
+  return text.empty() ? "-" : text;
+}
+
+void JsonEdges(text::JsonWriter& json, const std::vector<core::LatticeEdge>& edges) {
+  json.Key("edges").BeginArray();
+  for (const core::LatticeEdge& e : edges)
+    json.BeginArray().Number(e.lower).Number(e.upper).EndArray();
+  json.EndArray();
+}
+
+// The lower ends of the edges that reach each upper end.
+std::map<int, std::vector<int>> MaximalSubgroups(const std::vector<core::LatticeEdge>& edges) {
+  std::map<int, std::vector<int>> below;
+  for (const core::LatticeEdge& e : edges) below[e.upper].push_back(e.lower);
+  return below;
+}
+
+void EntryLattice(Context& c, const core::SubgroupLattice& lattice) {
+  const Notation notation = c.request.notation.value_or(Notation::kSchoenflies);
+  if (c.request.format == Format::kDot || c.request.format == Format::kSvg) {
+    const LatticePicture picture = EntryPicture(c.tables(), lattice, notation);
+    c.drawing = c.request.format == Format::kDot ? LatticeDot(picture) : LatticeSvg(picture);
+    return;
+  }
+  c.document.Heading("Subgroup lattice of " + c.GroupName() + ": " +
+                     std::to_string(lattice.nodes.size()) + " subgroups, " +
+                     std::to_string(lattice.edges.size()) + " covering inclusions");
+  c.document.Line(
+      "Entry 0 is the whole group; each subgroup is listed with the entries that are "
+      "maximal subgroups of it.");
+  const auto below = MaximalSubgroups(lattice.edges);
+  std::vector<std::vector<Cell>> rows = {{TextCell("Entry"), TextCell("International"),
+                                          TextCell("Schoenflies"), TextCell("Type"),
+                                          TextCell("Order"), TextCell("Maximal subgroups")}};
+  c.json.BeginObject().Key("group").String(TypeName(lattice.nodes.front().type));
+  c.json.Key("nodes").BeginArray();
+  for (const core::LatticeNode& node : lattice.nodes) {
+    const auto name = [&](Notation n) {
+      return std::string(node.entry == 0 ? c.tables().GroupName(c.request.group, n)
+                                         : c.tables().SubgroupName(n, node.entry));
+    };
+    const std::string type(core::TypeName(node.type));
+    const auto maximal = below.find(node.entry);
+    rows.push_back(
+        {TextCell(std::to_string(node.entry)), TextCell(name(Notation::kInternational)),
+         TextCell(name(Notation::kSchoenflies)), MathCell(type, LatexTypeName(type)),
+         TextCell(std::to_string(node.order)),
+         TextCell(EntryList(maximal == below.end() ? std::vector<int>{} : maximal->second))});
+    c.json.BeginObject().Key("entry").Number(node.entry).Key("order").Number(node.order);
+    c.json.Key("names").BeginObject().Key("international").String(name(Notation::kInternational));
+    c.json.Key("schoenflies").String(name(Notation::kSchoenflies)).EndObject();
+    c.json.Key("type").String(type).EndObject();
+  }
+  c.json.EndArray();
+  JsonEdges(c.json, lattice.edges);
+  c.json.EndObject();
+  c.document.Table(std::move(rows));
+}
+
+void ClassLattice(Context& c, const core::ClassLattice& lattice) {
+  const Notation notation = c.request.notation.value_or(Notation::kSchoenflies);
+  if (c.request.format == Format::kDot || c.request.format == Format::kSvg) {
+    const LatticePicture picture = ClassPicture(c.tables(), lattice, notation);
+    c.drawing = c.request.format == Format::kDot ? LatticeDot(picture) : LatticeSvg(picture);
+    return;
+  }
+  c.document.Heading("Classes of conjugate subgroups of " + c.GroupName() + ": " +
+                     std::to_string(lattice.classes.size()) + " classes, " +
+                     std::to_string(lattice.edges.size()) + " edges");
+  c.document.Line(
+      "Class B is listed under class A when some entry of B is a maximal subgroup of "
+      "some entry of A; entry 0 is the whole group.");
+  const auto below = MaximalSubgroups(lattice.edges);
+  std::vector<std::vector<Cell>> rows = {{TextCell("Class"), TextCell("Type"), TextCell("Order"),
+                                          TextCell("Entries"),
+                                          TextCell("Maximal subgroups in classes")}};
+  c.json.BeginObject().Key("group").String(TypeName(lattice.classes.back().type));
+  c.json.Key("nodes").BeginArray();
+  for (const core::SubgroupClass& node : lattice.classes) {
+    const std::string type(core::TypeName(node.type));
+    const auto maximal = below.find(node.number);
+    rows.push_back(
+        {TextCell(std::to_string(node.number)), MathCell(type, LatexTypeName(type)),
+         TextCell(std::to_string(node.order)), TextCell(EntryList(node.entries)),
+         TextCell(EntryList(maximal == below.end() ? std::vector<int>{} : maximal->second))});
+    c.json.BeginObject().Key("class").Number(node.number).Key("type").String(type);
+    c.json.Key("order").Number(node.order).Key("entries").BeginArray();
+    for (const int entry : node.entries) c.json.Number(entry);
+    c.json.EndArray().EndObject();
+  }
+  c.json.EndArray();
+  JsonEdges(c.json, lattice.edges);
+  c.json.EndObject();
+  c.document.Table(std::move(rows));
+}
+
+void Lattice(Context& c) {
+  const core::SubgroupLattice lattice = core::BuildSubgroupLattice(c.tables(), c.request.group);
+  if (c.request.classes) {
+    ClassLattice(c, core::BuildClassLattice(c.tables(), lattice));
+  } else {
+    EntryLattice(c, lattice);
+  }
+}
+
+void Matrices(Context& c) {
+  const std::string name =
+      c.table.irreps[static_cast<std::size_t>(IrrepOperand(c, c.request.operands[0]))].name;
+  const core::IrrepMatrices irrep = core::IrreducibleMatrix(c.ops, c.request.group, name);
+  std::vector<int> elements;
+  if (c.request.operands.size() > 1) {
+    elements.push_back(ElementOperand(c, c.request.operands[1]));
+  } else {
+    for (int e = 1; e <= c.table.order; ++e) elements.push_back(e);
+  }
+  const bool orthonormal =
+      std::all_of(irrep.norms.begin(), irrep.norms.end(),
+                  [](const QuadraticNumber& n) { return n == QuadraticNumber(1); });
+  c.document.Heading(TextName(name) + " of " + c.GroupName() + " as " +
+                     std::to_string(irrep.dimension) + " x " + std::to_string(irrep.dimension) +
+                     " matrices");
+  c.document.Line("Basis: " + TextProse(irrep.basis) + (orthonormal ? " (orthonormal)." : "."));
+  c.json.BeginObject().Key("group").String(TypeName(c.table.type)).Key("irrep").String(name);
+  c.json.Key("dimension").Number(irrep.dimension).Key("basis").String(irrep.basis);
+  c.json.Key("orthonormal").Bool(orthonormal).Key("norms").BeginArray();
+  for (const QuadraticNumber& n : irrep.norms) JsonValue(c.json, n);
+  c.json.EndArray().Key("matrices").BeginObject();
+  for (const int e : elements) {
+    const core::ExactSquare& m = irrep.Of(e);
+    std::vector<std::vector<Cell>> rows = {
+        {TextCell("Element " + std::to_string(e)),
+         TextCell(std::string(c.tables().Symbol(Notation::kInternational, e))),
+         TextCell(std::string(c.tables().Symbol(Notation::kSchoenflies, e)))}};
+    rows.front().resize(std::max<std::size_t>(rows.front().size(), m.size()));
+    c.json.Key(std::to_string(e)).BeginArray();
+    for (const auto& matrix_row : m) {
+      std::vector<Cell> row;
+      c.json.BeginArray();
+      for (const QuadraticNumber& x : matrix_row) {
+        row.push_back(ValueCell(c, x));
+        JsonValue(c.json, x);
+      }
+      c.json.EndArray();
+      row.resize(rows.front().size());
+      rows.push_back(std::move(row));
+    }
+    c.json.EndArray();
+    c.document.Table(std::move(rows));
+  }
+  c.json.EndObject().EndObject();
+}
+
+// How a point of a set is called beside the numbered icosahedron: its vertex, the vertices
+// its edge or face joins, and for C60 the atom's edge from the vertex it lies next to.
+std::string PointName(core::AtomSet set, int p) {
+  switch (set) {
+    case core::AtomSet::kVertices: return std::to_string(p);
+    case core::AtomSet::kEdges: {
+      const auto edge = core::IcosahedronEdges()[static_cast<std::size_t>(p - 1)];
+      return std::to_string(edge[0]) + "-" + std::to_string(edge[1]);
+    }
+    case core::AtomSet::kFaces: {
+      const auto face = core::IcosahedronFaces()[static_cast<std::size_t>(p - 1)];
+      return std::to_string(face[0]) + "-" + std::to_string(face[1]) + "-" +
+             std::to_string(face[2]);
+    }
+    case core::AtomSet::kC60: {
+      const auto edge = core::IcosahedronEdges()[static_cast<std::size_t>((p - 1) / 2)];
+      const bool near_lower = (p - 1) % 2 == 0;
+      return std::to_string(edge[near_lower ? 0 : 1]) + ":" +
+             std::to_string(edge[near_lower ? 1 : 0]);
+    }
+  }
+  return {};
+}
+
+std::string PointLegend(core::AtomSet set) {
+  switch (set) {
+    case core::AtomSet::kVertices: return "[v] is vertex v of the numbered icosahedron.";
+    case core::AtomSet::kEdges: return "[u-v] is the edge joining vertices u and v.";
+    case core::AtomSet::kFaces: return "[u-v-w] is the face on vertices u, v and w.";
+    case core::AtomSet::kC60:
+      return "[u:v] is the atom of C60 on the edge u-v next to vertex u (the truncated "
+             "icosahedron cuts each vertex off).";
+  }
+  return {};
+}
+
+// "[1] - [12] + (1+√5)/2 [3]", each term its coefficient and its point.
+std::pair<std::string, std::string> CombinationText(
+    core::AtomSet set, const std::vector<QuadraticNumber>& coefficients) {
+  std::string text, latex;
+  for (std::size_t p = 0; p < coefficients.size(); ++p) {
+    const QuadraticNumber& x = coefficients[p];
+    if (x == QuadraticNumber()) continue;
+    const bool negative = x.ToDouble() < 0;
+    const QuadraticNumber size = negative ? -x : x;
+    const std::string point = "[" + PointName(set, static_cast<int>(p) + 1) + "]";
+    const std::string sign = negative ? "-" : "+";
+    text += (text.empty() ? (negative ? "-" : "") : " " + sign + " ") +
+            (size == QuadraticNumber(1) ? "" : core::ExactText(size) + " ") + point;
+    latex += (latex.empty() ? (negative ? "-" : "") : " " + sign + " ") +
+             (size == QuadraticNumber(1) ? "" : core::LatexText(size) + "\\,") + point;
+  }
+  return {text, "$" + latex + "$"};
+}
+
+void Salc(Context& c) {
+  const auto set = AtomSetOperand(c.request.operands[0]);
+  if (!set) {
+    throw OperandError("no set " + Quoted(c.request.operands[0]) +
+                       " (vertices, edges, faces or c60)");
+  }
+  const std::vector<core::SymmetryAdaptedPart> parts =
+      core::SymmetryAdaptedCombinations(c.ops, c.table, *set);
+  const int points = core::PointCount(*set);
+  c.document.Heading("Symmetry-adapted combinations of the " + std::to_string(points) + " " +
+                     (*set == core::AtomSet::kC60 ? std::string("atoms of C60")
+                                                  : std::string(core::AtomSetName(*set))) +
+                     " in " + c.GroupName());
+  c.document.Line(PointLegend(*set) +
+                  " Each combination is the projection operator of its "
+                  "representation applied to one point, scaled to 1 on that point.");
+  c.json.BeginObject().Key("group").String(TypeName(c.table.type));
+  c.json.Key("objects").String(core::AtomSetName(*set)).Key("names").BeginArray();
+  for (int p = 1; p <= points; ++p) c.json.String(PointName(*set, p));
+  c.json.EndArray().Key("parts").BeginObject();
+  for (const core::SymmetryAdaptedPart& part : parts) {
+    c.document.Line(TextName(part.irrep) + ": multiplicity " + std::to_string(part.multiplicity) +
+                        ", dimension " + std::to_string(part.dimension) + ", " +
+                        std::to_string(part.combinations.size()) +
+                        (part.combinations.size() == 1 ? " combination" : " combinations"),
+                    "$" + LatexName(part.irrep) + "$: multiplicity " +
+                        std::to_string(part.multiplicity) + ", dimension " +
+                        std::to_string(part.dimension));
+    c.json.Key(part.irrep).BeginArray();
+    for (const core::Combination& combination : part.combinations) {
+      const auto [text, latex] = CombinationText(*set, combination.coefficients);
+      const std::string from = "from [" + PointName(*set, combination.from) + "]: ";
+      c.document.Line("  " + from + text, from + latex);
+      c.json.BeginArray();
+      for (const QuadraticNumber& x : combination.coefficients) JsonValue(c.json, x);
+      c.json.EndArray();
+    }
+    c.json.EndArray();
+  }
+  c.json.EndObject().Key("from").BeginObject();
+  for (const core::SymmetryAdaptedPart& part : parts) {
+    c.json.Key(part.irrep).BeginArray();
+    for (const core::Combination& combination : part.combinations) c.json.Number(combination.from);
+    c.json.EndArray();
+  }
+  c.json.EndObject().EndObject();
+}
+
 }  // namespace
 
 std::string Report(const core::Operations& ops, const Request& request) {
@@ -483,12 +750,17 @@ std::string Report(const core::Operations& ops, const Request& request) {
     case Command::kVibrations: Vibrations(c); break;
     case Command::kSplitting: Splitting(c); break;
     case Command::kCorrelate: Correlate(c); break;
+    case Command::kLattice: Lattice(c); break;
+    case Command::kMatrices: Matrices(c); break;
+    case Command::kSalc: Salc(c); break;
   }
   switch (request.format) {
     case Format::kText: return c.document.Text();
     case Format::kMarkdown: return c.document.Markdown();
     case Format::kLatex: return c.document.Latex();
     case Format::kJson: return c.json.text() + "\n";
+    case Format::kDot:
+    case Format::kSvg: return c.drawing;
   }
   return {};
 }

@@ -17,6 +17,9 @@
 
 #include "core/atom_sets.h"
 #include "core/correlation.h"
+#include "core/irrep_matrices.h"
+#include "core/subgroup_lattice.h"
+#include "core/symmetry_adapted.h"
 #include "core/vibrations.h"
 #include "support/json_reader.h"
 #include "support/tables.h"
@@ -284,6 +287,13 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"splitting Ih 101", "no degree '101'"},
       {"correlate I 59", "no subgroup entry '59' in I (1 to 58, or all)"},
       {"correlate Ih 0", "no subgroup entry '0'"},
+      {"lattice Ih 3", "too many operands"},
+      {"characters Ih --classes", "--classes belongs to lattice"},
+      {"reduce Ih vertices --format svg", "only lattice draws in dot or svg"},
+      {"matrices Ih", "too few operands"},
+      {"matrices Ih T3", "no irreducible representation 'T3'"},
+      {"matrices I T1 61", "no element '61' in I"},
+      {"salc Ih benzene", "no set 'benzene'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -299,8 +309,8 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
 TEST(TablesCliTest, HelpListsEverySubcommandAndVersionNamesTheProgram) {
   const Outcome help = Tables("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* subcommand :
-       {"classes", "characters", "reduce", "product", "vibrations", "splitting", "correlate"}) {
+  for (const char* subcommand : {"classes", "characters", "reduce", "product", "vibrations",
+                                 "splitting", "correlate", "lattice", "matrices", "salc"}) {
     EXPECT_NE(help.out.find("  " + std::string(subcommand) + " GROUP"), std::string::npos)
         << subcommand;
   }
@@ -349,12 +359,171 @@ TEST(TablesCliTest, ManualPageRendersAndDocumentsEverySubcommandAndOption) {
     const std::string name = (*it)[2];
     EXPECT_TRUE(std::regex_search(page, std::regex("\\.B[IR]? " + name + "( |\\n)"))) << name;
   }
-  for (const char* subcommand :
-       {"classes", "characters", "reduce", "product", "vibrations", "splitting", "correlate"}) {
+  for (const char* subcommand : {"classes", "characters", "reduce", "product", "vibrations",
+                                 "splitting", "correlate", "lattice", "matrices", "salc"}) {
     EXPECT_TRUE(
         std::regex_search(page, std::regex(std::string("\\.B[IR]? ") + subcommand + "( |\\n)")))
         << subcommand;
   }
+}
+
+// ----- the subgroup lattice, the representations as matrices and the symmetry-adapted sets
+
+std::string GroupWord(Group group) { return group == Group::kI ? "I" : "Ih"; }
+
+std::vector<std::pair<int, int>> EdgesOf(const Json& json) {
+  std::vector<std::pair<int, int>> edges;
+  for (const Json& edge : json["edges"].array) {
+    EXPECT_EQ(edge.array.size(), 2u);
+    edges.push_back({static_cast<int>(edge[0].number), static_cast<int>(edge[1].number)});
+  }
+  return edges;
+}
+
+std::vector<std::pair<int, int>> EdgesOf(const std::vector<core::LatticeEdge>& lattice_edges) {
+  std::vector<std::pair<int, int>> edges;
+  for (const core::LatticeEdge& e : lattice_edges) edges.push_back({e.lower, e.upper});
+  return edges;
+}
+
+TEST(TablesCliTest, JsonLatticeIsTheCoresAtEntryAndClassLevel) {
+  for (const Group group : tables::kGroups) {
+    SCOPED_TRACE(GroupWord(group));
+    const tables::GroupTables& t = support::TestTables();
+    const core::SubgroupLattice lattice = core::BuildSubgroupLattice(t, group);
+    const Json entries = JsonOf("lattice " + GroupWord(group));
+    EXPECT_EQ(entries.Keys(), (std::vector<std::string>{"group", "nodes", "edges"}));
+    ASSERT_EQ(entries["nodes"].array.size(), lattice.nodes.size());
+    for (std::size_t n = 0; n < lattice.nodes.size(); ++n) {
+      const Json& node = entries["nodes"][n];
+      const int entry = lattice.nodes[n].entry;
+      EXPECT_EQ(node.Keys(), (std::vector<std::string>{"entry", "order", "names", "type"}));
+      EXPECT_EQ(node["entry"].number, entry);
+      EXPECT_EQ(node["order"].number, lattice.nodes[n].order);
+      EXPECT_EQ(node["type"].string, core::TypeName(lattice.nodes[n].type));
+      EXPECT_EQ(node["names"]["schoenflies"].string,
+                entry == 0 ? t.GroupName(group, tables::Notation::kSchoenflies)
+                           : t.SubgroupName(tables::Notation::kSchoenflies, entry));
+      EXPECT_EQ(node["names"]["international"].string,
+                entry == 0 ? t.GroupName(group, tables::Notation::kInternational)
+                           : t.SubgroupName(tables::Notation::kInternational, entry));
+    }
+    EXPECT_EQ(EdgesOf(entries), EdgesOf(lattice.edges));
+
+    const core::ClassLattice classes = core::BuildClassLattice(t, lattice);
+    const Json by_class = JsonOf("lattice " + GroupWord(group) + " --classes");
+    ASSERT_EQ(by_class["nodes"].array.size(), classes.classes.size());
+    for (std::size_t n = 0; n < classes.classes.size(); ++n) {
+      const Json& node = by_class["nodes"][n];
+      EXPECT_EQ(node.Keys(), (std::vector<std::string>{"class", "type", "order", "entries"}));
+      EXPECT_EQ(node["class"].number, classes.classes[n].number);
+      std::vector<int> members;
+      for (const Json& e : node["entries"].array) members.push_back(static_cast<int>(e.number));
+      EXPECT_EQ(members, classes.classes[n].entries);
+    }
+    EXPECT_EQ(EdgesOf(by_class), EdgesOf(classes.edges));
+  }
+}
+
+TEST(TablesCliTest, LatticeDrawingsAreGraphvizSourceAndSvg) {
+  const Outcome dot = Tables("lattice Ih --format dot");
+  EXPECT_EQ(dot.status, 0) << dot.err;
+  EXPECT_EQ(dot.out.rfind("digraph lattice {\n", 0), 0u);
+  EXPECT_EQ(std::count(dot.out.begin(), dot.out.end(), '>'), 577);  // one "->" per edge
+  const Outcome svg = Tables("lattice I --classes --format svg");
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_EQ(svg.out.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.out.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\""),
+            std::string::npos);
+  const std::regex box("<g><title>");
+  EXPECT_EQ(std::distance(std::sregex_iterator(svg.out.begin(), svg.out.end(), box),
+                          std::sregex_iterator()),
+            9);
+}
+
+void ExpectExact(const Json& value, const core::QuadraticNumber& x) {
+  EXPECT_EQ(value.Keys(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(value["a"].string, x.a().Text());
+  EXPECT_EQ(value["b"].string, x.b().Text());
+}
+
+TEST(TablesCliTest, JsonMatricesOfEveryIrreducibleRepresentationOnEveryElement) {
+  for (const Group group : tables::kGroups) {
+    for (const core::IrrepMatrices& irrep : core::IrreducibleMatrices(Ops(), group)) {
+      SCOPED_TRACE(GroupWord(group) + " " + irrep.name);
+      const Json json = JsonOf("matrices " + GroupWord(group) + " " + irrep.name);
+      EXPECT_EQ(json["irrep"].string, irrep.name);
+      EXPECT_FALSE(json["basis"].string.empty());
+      const Json& matrices = json["matrices"];
+      ASSERT_EQ(matrices.object.size(), irrep.matrices.size());
+      for (std::size_t e = 1; e <= irrep.matrices.size(); ++e) {
+        const Json& m = matrices[std::to_string(e)];
+        ASSERT_EQ(m.array.size(), static_cast<std::size_t>(irrep.dimension));
+        for (std::size_t r = 0; r < m.array.size(); ++r) {
+          ASSERT_EQ(m[r].array.size(), static_cast<std::size_t>(irrep.dimension));
+          for (std::size_t c = 0; c < m[r].array.size(); ++c)
+            ExpectExact(m[r][c], irrep.Of(static_cast<int>(e))[r][c]);
+        }
+      }
+    }
+  }
+  // One element, by number or by symbol.
+  const Json mirror = JsonOf("matrices Ih T1u 'M(4 5)'");
+  EXPECT_EQ(mirror["matrices"].Keys(), (std::vector<std::string>{"62"}));
+  ExpectExact(mirror["matrices"]["62"][0][0], -1);
+  EXPECT_EQ(JsonOf("matrices I H 13")["matrices"].Keys(), (std::vector<std::string>{"13"}));
+}
+
+TEST(TablesCliTest, JsonSymmetryAdaptedCombinationsOfEverySet) {
+  for (const Group group : tables::kGroups) {
+    const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
+    for (const core::AtomSet set : core::kAtomSets) {
+      const std::string name(core::AtomSetName(set));
+      SCOPED_TRACE(GroupWord(group) + " " + name);
+      const Json json = JsonOf("salc " + GroupWord(group) + " " + name);
+      EXPECT_EQ(json["objects"].string, name);
+      EXPECT_EQ(json["names"].array.size(), static_cast<std::size_t>(core::PointCount(set)));
+      const auto parts = core::SymmetryAdaptedCombinations(Ops(), table, set);
+      ASSERT_EQ(json["parts"].object.size(), parts.size());
+      for (const core::SymmetryAdaptedPart& part : parts) {
+        const Json& combinations = json["parts"][part.irrep];
+        ASSERT_EQ(combinations.array.size(), part.combinations.size());
+        for (std::size_t k = 0; k < part.combinations.size(); ++k) {
+          ASSERT_EQ(combinations[k].array.size(), part.combinations[k].coefficients.size());
+          for (std::size_t p = 0; p < combinations[k].array.size(); ++p) {
+            ExpectExact(combinations[k][p], part.combinations[k].coefficients[p]);
+          }
+          EXPECT_EQ(json["from"][part.irrep][k].number, part.combinations[k].from);
+        }
+      }
+    }
+  }
+}
+
+TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahedron) {
+  const Outcome lattice = Tables("lattice I");
+  EXPECT_NE(lattice.out.find("59 subgroups, 168 covering inclusions"), std::string::npos)
+      << lattice.out;
+  EXPECT_TRUE(
+      std::regex_search(lattice.out, std::regex("\\n0 +235 +I +I +60 +33 34 35 36 37 38 39 40 41 "
+                                                "42 43 44 45 46 47 48 54 55 56 57 58\\n")));
+  const Outcome classes = Tables("lattice Ih --classes --format markdown");
+  EXPECT_NE(classes.out.find("| 22 | Ih | 120 | 0 |"), std::string::npos) << classes.out;
+  const Outcome matrices = Tables("matrices I T1 2");
+  EXPECT_NE(matrices.out.find("Basis: x, y, z"), std::string::npos) << matrices.out;
+  EXPECT_TRUE(std::regex_search(matrices.out, std::regex("\\n1 +0 +0\\n0 +-1 +0\\n0 +0 +-1\\n")))
+      << matrices.out;
+  const Outcome vertices = Tables("salc Ih vertices");
+  EXPECT_NE(
+      vertices.out.find(
+          "from [1]: [1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + [10] + [11] + [12]\n"),
+      std::string::npos)
+      << vertices.out;
+  EXPECT_NE(vertices.out.find("T1u: multiplicity 1, dimension 3, 3 combinations"),
+            std::string::npos);
+  const Outcome latex = Tables("salc I c60 --format latex");
+  EXPECT_EQ(latex.status, 0);
+  EXPECT_NE(latex.out.find("$[1:2] + [2:1] + "), std::string::npos) << latex.out.substr(0, 400);
 }
 
 }  // namespace
