@@ -85,6 +85,9 @@ end;
 )";
 
 TEST(GapOracleTest, GapAgreesOnEveryClassCharacterAndCorrelation) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the wasm build runs no other programs";
+#endif
   if (std::system("command -v gap >/dev/null 2>&1") != 0) GTEST_SKIP() << "GAP is not installed";
   const tables::GroupTables& tables = support::TestTables();
   const Operations ops = BuildOperations(tables);
