@@ -17,9 +17,15 @@ void Credits(platform::Screen& screen) {
 
 // Rows 1-5 of the title screen and of the closing screen.
 void TitleLines(platform::Screen& screen) {
-  Lines(screen, {kTitle, "", "                  NOTATION, ELEMENTS, SUBGROUPS,",
-                 "                  CENTRALIZERS, NORMALIZERS, AND",
-                 "               COSET AND DOUBLE COSET DECOMPOSITIONS"});
+  // clang-format off
+  Lines(screen, {
+      kTitle,
+      "",
+      "                  NOTATION, ELEMENTS, SUBGROUPS,",
+      "                  CENTRALIZERS, NORMALIZERS, AND",
+      "               COSET AND DOUBLE COSET DECOMPOSITIONS",
+  });
+  // clang-format on
 }
 
 }  // namespace
@@ -29,9 +35,22 @@ LauncherChoice LauncherMenu(platform::Console& console) {
   screen.Clear();
   Lines(screen, {kTitle, ""});
   Credits(screen);
-  Lines(screen, {"", "1) RUN THE PROGRAM", "", "", "2) READ THE INTRODUCTION TO THE PROGRAM", "",
-                 "", "3) VIEW AN ICOSAHEDRON AND THE INDEXING OF ITS VERTICES", "", "", "",
-                 " key in 1, 2, or 3"});
+  // clang-format off
+  Lines(screen, {
+      "",
+      "1) RUN THE PROGRAM",
+      "",
+      "",
+      "2) READ THE INTRODUCTION TO THE PROGRAM",
+      "",
+      "",
+      "3) VIEW AN ICOSAHEDRON AND THE INDEXING OF ITS VERTICES",
+      "",
+      "",
+      "",
+      " key in 1, 2, or 3",
+  });
+  // clang-format on
   RefusedKeys keys(console);
   for (;;) {
     const platform::Key key = keys.Next();
@@ -44,9 +63,18 @@ LauncherChoice LauncherMenu(platform::Console& console) {
 
 void IntroductionScreen(platform::Screen& screen) {
   screen.Clear();
-  Lines(screen, {"", "", "", "  to read the introduction to the icosahedral point group program",
-                 "", "                        press the 1 key", "",
-                 "                       then press RETURN"});
+  // clang-format off
+  Lines(screen, {
+      "",
+      "",
+      "",
+      "  to read the introduction to the icosahedral point group program",
+      "",
+      "                        press the 1 key",
+      "",
+      "                       then press RETURN",
+  });
+  // clang-format on
 }
 
 void ViewerScreen(platform::Screen& screen) {
@@ -91,8 +119,15 @@ void QuitScreen(platform::Screen& screen) {
   TitleLines(screen);
   for (int i = 0; i < 6; ++i) screen.LineEnd();
   Credits(screen);
-  Lines(screen, {"", "", " ///////////////////the program has been terminated////////////////////",
-                 "", "        (type in MENU and press RETURN to goto Master Menu)"});
+  // clang-format off
+  Lines(screen, {
+      "",
+      "",
+      " ///////////////////the program has been terminated////////////////////",
+      "",
+      "        (type in MENU and press RETURN to goto Master Menu)",
+  });
+  // clang-format on
 }
 
 }  // namespace ico::shell

@@ -22,16 +22,29 @@ enum class Step {
 };
 
 Step Menu(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {"", "                           SUBGROUP MENU", "", "",
-                         "                   1) LIST THE SUBGROUPS OF ONE OF THE",
-                         "                      ICOSAHEDRAL POINT GROUPS", "",
-                         "                   2) LIST THE SUBGROUPS OF ALL THE",
-                         "                      ICOSAHEDRAL POINT GROUPS", "",
-                         "                   3) LIST THE ELEMENTS OF A SPECIFIC SUBGROUP OF",
-                         "                      ONE OF THE ICOSAHEDRAL POINT GROUPS", "",
-                         "                   4) LIST THE ELEMENTS OF ALL SUBGROUPS OF ONE",
-                         "                      OF THE ICOSAHEDRAL POINT GROUPS", "", "", "",
-                         " choose 1, 2, 3, or 4"});
+  // clang-format off
+  shell::WriteMenu(ctx, {
+      "",
+      "                           SUBGROUP MENU",
+      "",
+      "",
+      "                   1) LIST THE SUBGROUPS OF ONE OF THE",
+      "                      ICOSAHEDRAL POINT GROUPS",
+      "",
+      "                   2) LIST THE SUBGROUPS OF ALL THE",
+      "                      ICOSAHEDRAL POINT GROUPS",
+      "",
+      "                   3) LIST THE ELEMENTS OF A SPECIFIC SUBGROUP OF",
+      "                      ONE OF THE ICOSAHEDRAL POINT GROUPS",
+      "",
+      "                   4) LIST THE ELEMENTS OF ALL SUBGROUPS OF ONE",
+      "                      OF THE ICOSAHEDRAL POINT GROUPS",
+      "",
+      "",
+      "",
+      " choose 1, 2, 3, or 4",
+  });
+  // clang-format on
   switch (shell::ReadMenuKey(ctx, "Mm1234")) {
     case '1': return Step::kNamesOfOneGroup;
     case '2': return Step::kNamesOfBothGroups;
@@ -46,9 +59,18 @@ Step Then(shell::ListingEnd after, Step closing) {
 }
 
 Step NamesOfOneGroupClosing(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {"", "                   1) CHOOSE ANOTHER POINT GROUP", "",
-                         "                   2) GOTO SUBGROUP MENU", "",
-                         "                   M) RETURN TO MAIN MENU", "", "press 1, 2, or M"});
+  // clang-format off
+  shell::WriteMenu(ctx, {
+      "",
+      "                   1) CHOOSE ANOTHER POINT GROUP",
+      "",
+      "                   2) GOTO SUBGROUP MENU",
+      "",
+      "                   M) RETURN TO MAIN MENU",
+      "",
+      "press 1, 2, or M",
+  });
+  // clang-format on
   switch (shell::ReadMenuKey(ctx, "Mm12")) {
     case '1': return Step::kNamesOfOneGroup;
     case '2': return Step::kMenu;
@@ -57,16 +79,42 @@ Step NamesOfOneGroupClosing(shell::Context& ctx) {
 }
 
 Step NamesOfBothGroupsClosing(shell::Context& ctx) {
+  // clang-format off
   shell::WriteMenu(
-      ctx, {"", "", "                 1) GOTO SUBGROUP MENU", "", "                          OR",
-            "", "                 M) GOTO MAIN MENU", "", "", "", "press 1 or M"});
+      ctx, {
+          "",
+          "",
+          "                 1) GOTO SUBGROUP MENU",
+          "",
+          "                          OR",
+          "",
+          "                 M) GOTO MAIN MENU",
+          "",
+          "",
+          "",
+          "press 1 or M",
+      });
+  // clang-format on
   return shell::ReadMenuKey(ctx, "Mm1") == '1' ? Step::kMenu : Step::kMainMenu;
 }
 
 Step ElementsClosing(shell::Context& ctx, const char* another, Step again) {
+  // clang-format off
   shell::WriteMenu(ctx,
-                   {"", "", another, "", "                         2) GOTO SUBGROUP MENU", "",
-                    "                         M) GOTO MAIN MENU", "", "", "", "choose 1, 2, or M"});
+                   {
+                       "",
+                       "",
+                       another,
+                       "",
+                       "                         2) GOTO SUBGROUP MENU",
+                       "",
+                       "                         M) GOTO MAIN MENU",
+                       "",
+                       "",
+                       "",
+                       "choose 1, 2, or M",
+                   });
+  // clang-format on
   switch (shell::ReadMenuKey(ctx, "12Mm")) {
     case '1': return again;
     case '2': return Step::kMenu;

@@ -8,14 +8,29 @@ namespace ico::features::vectorrep {
 namespace {
 
 void TitleScreen(shell::Context& ctx) {
+  // clang-format off
   shell::WriteMenu(
-      ctx, {"", "", "                        CALCULATION OF", "",
-            "                  THE VECTOR MATRIX REPRESENTATION",
-            "                     OF THE ELEMENTS OF THE",
-            "                        ICOSAHEDRAL GROUP", "                                _ _",
-            "                            2/M 3 5 (Ih)", "", "                               AND",
-            "", "                 THE PERMUTATIONS OF THE VERTICES",
-            "                      OF THE ICOSAHEDRON", "", "", "", " press any key to begin "});
+      ctx, {
+          "",
+          "",
+          "                        CALCULATION OF",
+          "",
+          "                  THE VECTOR MATRIX REPRESENTATION",
+          "                     OF THE ELEMENTS OF THE",
+          "                        ICOSAHEDRAL GROUP",
+          "                                _ _",
+          "                            2/M 3 5 (Ih)",
+          "",
+          "                               AND",
+          "",
+          "                 THE PERMUTATIONS OF THE VERTICES",
+          "                      OF THE ICOSAHEDRON",
+          "",
+          "",
+          "",
+          " press any key to begin ",
+      });
+  // clang-format on
 }
 
 // The count is redrawn in place and shown at once, so the student sees the work progress.
@@ -30,10 +45,24 @@ core::Countdown ShowCountdownAt(shell::Context& ctx, int column) {
 }
 
 void DrawTypePrintMenu(shell::Context& ctx) {
-  shell::WriteMenu(ctx, {"", "", "                            TYPE/PRINT MENU", "",
-                         "1) TYPE THE VECTOR REP AND PERMUTATIONS OF VERTICES TO THE SCREEN", "",
-                         "2) PRINT THE VECTOR REP AND PERMUTATION OF VERTICES TO THE PRINTER", "",
-                         "3) RETURN TO MAIN MENU", "", "", "", "", " press 1, 2, or 3"});
+  // clang-format off
+  shell::WriteMenu(ctx, {
+      "",
+      "",
+      "                            TYPE/PRINT MENU",
+      "",
+      "1) TYPE THE VECTOR REP AND PERMUTATIONS OF VERTICES TO THE SCREEN",
+      "",
+      "2) PRINT THE VECTOR REP AND PERMUTATION OF VERTICES TO THE PRINTER",
+      "",
+      "3) RETURN TO MAIN MENU",
+      "",
+      "",
+      "",
+      "",
+      " press 1, 2, or 3",
+  });
+  // clang-format on
 }
 
 // Keys other than 1, 2 and 3 are passed over silently: this menu never beeps.
