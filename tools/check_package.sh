@@ -66,6 +66,8 @@ modes=$(cd "$work/empty" && env -u ICOSAHEDRAL_DATA /usr/bin/icosahedral-tables 
 grep -qF '"ir_active":{"T1u":4}' <<<"$modes" || fail "icosahedral-tables: no 4 T1u in C60's IR modes"
 (cd "$work/empty" && /usr/bin/icosahedral-tables correlate Ih all >/dev/null) ||
   fail "icosahedral-tables correlate failed"
+(cd "$work/empty" && /usr/bin/icosahedral-tables lattice Ih --classes --format svg) |
+  grep -qF '<svg xmlns="http://www.w3.org/2000/svg"' || fail "icosahedral-tables drew no lattice"
 /usr/bin/icosahedral-tables --version | grep -qF "icosahedral-tables " ||
   fail "icosahedral-tables --version failed"
 man -w icosahedral-tables >/dev/null || fail "man does not find the page of icosahedral-tables"
