@@ -6,9 +6,8 @@
 # yet there) is left out of the compiles.
 #   features -> shell -> core -> tables -> text; shell and features -> platform;
 #   app -> features, shell; the terminal main -> app, terminal; terminal -> platform;
-#   tables_cli -> core, tables, text; lattice_drawing -> core;
-#   the web page -> app, the renderer's paper, lattice_drawing; the renderer's pdf -> paper;
-#   the renderer -> its paper and pdf, text;
+#   tables_cli -> core, tables, text; the web page -> app, the renderer's paper, text;
+#   the renderer -> its paper and pdf, text; the renderer's pdf -> paper;
 #   features never include each other.
 # A new folder of sources under src/ needs its row here: the include check fails until it has one.
 # `root` is the repository (or a test's copy of part of it); the features are its folders.
@@ -38,8 +37,6 @@ macro(ico_layer_rules root)
   ico_layer_rule(platform  src/platform    ico_platform    platform/key.h)
   ico_layer_rule(terminal  src/terminal    ico_terminal    terminal/terminal.h      platform)
   ico_layer_rule(shell     src/shell       ico_shell       shell/dialogs.h          core platform)
-  ico_layer_rule(lattice_drawing src/lattice_drawing ico_lattice_drawing
-                 lattice_drawing/lattice_picture.h core)
   ico_layer_rule(tables_cli src/tables_cli ico_tables_cli tables_cli/command_line.h
                  core tables text)
   ico_layer_rule(app       src/app         ico_app         app/run.h                shell
@@ -49,8 +46,7 @@ macro(ico_layer_rules root)
   ico_layer_rule(pdf       src/print/pdf   ico_print_pdf   print/pdf/pdf_document.h paper)
   ico_layer_rule(renderer  src/print       ico_print       print/command_line.h     paper pdf
                  text)
-  ico_layer_rule(web       web/src         -               -                        app paper text
-                 lattice_drawing)
+  ico_layer_rule(web       web/src         -               -                        app paper text)
 endmacro()
 
 # The layers `name` may use, itself included, directly or through others.
