@@ -72,11 +72,26 @@ int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, tables
       [&](int j) { return ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)); }, settings);
 }
 
-Device ChooseOutputDevice(Context& ctx) {
-  WriteMenu(ctx, {"", "                   1) TYPE TO SCREEN", "", "                           OR",
-                  "", "                   2) PRINT TO PRINTER", "", "", "", " choose 1 or 2"});
-  return ReadMenuKey(ctx, "12") == '1' ? Device::kScreen : Device::kPrinter;
+std::optional<Device> ChooseDevice(Context& ctx, const DeviceDialog& dialog) {
+  platform::Screen& screen = ctx.screen();
+  const std::string indent(static_cast<std::size_t>(dialog.indent), ' ');
+  screen.Clear();
+  screen.EmptyLines(dialog.empty_lines_before);
+  screen.Line(indent + "1) TYPE TO SCREEN");
+  screen.LineEnd();
+  screen.Line(indent + "        OR");
+  screen.LineEnd();
+  screen.Line(indent + "2) PRINT TO PRINTER");
+  screen.EmptyLines(dialog.empty_lines_before_prompt);
+  screen.Line(" choose 1 or 2");
+  switch (ReadMenuKey(ctx, dialog.main_menu_key ? "12Mm" : "12")) {
+    case '1': return Device::kScreen;
+    case '2': return Device::kPrinter;
+    default: return std::nullopt;
+  }
 }
+
+Device ChooseOutputDevice(Context& ctx) { return *ChooseDevice(ctx, {}); }
 
 bool AskYesNo(Context& ctx, std::initializer_list<std::string_view> question) {
   for (const std::string_view line : question) ctx.screen().Line(line);

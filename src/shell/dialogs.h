@@ -48,7 +48,21 @@ int ChooseNumberedItem(Context& ctx, const std::vector<std::string>& heading, in
 int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, tables::Group group,
                    const NumberedListSettings& settings);
 
-/// ChooseOutputDevice: key 1 the screen, key 2 the printer; "M" beeps here.
+/// The layout of one screen-or-printer menu, and whether it leads back to the main menu.
+struct DeviceDialog {
+  int empty_lines_before = 1;
+  /// Where the two options start; the "OR" between them stands 8 columns further in.
+  int indent = 19;
+  int empty_lines_before_prompt = 3;
+  /// "M" (either case) leaves for the main menu instead of beeping.
+  bool main_menu_key = false;
+};
+
+/// The screen-or-printer menu on a cleared screen: key 1 the screen, key 2 the printer;
+/// nullopt for "M" where the dialog takes it.
+std::optional<Device> ChooseDevice(Context& ctx, const DeviceDialog& dialog);
+
+/// The usual screen-or-printer menu, where "M" beeps.
 Device ChooseOutputDevice(Context& ctx);
 
 /// The yes/no question: the question's lines (an empty string is an empty line), then

@@ -39,6 +39,9 @@ class PagedScreen : public platform::Output {
 
   /// The row-limit rule, after a list item. True when it paged.
   bool EndOfItem();
+  /// The key wait of the listing's end.
+  platform::Key WaitKey() { return WaitAnyKey(ctx_); }
+
   /// Where the cursor stands, for a listing's own fit test.
   int Column() const { return ctx_.screen().Column(); }
 

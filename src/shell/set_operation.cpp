@@ -1,6 +1,7 @@
 #include "shell/set_operation.h"
 
 #include "platform/printer.h"
+#include "shell/delivery.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
 #include "shell/paged_screen.h"
@@ -8,8 +9,6 @@
 namespace ico::shell {
 
 namespace {
-
-constexpr std::string_view kPressAnyKey = "press any key to continue";
 
 enum class Step { kChoosePointGroup, kSubmenu, kClosingMenu };
 
@@ -151,44 +150,36 @@ void WriteLines(platform::Output& out, const std::vector<ReportLine>& lines) {
   }
 }
 
+// The report as either device writes it: line ends, the heading, two empty lines, the list
+// title and the symbol of every listed element.
+void WriteReport(platform::Output& out, const Names& names, int line_ends_before,
+                 const std::vector<ReportLine>& heading, const ReportForm& form,
+                 std::span<const tables::Element> listed) {
+  out.EmptyLines(line_ends_before);
+  WriteLines(out, heading);
+  out.EmptyLines(2);
+  out.Text(form.list_title);
+  WriteSymbols(out, names, listed, " ");
+}
+
 void ShowReport(Context& ctx, const ReportForm& form, std::span<const tables::Element> listed) {
   ctx.screen().Clear();
   // A whole-group result lists every element: the report pages where it would otherwise scroll
   // its heading away, and ends its last page before a closing part that would not fit.
-  PagedScreen paged(ctx, {.prompt = kPressAnyKey});
-  paged.LineEnd();
-  WriteLines(paged, form.screen_heading);
-  paged.EmptyLines(2);
-  paged.Text(form.list_title);
-  WriteSymbols(paged, ctx.names(), listed, " ");
-  paged.Close([&form](platform::Output& out) {
-    out.EmptyLines(form.screen_line_ends);
-    out.Text(kPressAnyKey);
-  });
-  WaitAnyKey(ctx);
+  PagedScreen paged(ctx, {});
+  WriteReport(paged, ctx.names(), 1, form.screen_heading, form, listed);
+  PressAnyKey(paged, {.line_ends_before = form.screen_line_ends});
 }
 
 void PrintReport(Context& ctx, const ReportForm& form, std::span<const tables::Element> listed) {
-  platform::Screen& screen = ctx.screen();
-  screen.Clear();
-  screen.Line(form.printing_message);
-  ctx.console.Present();
-
-  platform::Printer& printer = ctx.printer;
-  platform::PrinterSetupCondensed(printer);
-  printer.EmptyLines(2);
-  WriteLines(printer, form.printer_heading);
-  printer.EmptyLines(2);
-  printer.Text(form.list_title);
-  WriteSymbols(printer, ctx.names(), listed, " ");
-  printer.EmptyLines(form.printer_line_ends);
-  printer.FormFeed();
-
+  Print(ctx, {.message = form.printing_message}, [&](platform::Printer& printer) {
+    WriteReport(printer, ctx.names(), 2, form.printer_heading, form, listed);
+    printer.EmptyLines(form.printer_line_ends);
+  });
   if (form.line_ends_after_printing) {
-    screen.Clear();
-    screen.EmptyLines(*form.line_ends_after_printing);
-    screen.Text(kPressAnyKey);
-    WaitAnyKey(ctx);
+    ctx.screen().Clear();
+    PagedScreen paged(ctx, {});
+    PressAnyKey(paged, {.line_ends_before = *form.line_ends_after_printing});
   }
 }
 

@@ -114,6 +114,25 @@ TEST(DialogsTest, OutputDeviceChoiceBeepsOnM) {
   EXPECT_EQ(rows[9], " choose 1 or 2");
 }
 
+// The settings move the options and the prompt; only a dialog that takes M leaves with it.
+TEST(DialogsTest, DeviceDialogLayoutsAndTheMainMenuKey) {
+  support::Headless h;
+  h.console.Keys("Mx1");
+  EXPECT_EQ(ChooseDevice(h.ctx, {.empty_lines_before = 2, .indent = 23, .main_menu_key = true}),
+            std::nullopt);
+  EXPECT_EQ(ChooseDevice(h.ctx, {.empty_lines_before = 2,
+                                 .indent = 17,
+                                 .empty_lines_before_prompt = 2,
+                                 .main_menu_key = true}),
+            Device::kScreen);
+  EXPECT_EQ(h.console.beeps(), 1);
+  const auto rows = support::Rows(h.console.last());
+  EXPECT_EQ(rows[2], "                 1) TYPE TO SCREEN");
+  EXPECT_EQ(rows[4], "                         OR");
+  EXPECT_EQ(rows[6], "                 2) PRINT TO PRINTER");
+  EXPECT_EQ(rows[9], " choose 1 or 2");
+}
+
 TEST(DialogsTest, YesNoQuestionTakesBothCases) {
   support::Headless h;
   h.console.Keys("xy");

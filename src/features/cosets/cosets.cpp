@@ -18,6 +18,17 @@ enum class Step {
   kMainMenu,
 };
 
+Step After(MenuChoice choice) {
+  switch (choice) {
+    case MenuChoice::kOneSubgroup: return Step::kSubgroup;
+    case MenuChoice::kAllSubgroups: return Step::kAllDevice;
+    case MenuChoice::kAnotherSubgroup: return Step::kSubgroup;
+    case MenuChoice::kAnotherPointGroup: return Step::kPointGroup;
+    case MenuChoice::kMainMenu: break;
+  }
+  return Step::kMainMenu;
+}
+
 }  // namespace
 
 void CosetDecompositions(shell::Context& ctx) {
@@ -30,48 +41,33 @@ void CosetDecompositions(shell::Context& ctx) {
         group = ChooseGroup(ctx);
         step = Step::kOneOrAll;
         break;
-      case Step::kOneOrAll: {
-        const char key = ChooseOneOrAll(ctx, group);
-        step = key == '1' ? Step::kSubgroup : key == '2' ? Step::kAllDevice : Step::kMainMenu;
-        break;
-      }
+      case Step::kOneOrAll: step = After(ChooseOneOrAll(ctx, group)); break;
       case Step::kSubgroup:
         entry = ChooseEntry(ctx, group);
         step = Step::kOneDevice;
         break;
       case Step::kOneDevice: {
-        const char key = ChooseScreenOrPrinter(ctx);
-        if (key == '1') {
+        const std::optional<shell::Device> device = ChooseScreenOrPrinter(ctx);
+        if (!device) {
+          step = Step::kMainMenu;
+        } else if (*device == shell::Device::kScreen) {
           step = ScreenListing(ctx, group, entry) == shell::ListingEnd::kMainMenu
                      ? Step::kMainMenu
                      : Step::kClosingAfterOne;
-        } else if (key == '2') {
+        } else {
           PrinterListing(ctx, group, entry);
           step = Step::kClosingAfterOne;
-        } else {
-          step = Step::kMainMenu;
         }
         break;
       }
-      case Step::kClosingAfterOne: {
-        const char key = ClosingMenuAfterOne(ctx, group);
-        step = key == '1' ? Step::kSubgroup : key == '2' ? Step::kPointGroup : Step::kMainMenu;
-        break;
-      }
+      case Step::kClosingAfterOne: step = After(ClosingMenuAfterOne(ctx, group)); break;
       case Step::kAllDevice: {
-        const char key = ChooseScreenOrPrinter(ctx);
-        if (key == '1' || key == '2') {
-          const shell::Device device =
-              key == '1' ? shell::Device::kScreen : shell::Device::kPrinter;
-          step = ListAllSubgroups(ctx, group, device) ? Step::kClosingAfterAll : Step::kMainMenu;
-        } else {
-          step = Step::kMainMenu;
-        }
+        const std::optional<shell::Device> device = ChooseScreenOrPrinter(ctx);
+        step = device && ListAllSubgroups(ctx, group, *device) ? Step::kClosingAfterAll
+                                                               : Step::kMainMenu;
         break;
       }
-      case Step::kClosingAfterAll:
-        step = ClosingMenuAfterAll(ctx) == '1' ? Step::kPointGroup : Step::kMainMenu;
-        break;
+      case Step::kClosingAfterAll: step = After(ClosingMenuAfterAll(ctx)); break;
       case Step::kMainMenu: break;
     }
   }

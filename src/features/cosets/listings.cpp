@@ -5,6 +5,7 @@
 #include "core/cosets.h"
 #include "features/cosets/rules.h"
 #include "platform/printer.h"
+#include "shell/delivery.h"
 #include "shell/paged_screen.h"
 
 namespace ico::features::cosets {
@@ -52,6 +53,19 @@ void WriteDecomposition(platform::Output& out, const shell::Names& names,
   }
 }
 
+// The point group and the subgroup above the decomposition, on either device.
+void WriteHeading(platform::Output& out, const shell::Context& ctx, tables::Group group,
+                  int entry) {
+  out.Text("POINT GROUP = ");
+  out.Text(ctx.GroupName(group));
+  out.LineEnd();
+  out.LineEnd();
+  out.Text("SUBGROUP = ");
+  out.Text(ctx.SubgroupName(entry));
+  out.LineEnd();
+  out.LineEnd();
+}
+
 constexpr shell::PageSettings kScreenPage{.row_limit = 21, .prompt = " press any key to continue"};
 
 }  // namespace
@@ -59,14 +73,7 @@ constexpr shell::PageSettings kScreenPage{.row_limit = 21, .prompt = " press any
 shell::ListingEnd ScreenListing(shell::Context& ctx, tables::Group group, int entry) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
-  screen.Text("POINT GROUP = ");
-  screen.Text(ctx.GroupName(group));
-  screen.LineEnd();
-  screen.LineEnd();
-  screen.Text("SUBGROUP = ");
-  screen.Text(ctx.SubgroupName(entry));
-  screen.LineEnd();
-  screen.LineEnd();
+  WriteHeading(screen, ctx, group, entry);
   screen.Line("calculating");
   // The first rule goes over "calculating" once the work is done.
   screen.Locate(screen.Row() - 1, 1);
@@ -76,41 +83,21 @@ shell::ListingEnd ScreenListing(shell::Context& ctx, tables::Group group, int en
   shell::PagedScreen paged(ctx, kScreenPage);
   paged.Line(HyphenRule(kScreenRuleLength));
   WriteDecomposition(paged, ctx.names(), d, ScreenSeparators(), paged.pager());
-  paged.Close([](platform::Output& out) {
-    out.LineEnd();
-    out.Text("press any key to continue");
-  });
-  return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? shell::ListingEnd::kMainMenu
-                                                      : shell::ListingEnd::kGoOn;
+  return shell::PressAnyKey(paged, {.line_ends_before = 1});
 }
 
 void PrinterListing(shell::Context& ctx, tables::Group group, int entry) {
-  platform::Screen& screen = ctx.screen();
-  platform::Printer& printer = ctx.printer;
-  screen.Clear();
-  screen.Line("calculating");
-  ctx.console.Present();
-
-  platform::PrinterSetupCondensed(printer);
-  printer.Line("                                           COSET AND DOUBLE COSET DECOMPOSITION");
-  printer.LineEnd();
-  printer.Text("POINT GROUP = ");
-  printer.Text(ctx.GroupName(group));
-  printer.LineEnd();
-  printer.LineEnd();
-  printer.Text("SUBGROUP = ");
-  printer.Text(ctx.SubgroupName(entry));
-  printer.LineEnd();
-  printer.LineEnd();
-
-  const core::CosetDecomposition d = core::DecomposeIntoCosets(ctx.tables, group, entry);
-  printer.Line(HyphenRule(kPrinterRuleLength));
-  printer.LineEnd();
-  WriteDecomposition(printer, ctx.names(), d, PrinterSeparators(), [] {});
-
-  printer.EmptyLines(4);
-  printer.FormFeed();
-  screen.Clear();
+  shell::Print(ctx, {.message = "calculating"}, [&](platform::Printer& printer) {
+    printer.Line("                                           COSET AND DOUBLE COSET DECOMPOSITION");
+    printer.LineEnd();
+    WriteHeading(printer, ctx, group, entry);
+    const core::CosetDecomposition d = core::DecomposeIntoCosets(ctx.tables, group, entry);
+    printer.Line(HyphenRule(kPrinterRuleLength));
+    printer.LineEnd();
+    WriteDecomposition(printer, ctx.names(), d, PrinterSeparators(), [] {});
+    printer.EmptyLines(4);
+  });
+  ctx.screen().Clear();
 }
 
 bool ListAllSubgroups(shell::Context& ctx, tables::Group group, shell::Device device) {

@@ -18,7 +18,7 @@ tables::Group ChooseGroup(shell::Context& ctx) {
   return shell::ChoosePointGroup(ctx, dialog);
 }
 
-char ChooseOneOrAll(shell::Context& ctx, tables::Group group) {
+MenuChoice ChooseOneOrAll(shell::Context& ctx, tables::Group group) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.EmptyLines(2);
@@ -35,7 +35,11 @@ char ChooseOneOrAll(shell::Context& ctx, tables::Group group) {
   screen.LineEnd();
   screen.EmptyLines(3);
   screen.Line("   choose 1 or 2");
-  return shell::ReadMenuKey(ctx, "12Mm");
+  switch (shell::ReadMenuKey(ctx, "12Mm")) {
+    case '1': return MenuChoice::kOneSubgroup;
+    case '2': return MenuChoice::kAllSubgroups;
+    default: return MenuChoice::kMainMenu;
+  }
 }
 
 int ChooseEntry(shell::Context& ctx, tables::Group group) {
@@ -50,21 +54,11 @@ int ChooseEntry(shell::Context& ctx, tables::Group group) {
   return ctx.tables.GroupSubgroup(group, shell::ChooseSubgroup(ctx, heading, group, settings));
 }
 
-char ChooseScreenOrPrinter(shell::Context& ctx) {
-  platform::Screen& screen = ctx.screen();
-  screen.Clear();
-  screen.EmptyLines(2);
-  screen.Line("                       1) TYPE TO SCREEN");
-  screen.LineEnd();
-  screen.Line("                               OR");
-  screen.LineEnd();
-  screen.Line("                       2) PRINT TO PRINTER");
-  screen.EmptyLines(3);
-  screen.Line(" choose 1 or 2");
-  return shell::ReadMenuKey(ctx, "12Mm");
+std::optional<shell::Device> ChooseScreenOrPrinter(shell::Context& ctx) {
+  return shell::ChooseDevice(ctx, {.empty_lines_before = 2, .indent = 23, .main_menu_key = true});
 }
 
-char ClosingMenuAfterOne(shell::Context& ctx, tables::Group group) {
+MenuChoice ClosingMenuAfterOne(shell::Context& ctx, tables::Group group) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.EmptyLines(2);
@@ -77,10 +71,14 @@ char ClosingMenuAfterOne(shell::Context& ctx, tables::Group group) {
   screen.Line("                  M) RETURN TO MAIN MENU");
   screen.EmptyLines(3);
   screen.Line(" choose 1, 2, or M");
-  return shell::ReadMenuKey(ctx, "12Mm");
+  switch (shell::ReadMenuKey(ctx, "12Mm")) {
+    case '1': return MenuChoice::kAnotherSubgroup;
+    case '2': return MenuChoice::kAnotherPointGroup;
+    default: return MenuChoice::kMainMenu;
+  }
 }
 
-char ClosingMenuAfterAll(shell::Context& ctx) {
+MenuChoice ClosingMenuAfterAll(shell::Context& ctx) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.EmptyLines(2);
@@ -89,7 +87,8 @@ char ClosingMenuAfterAll(shell::Context& ctx) {
   screen.Line("                  M) RETURN TO MAIN MENU");
   screen.EmptyLines(3);
   screen.Line(" choose 1 or M");
-  return shell::ReadMenuKey(ctx, "1Mm");
+  return shell::ReadMenuKey(ctx, "1Mm") == '1' ? MenuChoice::kAnotherPointGroup
+                                               : MenuChoice::kMainMenu;
 }
 
 }  // namespace ico::features::cosets

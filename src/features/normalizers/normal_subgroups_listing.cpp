@@ -5,6 +5,7 @@
 
 #include "core/set_operations.h"
 #include "platform/printer.h"
+#include "shell/delivery.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
 #include "shell/paged_screen.h"
@@ -52,18 +53,12 @@ void ShowList(shell::Context& ctx, tables::Group group, const std::vector<bool>&
   screen.LineEnd();
   shell::PagedScreen paged(ctx, kPages);
   WriteList(paged, ctx, group, flags, paged.pager());
-  paged.Close([](platform::Output& out) { out.Text("press any key to continue"); });
-  shell::WaitAnyKey(ctx);
+  shell::PressAnyKey(paged);
 }
 
 void PrintList(shell::Context& ctx, tables::Group group, const std::vector<bool>& flags) {
-  ctx.screen().Clear();
-  ctx.screen().Line("printing normal and non-normal subgroups");
-  ctx.console.Present();
-  platform::Printer& printer = ctx.printer;
-  platform::PrinterSetupCondensed(printer);
-  WriteList(printer, ctx, group, flags, [] {});
-  printer.FormFeed();
+  shell::Print(ctx, {.message = "printing normal and non-normal subgroups"},
+               [&](platform::Printer& printer) { WriteList(printer, ctx, group, flags, [] {}); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/printer.h"
+#include "shell/delivery.h"
 #include "shell/output_habits.h"
 #include "shell/paged_screen.h"
 
@@ -14,11 +15,6 @@ void WriteElementHeading(platform::Output& out, const shell::Context& ctx, table
   out.Text(" THE POINT GROUP ");
   out.Text(ctx.GroupName(group));
   out.LineEnd();
-}
-
-void ElementListPrinter(shell::Context& ctx, tables::Group group) {
-  platform::PrinterSetupCondensed(ctx.printer);
-  ElementListBlock(ctx, group);
 }
 
 namespace {
@@ -134,13 +130,12 @@ void SymbolListScreen(shell::Context& ctx) {
 }
 
 void SymbolListPrinter(shell::Context& ctx) {
-  platform::Printer& printer = ctx.printer;
-  platform::PrinterSetupNormal(printer);
-  printer.LineEnd();
-  printer.Line("                   THE ICOSAHEDRAL POINT GROUPS");
-  printer.EmptyLines(2);
-  WriteSymbolTable(printer, ctx.tables, [] {});
-  printer.FormFeed();
+  shell::Print(ctx, {.condensed = false}, [&ctx](platform::Printer& printer) {
+    printer.LineEnd();
+    printer.Line("                   THE ICOSAHEDRAL POINT GROUPS");
+    printer.EmptyLines(2);
+    WriteSymbolTable(printer, ctx.tables, [] {});
+  });
 }
 
 }  // namespace ico::features::pointgroups

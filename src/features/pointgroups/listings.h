@@ -9,9 +9,6 @@ namespace ico::features::pointgroups {
 /// " ELEMENTS OF THE POINT GROUP NUMBER ", g, " THE POINT GROUP ", the name of g.
 void WriteElementHeading(platform::Output& out, const shell::Context& ctx, tables::Group group);
 
-/// PrinterSetupCondensed, then the block of ElementListBlock; the caller sends the form feed.
-void ElementListPrinter(shell::Context& ctx, tables::Group group);
-
 /// The printed element list of point group `group` without a set-up sequence: heading, rule,
 /// the symbols in print zones (nine to a line at width 136), rule, two empty lines.
 void ElementListBlock(shell::Context& ctx, tables::Group group);
@@ -33,7 +30,8 @@ void BothGroupsPrinter(shell::Context& ctx);
 /// cleared screen; the caller writes the line that follows it.
 void SymbolListScreen(shell::Context& ctx);
 
-/// PrinterSetupNormal, a title, the same table as on the screen, and a form feed.
+/// The same table as on the screen, printed in normal print below a title, on a cleared
+/// screen.
 void SymbolListPrinter(shell::Context& ctx);
 
 }  // namespace ico::features::pointgroups

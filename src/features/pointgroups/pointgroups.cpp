@@ -1,6 +1,7 @@
 #include "features/pointgroups/pointgroups.h"
 
 #include "features/pointgroups/listings.h"
+#include "shell/delivery.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
 
@@ -34,14 +35,13 @@ Step Menu(shell::Context& ctx) {
 
 // The symbol list draws its own output choice, which also leads back to the main menu.
 Step SymbolDevice(shell::Context& ctx) {
-  shell::WriteMenu(
-      ctx, {"", "", "                 1) TYPE TO SCREEN", "", "                         OR", "",
-            "                 2) PRINT TO PRINTER", "", "", " choose 1 or 2"});
-  switch (shell::ReadMenuKey(ctx, "12Mm")) {
-    case '1': return Step::kSymbolScreen;
-    case '2': return Step::kSymbolPrinter;
-    default: return Step::kMainMenu;
-  }
+  const std::optional<shell::Device> device =
+      shell::ChooseDevice(ctx, {.empty_lines_before = 2,
+                                .indent = 17,
+                                .empty_lines_before_prompt = 2,
+                                .main_menu_key = true});
+  if (!device) return Step::kMainMenu;
+  return *device == shell::Device::kScreen ? Step::kSymbolScreen : Step::kSymbolPrinter;
 }
 
 Step AfterSymbolList(shell::Context& ctx) {
@@ -55,8 +55,6 @@ Step SymbolScreen(shell::Context& ctx) {
 }
 
 Step SymbolPrinter(shell::Context& ctx) {
-  ctx.screen().Clear();
-  ctx.console.Present();
   SymbolListPrinter(ctx);
   return AfterSymbolList(ctx);
 }
@@ -77,15 +75,12 @@ Step OneGroup(shell::Context& ctx) {
   const tables::Group group = shell::ChoosePointGroup(
       ctx, {.heading = {"      CHOOSE WHICH OF THE ICOSAHEDRAL POINT GROUPS WHOSE ELEMENTS",
                         "                          YOU WISH TO LIST"}});
-  const shell::Device device = shell::ChooseOutputDevice(ctx);
-  ctx.screen().Clear();
-  if (device == shell::Device::kScreen) {
+  if (shell::ChooseOutputDevice(ctx) == shell::Device::kScreen) {
+    ctx.screen().Clear();
     ElementListScreen(ctx, group);
     shell::WaitAnyKey(ctx);
   } else {
-    ctx.console.Present();
-    ElementListPrinter(ctx, group);
-    ctx.printer.FormFeed();
+    shell::Print(ctx, {}, [&](platform::Printer&) { ElementListBlock(ctx, group); });
   }
   return Step::kClosingMenu;
 }

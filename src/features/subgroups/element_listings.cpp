@@ -4,6 +4,7 @@
 
 #include "features/subgroups/listings.h"
 #include "platform/printer.h"
+#include "shell/delivery.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
 
@@ -41,14 +42,12 @@ void ListElementsOfOneSubgroup(shell::Context& ctx) {
     WriteSubgroupElements(screen, ctx, group, j, kScreenRule);
     screen.EmptyLines(2);
   } else {
-    ctx.console.Present();
-    platform::Printer& printer = ctx.printer;
-    platform::PrinterSetupCondensed(printer);
-    printer.EmptyLines(2);
-    WriteSubgroupHeading(printer, ctx, group, j);
-    printer.LineEnd();
-    WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
-    printer.FormFeed();
+    shell::Print(ctx, {}, [&](platform::Printer& printer) {
+      printer.EmptyLines(2);
+      WriteSubgroupHeading(printer, ctx, group, j);
+      printer.LineEnd();
+      WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
+    });
   }
   screen.Line("press any key to continue");
   shell::WaitAnyKey(ctx);
@@ -79,31 +78,28 @@ shell::ListingEnd ListElementsOfAllSubgroups(shell::Context& ctx) {
     }
     return shell::ListingEnd::kGoOn;
   }
-  screen.Clear();
-  screen.EmptyLines(2);
-  screen.Line("        printing");
-  ctx.console.Present();
-  platform::Printer& printer = ctx.printer;
-  platform::PrinterSetupCondensed(printer);
-  printer.LineEnd();
-  printer.Text("                                             THE ELEMENTS OF THE SUBGROUPS OF ");
-  printer.Text(ctx.GroupName(group));
-  printer.LineEnd();
-  printer.EmptyLines(2);
-  for (int j = 1; j <= count; ++j) {
-    WriteSubgroupHeading(printer, ctx, group, j);
+  shell::ListingEnd end = shell::ListingEnd::kGoOn;
+  const shell::PrintJob job{.message = "        printing", .empty_lines_before_message = 2};
+  shell::Print(ctx, job, [&](platform::Printer& printer) {
     printer.LineEnd();
-    WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
+    printer.Text("                                             THE ELEMENTS OF THE SUBGROUPS OF ");
+    printer.Text(ctx.GroupName(group));
+    printer.LineEnd();
     printer.EmptyLines(2);
-    // A key typed while this subgroup printed ends the printout; its page is ended all the
-    // same, so the next printout starts on a fresh sheet.
-    if (shell::PollKey(ctx)) {
-      printer.FormFeed();
-      return shell::ListingEnd::kMainMenu;
+    for (int j = 1; j <= count; ++j) {
+      WriteSubgroupHeading(printer, ctx, group, j);
+      printer.LineEnd();
+      WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
+      printer.EmptyLines(2);
+      // A key typed while this subgroup printed ends the printout; its page is ended all the
+      // same, so the next printout starts on a fresh sheet.
+      if (shell::PollKey(ctx)) {
+        end = shell::ListingEnd::kMainMenu;
+        return;
+      }
     }
-  }
-  printer.FormFeed();
-  return shell::ListingEnd::kGoOn;
+  });
+  return end;
 }
 
 }  // namespace ico::features::subgroups

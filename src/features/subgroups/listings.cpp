@@ -3,41 +3,57 @@
 #include <string>
 
 #include "platform/printer.h"
+#include "shell/delivery.h"
 #include "shell/output_habits.h"
 #include "shell/paged_screen.h"
 
 namespace ico::features::subgroups {
 
 namespace {
+
 constexpr shell::PageSettings kPaging{
     .row_limit = 21, .line_end_first = true, .prompt = " press any key to continue"};
+
+// How a device frames the list of subgroup names.
+struct NameListFrame {
+  int line_ends_before;
+  std::string_view title;  // followed by the group's name
+  int line_ends_after_title;
+  int opening_rule;
+  int closing_rule;
+};
+
+constexpr NameListFrame kScreenFrame{1, "               SUBGROUPS OF THE POINT GROUP ", 1, 72, 72};
+constexpr NameListFrame kPrinterFrame{
+    2, "                                               SUBGROUPS OF THE POINT GROUP ", 2, 128, 129};
+
+// The title, a rule, every subgroup name in print zones with `after_name` behind each (the
+// screen's page test), and the closing rule on a line of its own. No fit test of its own: a
+// name too long for the rest of the row moves down by the device's own fit test.
+void WriteSubgroupNames(platform::Output& out, const shell::Context& ctx, tables::Group group,
+                        const NameListFrame& frame, const shell::Pager& after_name) {
+  out.EmptyLines(frame.line_ends_before);
+  out.Text(frame.title);
+  out.Text(ctx.GroupName(group));
+  out.EmptyLines(frame.line_ends_after_title);
+  out.Line(std::string(static_cast<std::size_t>(frame.opening_rule), '-'));
+  out.LineEnd();
+  for (int j = 1; j <= ctx.tables.SubgroupCount(group); ++j) {
+    out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
+    out.Zone();
+    after_name();
+  }
+  out.LineEnd();
+  out.Line(std::string(static_cast<std::size_t>(frame.closing_rule), '-'));
+}
+
 }  // namespace
 
 shell::ListingEnd SubgroupListScreen(shell::Context& ctx, tables::Group group) {
-  const std::string rule(72, '-');
   ctx.screen().Clear();
   shell::PagedScreen paged(ctx, kPaging);
-  paged.LineEnd();
-  paged.Text("               SUBGROUPS OF THE POINT GROUP ");
-  paged.Text(ctx.GroupName(group));
-  paged.LineEnd();
-  paged.Line(rule);
-  paged.LineEnd();
-  // No fit test of its own: a name too long for the rest of the row moves down by the
-  // screen's own fit test.
-  for (int j = 1; j <= ctx.tables.SubgroupCount(group); ++j) {
-    paged.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
-    paged.Zone();
-    paged.EndOfItem();
-  }
-  paged.Close([&rule](platform::Output& out) {
-    out.LineEnd();
-    out.Line(rule);
-    out.EmptyLines(3);
-    out.Line("press any key to continue");
-  });
-  return shell::IsMainMenuKey(shell::WaitAnyKey(ctx)) ? shell::ListingEnd::kMainMenu
-                                                      : shell::ListingEnd::kGoOn;
+  WriteSubgroupNames(paged, ctx, group, kScreenFrame, paged.pager());
+  return shell::PressAnyKey(paged, {.line_ends_before = 3, .own_line = true});
 }
 
 void WriteSubgroupHeading(platform::Output& out, const shell::Context& ctx, tables::Group group,
@@ -62,20 +78,7 @@ void WriteSubgroupElements(platform::Output& out, const shell::Context& ctx, tab
 }
 
 void SubgroupListPrinter(shell::Context& ctx, tables::Group group) {
-  platform::Printer& printer = ctx.printer;
-  printer.EmptyLines(2);
-  printer.Text("                                               SUBGROUPS OF THE POINT GROUP ");
-  printer.Text(ctx.GroupName(group));
-  printer.LineEnd();
-  printer.LineEnd();
-  printer.Line(std::string(128, '-'));
-  printer.LineEnd();
-  for (int j = 1; j <= ctx.tables.SubgroupCount(group); ++j) {
-    printer.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
-    printer.Zone();
-  }
-  printer.LineEnd();
-  printer.Line(std::string(129, '-'));
+  WriteSubgroupNames(ctx.printer, ctx, group, kPrinterFrame, [] {});
 }
 
 }  // namespace ico::features::subgroups

@@ -2,6 +2,7 @@
 
 #include "features/subgroups/listings.h"
 #include "platform/printer.h"
+#include "shell/delivery.h"
 #include "shell/dialogs.h"
 #include "shell/output_habits.h"
 
@@ -29,20 +30,19 @@ shell::ListingEnd ListNamesOfBothGroups(shell::Context& ctx) {
     ctx.screen().Clear();
     return shell::ListingEnd::kGoOn;
   }
-  ctx.screen().Clear();
-  ctx.console.Present();
-  platform::PrinterSetupCondensed(ctx.printer);
-  for (const tables::Group group : tables::kGroups) {
-    SubgroupListPrinter(ctx, group);
-    // A key typed while this block printed ends the printout; its page is ended all the
-    // same, so the next printout starts on a fresh sheet.
-    if (shell::PollKey(ctx)) {
-      ctx.printer.FormFeed();
-      return shell::ListingEnd::kMainMenu;
+  shell::ListingEnd end = shell::ListingEnd::kGoOn;
+  shell::Print(ctx, {}, [&](platform::Printer&) {
+    for (const tables::Group group : tables::kGroups) {
+      SubgroupListPrinter(ctx, group);
+      // A key typed while this block printed ends the printout; its page is ended all the
+      // same, so the next printout starts on a fresh sheet.
+      if (shell::PollKey(ctx)) {
+        end = shell::ListingEnd::kMainMenu;
+        return;
+      }
     }
-  }
-  ctx.printer.FormFeed();
-  return shell::ListingEnd::kGoOn;
+  });
+  return end;
 }
 
 }  // namespace ico::features::subgroups
