@@ -31,7 +31,6 @@ class Rational {
   friend Rational operator/(const Rational& x, const Rational& y);
   friend Rational operator-(const Rational& x) { return Rational(-x.numerator_, x.denominator_); }
   friend bool operator==(const Rational&, const Rational&) = default;
-  friend bool operator<(const Rational& x, const Rational& y) { return (x - y).Sign() < 0; }
 
  private:
   std::int64_t numerator_ = 0;
