@@ -442,6 +442,16 @@ void CorrelationReport(Context& c, int entry) {
         {NameCell(c.table.irreps[i].name), DecompositionCell(sub, correlation.restrictions[i])});
   }
   c.document.Table(std::move(rows));
+  // The class of conjugate subgroups, each entry with its names.
+  std::vector<std::vector<Cell>> named = {
+      {TextCell("Conjugate"), TextCell("International"), TextCell("Schoenflies")}};
+  for (const int other : correlation.conjugate_entries) {
+    named.push_back(
+        {TextCell(std::to_string(other)),
+         TextCell(std::string(c.tables().SubgroupName(Notation::kInternational, other))),
+         TextCell(std::string(c.tables().SubgroupName(Notation::kSchoenflies, other)))});
+  }
+  c.document.Table(std::move(named));
 
   c.json.BeginObject().Key("group").String(TypeName(c.table.type)).Key("entry").Number(entry);
   c.json.Key("names").BeginObject().Key("international").String(international);

@@ -247,6 +247,8 @@ TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
   EXPECT_NE(
       correlation.out.find("Conjugate entries in Ih: 130 131 132 133 134 135 136 137 138 139\n"),
       std::string::npos);
+  EXPECT_NE(correlation.out.find("131        3-(2 3 7)M     D3d(2 3 7)\n"), std::string::npos)
+      << correlation.out;
 }
 
 TEST(TablesCliTest, DecimalsAndSymbolsOnRequest) {
