@@ -1,11 +1,9 @@
 #include "tables_cli/lattice_svg.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <numeric>
 
 namespace ico::tables_cli {
 namespace {
@@ -39,75 +37,111 @@ std::string XmlEscaped(const std::string& text) {
   return escaped;
 }
 
-struct Placed {
-  const PictureNode* node = nullptr;
-  double x = 0, y = 0;  // the centre of the box
+// A layered drawing: the nodes in rows by order, largest on top, and for an edge that skips
+// rows one bend point in each row between, which takes a place of its own in that row so that
+// no box stands on the edge (an edge hidden behind a box would read as two edges).
+struct Layout {
+  std::vector<std::vector<int>> rows;    // items, row 0 on top
+  std::vector<int> node_of;              // the picture node of an item, -1 for a bend point
+  std::vector<std::vector<int>> up;      // an item's neighbours in the row above
+  std::vector<std::vector<int>> down;    // and in the row below
+  std::vector<std::vector<int>> chains;  // per edge: its items from the lower box to the upper
 };
 
-// The rows, largest order first, each ordered so that a node sits near the mean position of
-// its neighbours in the row above (then below), a few sweeps of the barycentre heuristic.
-std::vector<std::vector<int>> Rows(const LatticePicture& picture,
-                                   const std::vector<std::vector<int>>& neighbours_up,
-                                   const std::vector<std::vector<int>>& neighbours_down) {
-  std::map<int, std::vector<int>, std::greater<>> by_order;
+Layout BuildLayout(const LatticePicture& picture) {
+  std::map<int, std::size_t, std::greater<>> row_of_order;
+  for (const PictureNode& node : picture.nodes) row_of_order[node.order] = 0;
+  std::size_t next_row = 0;
+  for (auto& [order, row] : row_of_order) row = next_row++;
+  Layout layout;
+  layout.rows.resize(row_of_order.size());
+  std::vector<std::size_t> row_of;
+  const auto add = [&](int node, std::size_t row) {
+    const int item = static_cast<int>(layout.node_of.size());
+    layout.node_of.push_back(node);
+    row_of.push_back(row);
+    layout.up.emplace_back();
+    layout.down.emplace_back();
+    layout.rows[row].push_back(item);
+    return item;
+  };
+  std::map<int, int> item_of_id;
   for (std::size_t i = 0; i < picture.nodes.size(); ++i) {
-    by_order[picture.nodes[i].order].push_back(static_cast<int>(i));
+    item_of_id[picture.nodes[i].id] =
+        add(static_cast<int>(i), row_of_order.at(picture.nodes[i].order));
   }
-  std::vector<std::vector<int>> rows;
-  for (auto& [order, row] : by_order) rows.push_back(row);
-  std::vector<double> position(picture.nodes.size());
-  const auto place = [&](const std::vector<int>& row) {
+  for (const core::LatticeEdge& e : picture.edges) {
+    const int lower = item_of_id.at(e.lower), upper = item_of_id.at(e.upper);
+    std::vector<int> chain = {lower};
+    const std::size_t top = row_of[static_cast<std::size_t>(upper)];
+    for (std::size_t r = row_of[static_cast<std::size_t>(lower)] - 1; r > top; --r) {
+      chain.push_back(add(-1, r));
+    }
+    chain.push_back(upper);
+    for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+      layout.up[static_cast<std::size_t>(chain[k])].push_back(chain[k + 1]);
+      layout.down[static_cast<std::size_t>(chain[k + 1])].push_back(chain[k]);
+    }
+    layout.chains.push_back(std::move(chain));
+  }
+  return layout;
+}
+
+double Mean(const std::vector<int>& items, const std::vector<double>& value, double otherwise) {
+  if (items.empty()) return otherwise;
+  double sum = 0;
+  for (const int i : items) sum += value[static_cast<std::size_t>(i)];
+  return sum / static_cast<double>(items.size());
+}
+
+// Orders each row so that an item sits near the mean place of its neighbours in the row above
+// (then below): a few sweeps of the barycentre heuristic.
+void OrderRows(Layout& layout) {
+  std::vector<double> place(layout.node_of.size());
+  const auto number = [&](const std::vector<int>& row) {
     for (std::size_t k = 0; k < row.size(); ++k) {
-      position[static_cast<std::size_t>(row[k])] =
+      place[static_cast<std::size_t>(row[k])] =
           (static_cast<double>(k) + 0.5) / static_cast<double>(row.size());
     }
   };
-  for (const auto& row : rows) place(row);
+  for (const auto& row : layout.rows) number(row);
   const auto sweep = [&](std::vector<int>& row, const std::vector<std::vector<int>>& neighbours) {
     std::vector<std::pair<double, int>> keyed;
     for (const int i : row) {
-      const auto& near = neighbours[static_cast<std::size_t>(i)];
-      double key = position[static_cast<std::size_t>(i)];
-      if (!near.empty()) {
-        key = 0;
-        for (const int j : near) key += position[static_cast<std::size_t>(j)];
-        key /= static_cast<double>(near.size());
-      }
-      keyed.push_back({key, i});
+      const auto at = static_cast<std::size_t>(i);
+      keyed.push_back({Mean(neighbours[at], place, place[at]), i});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t k = 0; k < row.size(); ++k) row[k] = keyed[k].second;
-    place(row);
+    number(row);
   };
   for (int pass = 0; pass < 4; ++pass) {
-    for (std::size_t r = 1; r < rows.size(); ++r) sweep(rows[r], neighbours_up);
-    for (std::size_t r = rows.size() - 1; r-- > 0;) sweep(rows[r], neighbours_down);
+    for (std::size_t r = 1; r < layout.rows.size(); ++r) sweep(layout.rows[r], layout.up);
+    for (std::size_t r = layout.rows.size() - 1; r-- > 0;) sweep(layout.rows[r], layout.down);
   }
-  return rows;
 }
 
 }  // namespace
 
 std::string LatticeSvg(const LatticePicture& picture) {
-  std::map<int, std::size_t> index;
-  for (std::size_t i = 0; i < picture.nodes.size(); ++i) index[picture.nodes[i].id] = i;
-  std::vector<std::vector<int>> up(picture.nodes.size()), down(picture.nodes.size());
-  for (const core::LatticeEdge& e : picture.edges) {
-    up[index.at(e.lower)].push_back(static_cast<int>(index.at(e.upper)));
-    down[index.at(e.upper)].push_back(static_cast<int>(index.at(e.lower)));
-  }
-  const std::vector<std::vector<int>> rows = Rows(picture, up, down);
+  Layout layout = BuildLayout(picture);
+  OrderRows(layout);
+  const std::size_t rows = layout.rows.size();
 
   std::size_t widest_row = 1, longest_label = 1, label_lines = 1;
-  for (const auto& row : rows) widest_row = std::max(widest_row, row.size());
+  for (const auto& row : layout.rows) {
+    const auto boxes = std::count_if(row.begin(), row.end(), [&](int i) {
+      return layout.node_of[static_cast<std::size_t>(i)] >= 0;
+    });
+    widest_row = std::max(widest_row, static_cast<std::size_t>(boxes));
+  }
   for (const PictureNode& node : picture.nodes) {
     label_lines = std::max(label_lines, node.label.size());
     for (const std::string& line : node.label) longest_label = std::max(longest_label, line.size());
   }
   const double row_width = kPageWidth - 2 * kMargin - kCaptionWidth;
-  const double row_pitch =
-      (kPageHeight - 2 * kMargin - kTitleHeight) / static_cast<double>(rows.size());
+  const double row_pitch = (kPageHeight - 2 * kMargin - kTitleHeight) / static_cast<double>(rows);
   const double slot = row_width / static_cast<double>(widest_row);
   const double font =
       std::clamp(std::min((slot * 0.9 - 6) / (kCharWidth * static_cast<double>(longest_label)),
@@ -116,54 +150,82 @@ std::string LatticeSvg(const LatticePicture& picture) {
   const double box_width = kCharWidth * font * static_cast<double>(longest_label) + 6;
   const double box_height = kLineHeight * font * static_cast<double>(label_lines) + 6;
 
-  // Start from evenly spread rows, then pull each box towards the mean position of its
-  // neighbours, keeping the order within the row, a gap between boxes and the page's edges.
-  const double left = kMargin + kCaptionWidth + box_width / 2;
-  const double right = kPageWidth - kMargin - box_width / 2;
-  const double gap = row_width / static_cast<double>(widest_row);
-  std::vector<double> x(picture.nodes.size());
-  for (const auto& row : rows) {
-    const double pitch = row_width / static_cast<double>(row.size());
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      x[static_cast<std::size_t>(row[k])] =
-          kMargin + kCaptionWidth + (static_cast<double>(k) + 0.5) * pitch;
+  // Half the room each item keeps beside it: a box its half width and a margin, a bend point a
+  // little, less where the row is crowded, down to none (it still keeps off the boxes).
+  constexpr double kBendRoom = 5;
+  const double box_margin = std::clamp((slot - box_width) / 2, 0.0, 4.0);
+  const double left = kMargin + kCaptionWidth, right = kPageWidth - kMargin;
+  std::vector<double> half(layout.node_of.size());
+  for (const auto& row : layout.rows) {
+    double fixed = 0, bends = 0;
+    for (const int i : row) {
+      (layout.node_of[static_cast<std::size_t>(i)] >= 0 ? fixed : bends) += 1;
+    }
+    fixed *= box_width + 2 * box_margin;
+    const double share =
+        bends == 0 ? 0 : std::clamp((row_width - fixed) / (bends * 2 * kBendRoom), 0.0, 1.0);
+    for (const int i : row) {
+      const auto at = static_cast<std::size_t>(i);
+      half[at] = layout.node_of[at] >= 0 ? box_width / 2 + box_margin : kBendRoom * share;
     }
   }
+  // Rows start side by side in the middle; then each item is pulled towards the mean place of
+  // its neighbours, keeping its row's order, the room of each item and the page's edges.
+  std::vector<double> x(layout.node_of.size());
+  for (const auto& row : layout.rows) {
+    double width = 0;
+    for (const int i : row) width += 2 * half[static_cast<std::size_t>(i)];
+    double at = left + (row_width - width) / 2;
+    for (const int i : row) {
+      at += half[static_cast<std::size_t>(i)];
+      x[static_cast<std::size_t>(i)] = at;
+      at += half[static_cast<std::size_t>(i)];
+    }
+  }
+  const auto keep_apart = [&](const std::vector<int>& row) {
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      const auto i = static_cast<std::size_t>(row[k]);
+      const double least = k == 0 ? left + half[i]
+                                  : x[static_cast<std::size_t>(row[k - 1])] +
+                                        half[static_cast<std::size_t>(row[k - 1])] + half[i];
+      x[i] = std::max(x[i], least);
+    }
+    for (std::size_t k = row.size(); k-- > 0;) {
+      const auto i = static_cast<std::size_t>(row[k]);
+      const double most = k + 1 == row.size()
+                              ? right - half[i]
+                              : x[static_cast<std::size_t>(row[k + 1])] -
+                                    half[static_cast<std::size_t>(row[k + 1])] - half[i];
+      x[i] = std::min(x[i], most);
+    }
+  };
   for (int pass = 0; pass < 12; ++pass) {
-    for (const auto& row : rows) {
+    for (const auto& row : layout.rows) {
       for (const int n : row) {
         const auto i = static_cast<std::size_t>(n);
-        double sum = 0;
-        for (const int j : up[i]) sum += x[static_cast<std::size_t>(j)];
-        for (const int j : down[i]) sum += x[static_cast<std::size_t>(j)];
-        const std::size_t count = up[i].size() + down[i].size();
-        if (count != 0) x[i] = (x[i] + sum / static_cast<double>(count)) / 2;
+        std::vector<int> near = layout.up[i];
+        near.insert(near.end(), layout.down[i].begin(), layout.down[i].end());
+        x[i] = (x[i] + Mean(near, x, x[i])) / 2;
       }
-      for (std::size_t k = 0; k < row.size(); ++k) {
-        const auto i = static_cast<std::size_t>(row[k]);
-        x[i] = std::max(x[i], k == 0 ? left : x[static_cast<std::size_t>(row[k - 1])] + gap);
-      }
-      for (std::size_t k = row.size(); k-- > 0;) {
-        const auto i = static_cast<std::size_t>(row[k]);
-        x[i] = std::min(
-            x[i], k + 1 == row.size() ? right : x[static_cast<std::size_t>(row[k + 1])] - gap);
-      }
+      keep_apart(row);
     }
   }
   // The pull narrows the drawing; stretch it back over the width the rows may use.
-  const auto [narrowest, widest] = std::minmax_element(x.begin(), x.end());
-  if (*widest - *narrowest > 1) {
-    const double low = *narrowest, scale = (right - left) / (*widest - *narrowest);
-    for (double& xi : x) xi = left + (xi - low) * scale;
+  double narrowest = right, widest = left;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    narrowest = std::min(narrowest, x[i] - half[i]);
+    widest = std::max(widest, x[i] + half[i]);
   }
-  std::vector<Placed> placed(picture.nodes.size());
-  std::vector<std::size_t> row_of(picture.nodes.size());
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (const int n : rows[r]) row_of[static_cast<std::size_t>(n)] = r;
-    const double y = kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
-    for (const int n : rows[r]) {
-      const auto i = static_cast<std::size_t>(n);
-      placed[i] = {.node = &picture.nodes[i], .x = x[i], .y = y};
+  if (widest - narrowest > 1) {
+    const double scale = std::max(1.0, row_width / (widest - narrowest));
+    for (double& xi : x) xi = left + (xi - narrowest) * scale;
+    for (const auto& row : layout.rows) keep_apart(row);
+  }
+  std::vector<double> y(layout.node_of.size());
+  for (std::size_t r = 0; r < rows; ++r) {
+    for (const int i : layout.rows[r]) {
+      y[static_cast<std::size_t>(i)] =
+          kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
     }
   }
 
@@ -175,73 +237,54 @@ std::string LatticeSvg(const LatticePicture& picture) {
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += "<text x=\"" + Number(kPageWidth / 2) + "\" y=\"" + Number(kMargin + 24) +
          "\" font-size=\"26\" text-anchor=\"middle\">" + XmlEscaped(picture.title) + "</text>\n";
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const double y = kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
-    svg += "<text x=\"" + Number(kMargin) + "\" y=\"" + Number(y + 6) +
+  for (std::size_t r = 0; r < rows; ++r) {
+    const double row_y = kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
+    const int first_box = *std::find_if(layout.rows[r].begin(), layout.rows[r].end(), [&](int i) {
+      return layout.node_of[static_cast<std::size_t>(i)] >= 0;
+    });
+    svg += "<text x=\"" + Number(kMargin) + "\" y=\"" + Number(row_y + 6) +
            "\" font-size=\"18\" fill=\"#444444\">order " +
-           std::to_string(picture.nodes[static_cast<std::size_t>(rows[r].front())].order) +
+           std::to_string(picture
+                              .nodes[static_cast<std::size_t>(
+                                  layout.node_of[static_cast<std::size_t>(first_box)])]
+                              .order) +
            "</text>\n";
   }
-  svg += "<g stroke=\"#777777\" stroke-width=\"0.8\">\n";
-  // An edge that skips rows would run behind the boxes of the rows between and look like two
-  // edges; such an edge bends sideways, by the least offset at which it clears every box.
-  const auto clears_boxes = [&](const Placed& lower, const Placed& upper, std::size_t from,
-                                std::size_t to, double bend) {
-    const double x0 = lower.x, y0 = lower.y - box_height / 2;
-    const double x1 = upper.x, y1 = upper.y + box_height / 2;
-    const double cx = (x0 + x1) / 2 + bend, cy = (y0 + y1) / 2;
-    for (int step = 1; step < 64; ++step) {
-      const double t = step / 64.0;
-      const double px = (1 - t) * (1 - t) * x0 + 2 * t * (1 - t) * cx + t * t * x1;
-      const double py = (1 - t) * (1 - t) * y0 + 2 * t * (1 - t) * cy + t * t * y1;
-      for (std::size_t r = to + 1; r < from; ++r) {
-        for (const int n : rows[r]) {
-          const Placed& box = placed[static_cast<std::size_t>(n)];
-          if (std::abs(px - box.x) < box_width / 2 + 2 &&
-              std::abs(py - box.y) < box_height / 2 + 2) {
-            return false;
-          }
-        }
-      }
+  // Each edge runs from the top of the lower box through its bend points to the bottom of
+  // the upper box.
+  svg += "<g stroke=\"#777777\" stroke-width=\"0.8\" fill=\"none\">\n";
+  for (const std::vector<int>& chain : layout.chains) {
+    std::vector<std::pair<double, double>> points;
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+      const auto i = static_cast<std::size_t>(chain[k]);
+      const double shift = k == 0 ? -box_height / 2 : (k + 1 == chain.size() ? box_height / 2 : 0);
+      points.push_back({x[i], y[i] + shift});
     }
-    return true;
-  };
-  for (const core::LatticeEdge& e : picture.edges) {
-    const std::size_t lower_index = index.at(e.lower), upper_index = index.at(e.upper);
-    const Placed& lower = placed[lower_index];
-    const Placed& upper = placed[upper_index];
-    const std::size_t from = row_of[lower_index], to = row_of[upper_index];
-    // A bend wider than a few boxes would wander over the drawing: then the edge stays straight.
-    double bend = 0;
-    for (int k = 1; k <= 6 && !clears_boxes(lower, upper, from, to, bend); ++k) {
-      bend = (k % 2 == 1 ? 1 : -1) * box_width * 0.75 * static_cast<double>((k + 1) / 2);
+    if (points.size() == 2) {
+      svg += "<line x1=\"" + Number(points[0].first) + "\" y1=\"" + Number(points[0].second) +
+             "\" x2=\"" + Number(points[1].first) + "\" y2=\"" + Number(points[1].second) +
+             "\"/>\n";
+      continue;
     }
-    if (!clears_boxes(lower, upper, from, to, bend)) bend = 0;
-    const double x0 = lower.x, y0 = lower.y - box_height / 2;
-    const double x1 = upper.x, y1 = upper.y + box_height / 2;
-    if (bend == 0) {
-      svg += "<line x1=\"" + Number(x0) + "\" y1=\"" + Number(y0) + "\" x2=\"" + Number(x1) +
-             "\" y2=\"" + Number(y1) + "\"/>\n";
-    } else {
-      svg += "<path fill=\"none\" d=\"M " + Number(x0) + " " + Number(y0) + " Q " +
-             Number((x0 + x1) / 2 + bend) + " " + Number((y0 + y1) / 2) + " " + Number(x1) + " " +
-             Number(y1) + "\"/>\n";
-    }
+    svg += "<path d=\"M";
+    for (const auto& [px, py] : points) svg += " " + Number(px) + " " + Number(py);
+    svg += "\"/>\n";
   }
   svg += "</g>\n";
-  for (const Placed& p : placed) {
-    svg += "<g><title>" + XmlEscaped(p.node->description) + "</title>";
-    svg += "<rect x=\"" + Number(p.x - box_width / 2) + "\" y=\"" + Number(p.y - box_height / 2) +
+  for (std::size_t i = 0; i < layout.node_of.size(); ++i) {
+    if (layout.node_of[i] < 0) continue;
+    const PictureNode& node = picture.nodes[static_cast<std::size_t>(layout.node_of[i])];
+    svg += "<g><title>" + XmlEscaped(node.description) + "</title>";
+    svg += "<rect x=\"" + Number(x[i] - box_width / 2) + "\" y=\"" + Number(y[i] - box_height / 2) +
            "\" width=\"" + Number(box_width) + "\" height=\"" + Number(box_height) +
            "\" rx=\"4\" fill=\"white\" stroke=\"black\" stroke-width=\"1\"/>";
     const double first_baseline =
-        p.y - kLineHeight * font * (static_cast<double>(p.node->label.size()) - 1) / 2 +
-        font * 0.35;
-    for (std::size_t l = 0; l < p.node->label.size(); ++l) {
-      svg += "<text x=\"" + Number(p.x) + "\" y=\"" +
+        y[i] - kLineHeight * font * (static_cast<double>(node.label.size()) - 1) / 2 + font * 0.35;
+    for (std::size_t l = 0; l < node.label.size(); ++l) {
+      svg += "<text x=\"" + Number(x[i]) + "\" y=\"" +
              Number(first_baseline + kLineHeight * font * static_cast<double>(l)) +
              "\" font-size=\"" + Number(font) + "\" text-anchor=\"middle\">" +
-             XmlEscaped(p.node->label[l]) + "</text>";
+             XmlEscaped(node.label[l]) + "</text>";
     }
     svg += "</g>\n";
   }
