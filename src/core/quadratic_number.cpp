@@ -81,7 +81,7 @@ std::string LatexText(const QuadraticNumber& x) {
 namespace {
 
 // Recursive descent over sum := product (± product)*, product := unary ((*|/) unary)*,
-// unary := ± unary | atom, atom := whole number | √5 | φ | ( sum ).
+// unary := ± unary | atom, atom := whole or decimal number | √5 | φ | ( sum ).
 class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
@@ -167,6 +167,21 @@ class Parser {
       ++position_;
     }
     if (position_ == start) Fail();
+    // A decimal fraction is exact too: 0.25 is 1/4.
+    if (position_ < text_.size() && text_[position_] == '.') {
+      ++position_;
+      Rational value = whole;
+      Rational unit = 1;
+      const std::size_t decimals = position_;
+      while (position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9') {
+        if (position_ - decimals >= 12) Fail();
+        unit = unit * Rational(1, 10);
+        value = value + unit * Rational(text_[position_] - '0');
+        ++position_;
+      }
+      if (position_ == decimals) Fail();
+      return value;
+    }
     return whole;
   }
 

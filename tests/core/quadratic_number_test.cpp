@@ -91,13 +91,16 @@ TEST(QuadraticNumberTest, ParsingReadsTheTextFormsBack) {
       {"3√5/2", {0, Rational(3, 2)}},
       {"2*r5-1", {-1, 2}},
       {"(-1+√5)/4", {Rational(-1, 4), Rational(1, 4)}},
+      {"0.25+0.5sqrt5", {Rational(1, 4), Rational(1, 2)}},
+      {"1/2+1/2√5", {Rational(1, 2), Rational(1, 2)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ParseQuadraticNumber(c.text), c.value);
     EXPECT_EQ(ParseQuadraticNumber(ExactText(c.value)), c.value);
   }
-  for (const char* bad : {"", "x", "1/0", "(1+", "1 2", "√6", "1,5", "--", "1/(phi-phi)"}) {
+  for (const char* bad :
+       {"", "x", "1/0", "(1+", "1 2", "√6", "1,5", "--", "1/(phi-phi)", "1.", "1.2.3"}) {
     EXPECT_THROW(ParseQuadraticNumber(bad), std::invalid_argument) << bad;
   }
 }
