@@ -56,9 +56,9 @@ std::string ExactText(const QuadraticNumber& x);
 /// "-\frac{1+\sqrt{5}}{2}".
 std::string LatexText(const QuadraticNumber& x);
 
-/// The value a text writes: whole numbers, decimals and fractions, √5 (also "sqrt5", "sqrt(5)", "r5"),
-/// φ (also "phi"), combined with + - * / and parentheses: "-1", "3/2", "(1+√5)/2",
-/// "1-phi". Throws std::invalid_argument naming what it cannot read.
+/// The value a text writes: whole numbers, decimals and fractions, √5 (also "sqrt5",
+/// "sqrt(5)", "r5"), φ (also "phi"), combined with + - * / and parentheses: "-1", "3/2",
+/// "(1+√5)/2", "1-phi". Throws std::invalid_argument naming what it cannot read.
 QuadraticNumber ParseQuadraticNumber(std::string_view text);
 
 /// The value with `digits` decimals, "-0.000" never shown: "1.618".
