@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 TESTS_UNLESS_CONFIGURED = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
 .PHONY: run test bench package clean programs web web-single web-test web-bench web-deps \
-        web-headless-test
+        web-headless-test web-lint
 
 run: programs
 	cd data && ../$(BUILD)/icosahedral
@@ -68,6 +68,10 @@ web-headless-test: web-deps
 
 web-bench: web
 	cd web && node bench/bench.mjs
+
+# The page's JavaScript and the tests', tools' and benchmark's, linted and checked for format.
+web-lint: web-deps
+	cd web && npm run -s lint
 
 web-deps:
 	@bash tools/install_deps.sh web

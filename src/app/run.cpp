@@ -1,8 +1,5 @@
 #include "app/run.h"
 
-#include <cstdio>
-#include <exception>
-
 #include "features/centralizers/centralizers.h"
 #include "features/conjugates/conjugates.h"
 #include "features/cosets/cosets.h"
@@ -11,8 +8,6 @@
 #include "features/pointgroups/pointgroups.h"
 #include "features/subgroups/subgroups.h"
 #include "features/vectorrep/vectorrep.h"
-#include "tables/startup_error.h"
-#include "text/escaped.h"
 
 namespace ico::app {
 
@@ -42,19 +37,7 @@ shell::Ending RunProgram(platform::Console& console, platform::PrinterPort& port
 
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,
                      const tables::DataFileSearch& mtable_search) {
-  try {
-    return {.status = kNormalEnd,
-            .report = std::nullopt,
-            .ending = RunProgram(console, port, mtable_search)};
-  } catch (const tables::StartupError& e) {
-    return {.status = kDataError, .report = text::Escaped(e.what()), .ending = std::nullopt};
-  } catch (const platform::PrinterFault& fault) {
-    return {.status = kPrinterFault, .report = text::Escaped(fault.what()), .ending = std::nullopt};
-  } catch (const std::exception& e) {  // out of memory, or a broken invariant
-    return {.status = kInternalError,
-            .report = text::Escaped(std::string("internal error: ") + e.what()),
-            .ending = std::nullopt};
-  }
+  return OutcomeOf([&] { return RunProgram(console, port, mtable_search); });
 }
 
 Outcome RunToOutcome(platform::Console& console, platform::PrinterPort& port,

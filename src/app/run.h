@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "platform/printer_port.h"
 #include "shell/run.h"
 #include "tables/data_file.h"
+#include "tables/startup_error.h"
+#include "text/escaped.h"
 
 namespace ico::app {
 
@@ -39,6 +42,25 @@ struct Outcome {
   std::optional<std::string> report;  // one line, non-printable bytes escaped
   std::optional<shell::Ending> ending;
 };
+
+/// `program()`, which returns the run's shell::Ending, with every way it can fail turned into an
+/// outcome: a bad data file, a printer fault, an internal error. Always inlined, so the catching
+/// happens in the calling function itself: the browser build allows catching in one named
+/// function only.
+template <typename Program>
+[[gnu::always_inline]] inline Outcome OutcomeOf(Program&& program) {
+  try {
+    return {.status = kNormalEnd, .report = std::nullopt, .ending = program()};
+  } catch (const tables::StartupError& e) {
+    return {.status = kDataError, .report = text::Escaped(e.what()), .ending = std::nullopt};
+  } catch (const platform::PrinterFault& fault) {
+    return {.status = kPrinterFault, .report = text::Escaped(fault.what()), .ending = std::nullopt};
+  } catch (const std::exception& e) {  // out of memory, or a broken invariant
+    return {.status = kInternalError,
+            .report = text::Escaped(std::string("internal error: ") + e.what()),
+            .ending = std::nullopt};
+  }
+}
 
 /// RunProgram with every way it can fail turned into an outcome: a bad data file, a printer
 /// fault, an internal error. The caller restores its console before it shows the report.

@@ -9,8 +9,8 @@ import * as h from "../tests/harness.mjs";
 const kLoads = 7;
 const kKeyPresses = 200;
 
-const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const ms = value => `${value.toFixed(2)} ms`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(2)} ms`;
 
 const server = await h.serve();
 const browser = await h.launch();
@@ -25,8 +25,13 @@ try {
     await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
     await page.goto(server.url);
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-    loads.push(await page.evaluate(() => performance.getEntriesByName("launcher-visible")[0].startTime));
-    downloaded = await page.evaluate(() => [location.href, ...performance.getEntriesByType("resource").map(r => r.name)]);
+    loads.push(
+      await page.evaluate(() => performance.getEntriesByName("launcher-visible")[0].startTime),
+    );
+    downloaded = await page.evaluate(() => [
+      location.href,
+      ...performance.getEntriesByType("resource").map((r) => r.name),
+    ]);
     await context.close();
   }
 
@@ -45,30 +50,44 @@ try {
   // time it hands the browser a turn or waits for a key.
   const page = await h.open(browser, server.url);
   await page.evaluate(() => {
-    const hooks = window.icosahedralPage;
-    const bench = window.bench = { slices: [], longTasks: [], keyTimes: [], resumedAt: performance.now() };
-    const timed = name => {
+    const hooks = window.icosahedralProbe.contract;
+    const bench = (window.bench = {
+      slices: [],
+      longTasks: [],
+      keyTimes: [],
+      resumedAt: performance.now(),
+    });
+    const timed = (name) => {
       const original = hooks[name];
       hooks[name] = (...args) => {
         bench.slices.push(performance.now() - bench.resumedAt);
-        return original(...args).then(value => { bench.resumedAt = performance.now(); return value; });
+        return original(...args).then((value) => {
+          bench.resumedAt = performance.now();
+          return value;
+        });
       };
     };
     timed("giveTurn");
     timed("nextKey");
-    document.addEventListener("keydown", event => bench.keyTimes.push(event.timeStamp), true);
-    new PerformanceObserver(list => bench.longTasks.push(...list.getEntries().map(e => e.duration)))
-      .observe({ type: "longtask" });
+    document.addEventListener("keydown", (event) => bench.keyTimes.push(event.timeStamp), true);
+    new PerformanceObserver((list) =>
+      bench.longTasks.push(...list.getEntries().map((e) => e.duration)),
+    ).observe({ type: "longtask" });
   });
   await h.toMainMenu(page);
-  await page.evaluate(() => { window.bench.slices = []; window.bench.longTasks = []; });
+  await page.evaluate(() => {
+    window.bench.slices = [];
+    window.bench.longTasks = [];
+  });
 
   // Key press to drawn: option 9 redraws the whole main menu.
   const latencies = [];
   for (let i = 0; i < kKeyPresses; ++i) {
     await page.keyboard.press("9");
     await h.idle(page);
-    latencies.push(await page.evaluate(() => window.icosahedralPage.lastDrawn - window.bench.keyTimes.at(-1)));
+    latencies.push(
+      await page.evaluate(() => window.icosahedralProbe.lastDrawn - window.bench.keyTimes.at(-1)),
+    );
   }
 
   await h.type(page, "82\r");
@@ -77,16 +96,24 @@ try {
   await h.waitForText(page, "1) CHOOSE ANOTHER POINT GROUP", 60000);
   await h.idle(page);
   const { slices, longTasks } = await page.evaluate(() => window.bench);
-  const printed = await page.$eval("#printer-count", e => e.textContent);
+  const printed = await page.$eval("#printer-count", (e) => e.textContent);
 
-  console.log(`page load to launcher visible (cold cache, ${kLoads} loads): median ${ms(median(loads))}, ` +
-              `worst ${ms(Math.max(...loads))}`);
-  console.log(`downloaded to the launcher: ${(gzipTotal / 1024).toFixed(1)} KB gzip (${files.join(", ")})`);
-  console.log(`key press to screen drawn (${kKeyPresses} presses): median ${ms(median(latencies))}, ` +
-              `worst ${ms(Math.max(...latencies))}`);
-  console.log(`longest program task after start-up, with the all-subgroups coset printout of Ih ` +
-              `(${printed}): ${ms(Math.max(...slices))}; browser tasks over 50 ms: ` +
-              (longTasks.length ? longTasks.map(ms).join(", ") : "none"));
+  console.log(
+    `page load to launcher visible (cold cache, ${kLoads} loads): median ${ms(median(loads))}, ` +
+      `worst ${ms(Math.max(...loads))}`,
+  );
+  console.log(
+    `downloaded to the launcher: ${(gzipTotal / 1024).toFixed(1)} KB gzip (${files.join(", ")})`,
+  );
+  console.log(
+    `key press to screen drawn (${kKeyPresses} presses): median ${ms(median(latencies))}, ` +
+      `worst ${ms(Math.max(...latencies))}`,
+  );
+  console.log(
+    `longest program task after start-up, with the all-subgroups coset printout of Ih ` +
+      `(${printed}): ${ms(Math.max(...slices))}; browser tasks over 50 ms: ` +
+      (longTasks.length ? longTasks.map(ms).join(", ") : "none"),
+  );
 } finally {
   await browser.close();
   await server.close();

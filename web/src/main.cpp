@@ -1,20 +1,12 @@
 // icosahedral in a web page: the program on the page's console and printer buffer. Each run is
 // a fresh instance of the module; when the program ends, the page is told how and why.
 
-#include <emscripten.h>
-
 #include "app/run.h"
 #include "page_console.h"
+#include "page_contract.h"
 #include "page_port.h"
 
 namespace {
-
-// clang-format off
-EM_JS(void, ico_ended, (int status, const char* report, const char* ending), {
-  Module.page.ended({status: status, report: report ? UTF8ToString(report) : null,
-                     ending: ending ? UTF8ToString(ending) : null});
-});
-// clang-format on
 
 const char* EndingName(ico::shell::Ending ending) {
   switch (ending) {
@@ -27,12 +19,21 @@ const char* EndingName(ico::shell::Ending ending) {
 
 }  // namespace
 
-int main() {
+extern "C" {
+
+/// One run of the program, to its outcome. The only function of the module that catches
+/// exceptions (the build names it), so it keeps a plain C name.
+int ico_run_program() {
   ico::web::PageConsole console;
   ico::web::PagePort port;
-  const ico::app::Outcome outcome = ico::app::RunToOutcome(console, port, "MTABLE.DTA");
+  const ico::app::Outcome outcome = ico::app::OutcomeOf(
+      [&] { return ico::app::RunProgram(console, port, std::filesystem::path("MTABLE.DTA")); });
   console.Present();
-  ico_ended(outcome.status, outcome.report ? outcome.report->c_str() : nullptr,
-            outcome.ending ? EndingName(*outcome.ending) : nullptr);
+  ico_page_ended(outcome.status, outcome.report ? outcome.report->c_str() : nullptr,
+                 outcome.ending ? EndingName(*outcome.ending) : nullptr);
   return outcome.status;
 }
+
+}  // extern "C"
+
+int main() { return ico_run_program(); }

@@ -10,34 +10,51 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repository = path.resolve(here, "../..");
-export const siteDir = path.resolve(process.env.ICO_WEB_SITE || path.join(repository, "build-web/site"));
-export const singleFile = path.resolve(process.env.ICO_WEB_SINGLE || path.join(repository, "build-web/icosahedral.html"));
+export const siteDir = path.resolve(
+  process.env.ICO_WEB_SITE || path.join(repository, "build-web/site"),
+);
+export const singleFile = path.resolve(
+  process.env.ICO_WEB_SINGLE || path.join(repository, "build-web/icosahedral.html"),
+);
 // Screenshots go to the build folder; the README's copies in docs/ are refreshed from there by hand.
 export const screenshotDir = path.join(path.dirname(siteDir), "screenshots");
 export function screenshotPath(name) {
   fs.mkdirSync(screenshotDir, { recursive: true });
   return path.join(screenshotDir, name);
 }
-export const nativeBuild = path.resolve(process.env.ICO_NATIVE_BUILD || path.join(repository, "build"));
+export const nativeBuild = path.resolve(
+  process.env.ICO_NATIVE_BUILD || path.join(repository, "build"),
+);
 
-const kTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-                 ".wasm": "application/wasm" };
+const kTypes = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+};
 
 /// Serves `dir` on an ephemeral port of 127.0.0.1; files named in `hidden` answer 404.
 export async function serve(dir = siteDir, { hidden = [] } = {}) {
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    const name =
+      decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") ||
+      "index.html";
     const file = path.join(dir, path.normalize(name));
     if (!file.startsWith(dir) || hidden.includes(name) || !fs.existsSync(file)) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": kTypes[path.extname(file)] || "application/octet-stream",
-                              "Cache-Control": "no-store" });
+    response.writeHead(200, {
+      "Content-Type": kTypes[path.extname(file)] || "application/octet-stream",
+      "Cache-Control": "no-store",
+    });
     fs.createReadStream(file).pipe(response);
   });
-  await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r)) };
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((r) => server.close(r)),
+  };
 }
 
 export async function launch() {
@@ -65,12 +82,16 @@ export function session({ site = true } = {}) {
 /// A fresh page at `url` with every page error collected in `errors`; opened from the browser,
 /// it has a storage of its own.
 export async function open(browserOrContext, url) {
-  const context = typeof browserOrContext.createBrowserContext === "function"
-    ? await browserOrContext.createBrowserContext() : browserOrContext;
+  const context =
+    typeof browserOrContext.createBrowserContext === "function"
+      ? await browserOrContext.createBrowserContext()
+      : browserOrContext;
   const page = await context.newPage();
   page.errors = [];
-  page.on("pageerror", error => page.errors.push(error.message));
-  page.on("console", message => { if (message.type() === "error") page.errors.push(message.text()); });
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") page.errors.push(message.text());
+  });
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(url);
   return page;
@@ -78,7 +99,7 @@ export async function open(browserOrContext, url) {
 
 /// The 25 rows of the screen as text, each 80 characters.
 export function rows(page) {
-  return page.$$eval("#screen .row", elements => elements.map(e => e.textContent));
+  return page.$$eval("#screen .row", (elements) => elements.map((e) => e.textContent));
 }
 
 export async function row(page, n) {
@@ -89,15 +110,23 @@ const kBound = 10000;
 
 /// Waits until row `n` (1-based) starts with `text`, at most a bounded time.
 export async function waitForRow(page, n, text, timeout = kBound) {
-  await page.waitForFunction((n, text) => {
-    const element = document.querySelectorAll("#screen .row")[n - 1];
-    return element && element.textContent.startsWith(text);
-  }, { timeout, polling: 10 }, n, text);
+  await page.waitForFunction(
+    (n, text) => {
+      const element = document.querySelectorAll("#screen .row")[n - 1];
+      return element && element.textContent.startsWith(text);
+    },
+    { timeout, polling: 10 },
+    n,
+    text,
+  );
 }
 
 export async function waitForText(page, text, timeout = kBound) {
-  await page.waitForFunction(text => document.getElementById("screen").textContent.includes(text),
-                             { timeout, polling: 10 }, text);
+  await page.waitForFunction(
+    (text) => document.getElementById("screen").textContent.includes(text),
+    { timeout, polling: 10 },
+    text,
+  );
 }
 
 /// Types `keys` one by one; "\r" is Enter.
@@ -110,14 +139,19 @@ export async function type(page, keys) {
 
 /// Waits until the program is waiting for a key with nothing left in the page's queue.
 export async function idle(page, timeout = kBound) {
-  await page.waitForFunction(() => window.icosahedralPage.idle(), { timeout, polling: 10 });
+  await page.waitForFunction(() => window.icosahedralProbe.idle(), { timeout, polling: 10 });
 }
 
 export async function waitForEnd(page, timeout = kBound) {
-  await page.waitForFunction(() => window.icosahedralPage.outcome !== null, { timeout, polling: 10 });
-  return page.evaluate(() => ({ outcome: window.icosahedralPage.outcome,
-                                status: document.getElementById("status").textContent,
-                                runAgain: !document.getElementById("run-again").hidden }));
+  await page.waitForFunction(() => window.icosahedralProbe.outcome !== null, {
+    timeout,
+    polling: 10,
+  });
+  return page.evaluate(() => ({
+    outcome: window.icosahedralProbe.outcome,
+    status: document.getElementById("status").textContent,
+    runAgain: !document.getElementById("run-again").hidden,
+  }));
 }
 
 /// From the launcher to the main menu.
@@ -134,13 +168,22 @@ export async function download(page) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "ico-download-"));
   try {
     const cdp = await page.createCDPSession();
-    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true,
-                                                   browserContextId: page.browserContext().id });
-    const done = new Promise(resolve => cdp.on("Browser.downloadProgress", e => {
-      if (e.state !== "inProgress") resolve(e.state);
-    }));
+    await cdp.send("Browser.setDownloadBehavior", {
+      behavior: "allow",
+      downloadPath: folder,
+      eventsEnabled: true,
+      browserContextId: page.browserContext().id,
+    });
+    const done = new Promise((resolve) =>
+      cdp.on("Browser.downloadProgress", (e) => {
+        if (e.state !== "inProgress") resolve(e.state);
+      }),
+    );
     await page.click("#download");
-    const state = await Promise.race([done, new Promise(r => setTimeout(() => r("timed out"), kBound))]);
+    const state = await Promise.race([
+      done,
+      new Promise((r) => setTimeout(() => r("timed out"), kBound)),
+    ]);
     if (state !== "completed") throw new Error(`download ${state}`);
     return fs.readFileSync(path.join(folder, "LPT1.PRN"));
   } finally {

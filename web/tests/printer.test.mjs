@@ -11,11 +11,18 @@ import { terminalPrintout } from "./terminal.mjs";
 
 // The subgroups of Ih on the printer, then the cosets of all its subgroups, then quit.
 const kPrintingRun = [
-  ["1", "press any key to continue"], [" ", "MAIN MENU"],
-  ["4", "SUBGROUP MENU"], ["1", "YOU WISH TO LIST"], ["2\r", "2) PRINT TO PRINTER"],
-  ["2", "press 1, 2, or M"], ["M", "MAIN MENU"],
-  ["8", "CONSIDER:"], ["2\r", "FOR ALL SUBGROUPS"], ["2", "2) PRINT TO PRINTER"],
-  ["2", "1) CHOOSE ANOTHER POINT GROUP"], ["M", "MAIN MENU"],
+  ["1", "press any key to continue"],
+  [" ", "MAIN MENU"],
+  ["4", "SUBGROUP MENU"],
+  ["1", "YOU WISH TO LIST"],
+  ["2\r", "2) PRINT TO PRINTER"],
+  ["2", "press 1, 2, or M"],
+  ["M", "MAIN MENU"],
+  ["8", "CONSIDER:"],
+  ["2\r", "FOR ALL SUBGROUPS"],
+  ["2", "2) PRINT TO PRINTER"],
+  ["2", "1) CHOOSE ANOTHER POINT GROUP"],
+  ["M", "MAIN MENU"],
   ["0", null],
 ];
 
@@ -36,19 +43,29 @@ test("the downloaded LPT1.PRN equals the terminal program's; the print view show
   const downloaded = await h.download(page);
   const reference = await terminalPrintout(kPrintingRun);
   assert.ok(reference.length > 100000, `the reference run printed only ${reference.length} bytes`);
-  assert.ok(downloaded.equals(reference),
-            `LPT1.PRN differs: ${downloaded.length} bytes in the page, ${reference.length} in the terminal`);
+  assert.ok(
+    downloaded.equals(reference),
+    `LPT1.PRN differs: ${downloaded.length} bytes in the page, ${reference.length} in the terminal`,
+  );
 
   // The pages the print view lays out are those the renderer reads from the same bytes.
   const renderer = path.join(h.nativeBuild, "icosahedral-print");
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "ico-prn-")), "LPT1.PRN");
   fs.writeFileSync(file, downloaded);
-  const expectedText = execFileSync(renderer, [file, "--text"], { encoding: "latin1", maxBuffer: 1 << 26 });
+  const expectedText = execFileSync(renderer, [file, "--text"], {
+    encoding: "latin1",
+    maxBuffer: 1 << 26,
+  });
   fs.rmSync(path.dirname(file), { recursive: true });
   await page.click("#print-view-open");
   await page.waitForSelector("#print-view:not([hidden]) .sheet");
-  const viewText = await page.$$eval("#sheets .sheet", sheets => sheets.map(sheet =>
-    Array.from(sheet.querySelectorAll(".line"), line => line.textContent.trimEnd() + "\n").join("")));
+  const viewText = await page.$$eval("#sheets .sheet", (sheets) =>
+    sheets.map((sheet) =>
+      Array.from(sheet.querySelectorAll(".line"), (line) => line.textContent.trimEnd() + "\n").join(
+        "",
+      ),
+    ),
+  );
   // The text form ends each page with a form feed on a line of its own.
   assert.equal(viewText.join("\f\n"), expectedText);
   // The browser's Print makes one Letter page of each sheet.
@@ -60,12 +77,20 @@ test("the downloaded LPT1.PRN equals the terminal program's; the print view show
   assert.match(info, /^Page size:\s+612 x 792 pts/m);
 
   await page.setViewport({ width: 1000, height: 1250 });
-  const clip = await page.$eval("#sheets .sheet", sheet => {
+  const clip = await page.$eval("#sheets .sheet", (sheet) => {
     const box = sheet.getBoundingClientRect();
-    return { x: box.left + window.scrollX, y: box.top + window.scrollY, width: box.width, height: box.height };
+    return {
+      x: box.left + window.scrollX,
+      y: box.top + window.scrollY,
+      width: box.width,
+      height: box.height,
+    };
   });
-  await page.screenshot({ path: h.screenshotPath("web-print-view.png"), clip,
-                         captureBeyondViewport: false });
+  await page.screenshot({
+    path: h.screenshotPath("web-print-view.png"),
+    clip,
+    captureBeyondViewport: false,
+  });
   assert.deepEqual(page.errors, []);
 });
 
@@ -86,13 +111,16 @@ test("printouts stay across a reload until they are cleared", async () => {
   await page.reload();
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
   assert.ok((await h.download(page)).equals(printed), "the printout changed across the reload");
-  assert.match(await page.$eval("#printer-count", e => e.textContent), new RegExp(printed.length.toLocaleString("en")));
+  assert.match(
+    await page.$eval("#printer-count", (e) => e.textContent),
+    new RegExp(printed.length.toLocaleString("en")),
+  );
 
   await page.click("#clear");
-  assert.equal(await page.$eval("#download", e => e.disabled), true);
+  assert.equal(await page.$eval("#download", (e) => e.disabled), true);
   await page.reload();
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-  assert.match(await page.$eval("#printer-count", e => e.textContent), /: 0 bytes/);
+  assert.match(await page.$eval("#printer-count", (e) => e.textContent), /: 0 bytes/);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -2,8 +2,6 @@
 // typeahead stopping a printout, the endings, a missing data file and random keys.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import path from "node:path";
 import * as h from "./harness.mjs";
 
 const session = h.session();
@@ -26,19 +24,32 @@ test("the launcher, the loading banner and the main menu, with wrong keys beepin
   // Ctrl combinations stay the browser's; AltGr characters are typed.
   await page.evaluate(() => {
     document.dispatchEvent(new KeyboardEvent("keydown", { key: "1", ctrlKey: true }));
-    document.dispatchEvent(new KeyboardEvent("keydown", { key: "@", ctrlKey: true, altKey: true,
-                                                          modifierAltGraph: true }));
+    document.dispatchEvent(
+      new KeyboardEvent("keydown", {
+        key: "@",
+        ctrlKey: true,
+        altKey: true,
+        modifierAltGraph: true,
+      }),
+    );
   });
   await h.idle(page);
-  assert.equal(await page.evaluate(() => window.icosahedralPage.beeps), 4);
+  assert.equal(await page.evaluate(() => window.icosahedralProbe.beeps), 4);
   assert.deepEqual(await h.rows(page), launcher);
 
   await h.type(page, "1");
-  await h.waitForRow(page, 22, "   ******************** press any key to continue ********************");
+  await h.waitForRow(
+    page,
+    22,
+    "   ******************** press any key to continue ********************",
+  );
   assert.equal(await h.row(page, 3), "                  NOTATION, ELEMENTS, SUBGROUPS,");
   await h.type(page, " ");
   await h.waitForRow(page, 1, "                              MAIN MENU");
-  assert.equal(await h.row(page, 23), "  0) QUIT THE PROGRAM                         choose option 0 - 9");
+  assert.equal(
+    await h.row(page, 23),
+    "  0) QUIT THE PROGRAM                         choose option 0 - 9",
+  );
   await page.screenshot({ path: h.screenshotPath("web-main-menu.png") });
   assert.deepEqual(page.errors, []);
 });
@@ -52,12 +63,17 @@ test("the product of element 13 with itself names element 25", async () => {
   await h.waitForRow(page, 1, "                        CHOOSE FIRST ELEMENT OF THE PRODUCT");
   await h.type(page, " 13\r");
   await h.waitForRow(page, 1, "                        CHOOSE SECOND ELEMENT OF THE PRODUCT");
-  assert.equal(await h.row(page, 6), " 5 )          3(1 4 3)                     25 )         5(2)(1-12)");
+  assert.equal(
+    await h.row(page, 6),
+    " 5 )          3(1 4 3)                     25 )         5(2)(1-12)",
+  );
   // Pasted text is typed ahead, a line break as RETURN.
   await page.evaluate(() => {
     const clipboardData = new DataTransfer();
     clipboardData.setData("text/plain", " 13\n");
-    document.getElementById("screen").dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true }));
+    document
+      .getElementById("screen")
+      .dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true }));
   });
   await h.waitForRow(page, 1, " THE PRODUCT OF");
   assert.equal(await h.row(page, 1), " THE PRODUCT OF 5(1-12) TIMES 5(1-12) = 5(2)(1-12)");
@@ -67,14 +83,22 @@ test("the product of element 13 with itself names element 25", async () => {
 test("a narrow window shrinks the screen and keeps all 80 columns in view", async () => {
   const page = await h.open(session.browser, session.server.url);
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-  for (const [width, height] of [[420, 700], [1280, 300]]) {
+  for (const [width, height] of [
+    [420, 700],
+    [1280, 300],
+  ]) {
     await page.setViewport({ width, height });
-    await page.waitForFunction(() => new Promise(resolve => requestAnimationFrame(() => resolve(true))));
-    const box = await page.$eval("#screen", screen => {
+    await page.waitForFunction(
+      () => new Promise((resolve) => requestAnimationFrame(() => resolve(true))),
+    );
+    const box = await page.$eval("#screen", (screen) => {
       const { left, right, bottom } = screen.getBoundingClientRect();
       return { left, right, bottom };
     });
-    assert.ok(box.left >= 0 && box.right <= width && box.bottom <= height, `at ${width} x ${height}: ${JSON.stringify(box)}`);
+    assert.ok(
+      box.left >= 0 && box.right <= width && box.bottom <= height,
+      `at ${width} x ${height}: ${JSON.stringify(box)}`,
+    );
   }
 });
 
@@ -82,14 +106,17 @@ test("on a touch screen the visible input types for the program", async () => {
   const page = await h.open(session.browser, session.server.url);
   await page.setViewport({ width: 800, height: 1000, hasTouch: true, isMobile: true });
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-  assert.equal(await page.$eval("#touch-keys", e => getComputedStyle(e).display !== "none"), true);
+  assert.equal(
+    await page.$eval("#touch-keys", (e) => getComputedStyle(e).display !== "none"),
+    true,
+  );
   await page.tap("#screen");
   assert.equal(await page.evaluate(() => document.activeElement.id), "touch-keys");
   await page.keyboard.type("1");
   await h.waitForText(page, "press any key to continue");
   await page.keyboard.type(" 9");
   await h.waitForRow(page, 21, "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION");
-  assert.equal(await page.$eval("#touch-keys", e => e.value), "");
+  assert.equal(await page.$eval("#touch-keys", (e) => e.value), "");
   assert.deepEqual(page.errors, []);
 });
 
@@ -107,7 +134,10 @@ test("the subgroups of Ih listed on the screen", async () => {
   await h.toMainMenu(page);
   await listSubgroupsOfIh(page);
   await h.waitForRow(page, 2, "               SUBGROUPS OF THE POINT GROUP 2/M3-5-");
-  assert.equal(await h.row(page, 5), "1             3(1 4 3)      3(2 3 7)      3(1 6 5)      3(4 9 8)");
+  assert.equal(
+    await h.row(page, 5),
+    "1             3(1 4 3)      3(2 3 7)      3(1 6 5)      3(4 9 8)",
+  );
   assert.deepEqual(page.errors, []);
 });
 
@@ -121,8 +151,15 @@ test("option 9 switches the notation and back", async () => {
   await h.waitForRow(page, 21, kSchoenflies);
   await listSubgroupsOfIh(page);
   await h.waitForRow(page, 2, "               SUBGROUPS OF THE POINT GROUP Ih");
-  assert.equal(await h.row(page, 5), "C1            C3(1 4 3)     C3(2 3 7)     C3(1 6 5)     C3(4 9 8)");
-  for (let pages = 0; pages < 10 && !(await h.rows(page)).join("").includes("GOTO SUBGROUP MENU"); ++pages) {
+  assert.equal(
+    await h.row(page, 5),
+    "C1            C3(1 4 3)     C3(2 3 7)     C3(1 6 5)     C3(4 9 8)",
+  );
+  for (
+    let pages = 0;
+    pages < 10 && !(await h.rows(page)).join("").includes("GOTO SUBGROUP MENU");
+    ++pages
+  ) {
     await h.type(page, " ");
     await h.idle(page);
   }
@@ -136,8 +173,8 @@ test("a key typed during the all-subgroups coset printout stops it", async () =>
   await h.toMainMenu(page);
   // The key is typed as soon as the first bytes reach the printer buffer.
   await page.evaluate(() => {
-    const print = window.icosahedralPage.print;
-    window.icosahedralPage.print = bytes => {
+    const print = window.icosahedralProbe.contract.print;
+    window.icosahedralProbe.contract.print = (bytes) => {
       if (!window.keyTyped) {
         window.keyTyped = true;
         setTimeout(() => document.dispatchEvent(new KeyboardEvent("keydown", { key: "q" })), 0);
@@ -157,38 +194,65 @@ test("a key typed during the all-subgroups coset printout stops it", async () =>
 
 test("each ending leaves its last screen, says why the program ended and offers Run again", async () => {
   const cases = [
-    { keys: "1 0", row: [18, " ///////////////////the program has been terminated////////////////////"],
-      status: /quit from the main menu/, shown: null },
-    { keys: "2", row: [4, "  to read the introduction to the icosahedral point group program"],
-      status: /introduction/, shown: "#introduction" },
-    { keys: "3", row: [1, "              TO VIEW ICOSAHEDRON INSCRIBED IN CUBE"],
-      status: /icosahedron/, shown: "#viewer" },
+    {
+      keys: "1 0",
+      row: [18, " ///////////////////the program has been terminated////////////////////"],
+      status: /quit from the main menu/,
+      shown: null,
+    },
+    {
+      keys: "2",
+      row: [4, "  to read the introduction to the icosahedral point group program"],
+      status: /introduction/,
+      shown: "#introduction",
+    },
+    {
+      keys: "3",
+      row: [1, "              TO VIEW ICOSAHEDRON INSCRIBED IN CUBE"],
+      status: /icosahedron/,
+      shown: "#viewer",
+    },
   ];
   for (const c of cases) {
     const page = await h.open(session.browser, session.server.url);
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-    await h.type(page, c.keys);  // keys typed during the loading wait in the buffer
+    await h.type(page, c.keys); // keys typed during the loading wait in the buffer
     const end = await h.waitForEnd(page);
     assert.equal(end.outcome.status, 0);
     assert.match(end.status, c.status);
     assert.ok(end.runAgain);
     assert.equal(await h.row(page, c.row[0]), c.row[1]);
     for (const section of ["#introduction", "#viewer"]) {
-      assert.equal(await page.$eval(section, e => !e.hidden), section === c.shown, `${section} after ${c.keys}`);
+      assert.equal(
+        await page.$eval(section, (e) => !e.hidden),
+        section === c.shown,
+        `${section} after ${c.keys}`,
+      );
     }
     if (c.shown === "#viewer") {
       await page.waitForSelector("#icosahedron svg");
-      const labels = await page.$$eval("#icosahedron svg text", texts => texts.map(t => t.textContent));
-      assert.deepEqual(labels, Array.from({ length: 12 }, (_, i) => String(i + 1)));
-      assert.equal(await page.$$eval("#icosahedron svg line.edge, #icosahedron svg line.hidden", l => l.length), 30);
+      const labels = await page.$$eval("#icosahedron svg text", (texts) =>
+        texts.map((t) => t.textContent),
+      );
+      assert.deepEqual(
+        labels,
+        Array.from({ length: 12 }, (_, i) => String(i + 1)),
+      );
+      assert.equal(
+        await page.$$eval(
+          "#icosahedron svg line.edge, #icosahedron svg line.hidden",
+          (l) => l.length,
+        ),
+        30,
+      );
     }
 
     // Run again starts a fresh program at the launcher, and the ending's extras go away.
     await page.click("#run-again");
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-    assert.equal(await page.$eval("#status", e => e.textContent), "");
-    assert.equal(await page.$eval("#run-again", e => e.hidden), true);
-    assert.equal(await page.$eval("#viewer", e => e.hidden), true);
+    assert.equal(await page.$eval("#status", (e) => e.textContent), "");
+    assert.equal(await page.$eval("#run-again", (e) => e.hidden), true);
+    assert.equal(await page.$eval("#viewer", (e) => e.hidden), true);
     await h.toMainMenu(page);
     assert.deepEqual(page.errors, []);
   }
@@ -234,7 +298,7 @@ test("a bounded run of random keys raises no page error", async () => {
   const special = ["F1", "ArrowUp", "Escape", "Backspace", "Tab", "Home"];
   const outcomes = [];
   for (let i = 0; i < 3000; ++i) {
-    const outcome = await page.evaluate(() => window.icosahedralPage.outcome);
+    const outcome = await page.evaluate(() => window.icosahedralProbe.outcome);
     if (outcome) {
       outcomes.push(outcome);
       await page.click("#run-again");
@@ -242,8 +306,9 @@ test("a bounded run of random keys raises no page error", async () => {
     const r = random();
     if (r < 0.05) await page.keyboard.press(special[Math.floor(random() * special.length)]);
     else await h.type(page, keys[Math.floor(random() * keys.length)]);
-    if (i % 50 === 0) await h.idle(page, 30000).catch(() => {});  // an ending leaves no key wait
+    if (i % 50 === 0) await h.idle(page, 30000).catch(() => {}); // an ending leaves no key wait
   }
   assert.deepEqual(page.errors, []);
-  for (const outcome of outcomes) assert.equal(outcome.report, null, `a run ended with ${outcome.report}`);
+  for (const outcome of outcomes)
+    assert.equal(outcome.report, null, `a run ended with ${outcome.report}`);
 });

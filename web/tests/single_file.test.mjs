@@ -19,18 +19,23 @@ after(() => {
 
 test("the single file runs from file://: main menu, a printout, its print view and the viewer", async () => {
   assert.deepEqual(fs.readdirSync(dir), ["icosahedral.html"]);
-  const page = await h.open(session.browser, pathToFileURL(path.join(dir, "icosahedral.html")).href);
+  const page = await h.open(
+    session.browser,
+    pathToFileURL(path.join(dir, "icosahedral.html")).href,
+  );
   await h.toMainMenu(page);
   await h.type(page, "41");
   await h.waitForText(page, "YOU WISH TO LIST");
   await h.type(page, "2\r2");
   await h.waitForText(page, "press 1, 2, or M");
   await h.idle(page);
-  assert.ok((await h.download(page)).toString("latin1").includes("SUBGROUPS OF THE POINT GROUP 2/M3-5-"));
+  assert.ok(
+    (await h.download(page)).toString("latin1").includes("SUBGROUPS OF THE POINT GROUP 2/M3-5-"),
+  );
 
   await page.click("#print-view-open");
   await page.waitForSelector("#print-view:not([hidden]) .sheet");
-  const firstSheet = await page.$eval("#sheets .sheet", sheet => sheet.textContent);
+  const firstSheet = await page.$eval("#sheets .sheet", (sheet) => sheet.textContent);
   assert.match(firstSheet, /SUBGROUPS OF THE POINT GROUP 2\/M3-5-/);
   await page.click("#print-view-close");
 

@@ -16,7 +16,7 @@ async function waitForScreen(socket, text) {
   const deadline = Date.now() + kBound;
   while (Date.now() < deadline) {
     if (tmux(socket, "capture-pane", "-p", "-t", "main").includes(text)) return;
-    await new Promise(resolve => setTimeout(resolve, 20));
+    await new Promise((resolve) => setTimeout(resolve, 20));
   }
   throw new Error(`the terminal never showed "${text}"`);
 }
@@ -31,8 +31,22 @@ export async function terminalPrintout(steps) {
   fs.copyFileSync(path.join(repository, "data/MTABLE.DTA"), path.join(dir, "MTABLE.DTA"));
   const exitFile = path.join(dir, "exit-status");
   try {
-    tmux(socket, "-f", "/dev/null", "new-session", "-d", "-s", "main", "-x", "80", "-y", "25", "-c", dir,
-         `env -u LPT1 TERM=xterm ${binary}; echo $? > ${exitFile}; sleep 60`);
+    tmux(
+      socket,
+      "-f",
+      "/dev/null",
+      "new-session",
+      "-d",
+      "-s",
+      "main",
+      "-x",
+      "80",
+      "-y",
+      "25",
+      "-c",
+      dir,
+      `env -u LPT1 TERM=xterm ${binary}; echo $? > ${exitFile}; sleep 60`,
+    );
     await waitForScreen(socket, "1) RUN THE PROGRAM");
     for (const [keys, expected] of steps) {
       for (const part of keys.split(/(\r)/)) {
@@ -42,11 +56,16 @@ export async function terminalPrintout(steps) {
       if (expected) await waitForScreen(socket, expected);
     }
     const deadline = Date.now() + kBound;
-    while (!fs.existsSync(exitFile) && Date.now() < deadline) await new Promise(r => setTimeout(r, 20));
+    while (!fs.existsSync(exitFile) && Date.now() < deadline)
+      await new Promise((r) => setTimeout(r, 20));
     if (!fs.existsSync(exitFile)) throw new Error("the terminal program did not end");
     return fs.readFileSync(path.join(dir, "LPT1.PRN"));
   } finally {
-    try { tmux(socket, "kill-server"); } catch (e) { /* already gone */ }
+    try {
+      tmux(socket, "kill-server");
+    } catch {
+      /* already gone */
+    }
     fs.rmSync(dir, { recursive: true, force: true });
   }
 }

@@ -1,15 +1,18 @@
 // Writes the page as one self-contained HTML file: the style, the program and the printout
-// viewer (each with its WebAssembly inside), the data file and the page script all inline, so
-// it runs from a file:// URL with nothing beside it.
+// viewer (each with its WebAssembly inside), the data file and the page's modules bundled into
+// one script, all inline, so it runs from a file:// URL with nothing beside it.
 //   node single_file.mjs PAGE_DIR PROGRAM_JS PRINT_JS MTABLE OUT_HTML
 import fs from "node:fs";
 import path from "node:path";
+import { buildSync } from "esbuild";
 
 const [pageDir, programJs, printJs, mtable, out] = process.argv.slice(2);
-const read = file => fs.readFileSync(file, "latin1");
+const read = (file) => fs.readFileSync(file, "latin1");
 
 function inline(text, what) {
-  if (/<\/(script|style)/i.test(text)) throw new Error(`${what} holds a closing tag and cannot be inlined`);
+  if (/<\/(script|style)/i.test(text)) {
+    throw new Error(`${what} holds a closing tag and cannot be inlined`);
+  }
   return text;
 }
 
@@ -18,13 +21,30 @@ function replaceOnce(html, tag, replacement) {
   return html.replace(tag, () => replacement);
 }
 
+// A file:// page cannot import modules, so they travel as one classic script.
+const bundle = buildSync({
+  entryPoints: [path.join(pageDir, "main.js")],
+  bundle: true,
+  format: "iife",
+  write: false,
+}).outputFiles[0].text;
+
 let html = read(path.join(pageDir, "index.html"));
-html = replaceOnce(html, '<link rel="stylesheet" href="style.css">',
-                   `<style>\n${inline(read(path.join(pageDir, "style.css")), "style.css")}</style>`);
-html = replaceOnce(html, '<script src="icosahedral.js"></script>',
-                   `<script>\n${inline(read(programJs), "the program")}</script>\n` +
-                   `<script>\n${inline(read(printJs), "the printout viewer")}</script>\n` +
-                   `<script id="mtable-data" type="text/plain">${inline(read(mtable), "MTABLE.DTA")}</script>`);
-html = replaceOnce(html, '<script src="page.js"></script>',
-                   `<script>\n${inline(read(path.join(pageDir, "page.js")), "page.js")}</script>`);
+html = replaceOnce(
+  html,
+  '<link rel="stylesheet" href="style.css">',
+  `<style>\n${inline(read(path.join(pageDir, "style.css")), "style.css")}</style>`,
+);
+html = replaceOnce(
+  html,
+  '<script src="icosahedral.js"></script>',
+  `<script>\n${inline(read(programJs), "the program")}</script>\n` +
+    `<script>\n${inline(read(printJs), "the printout viewer")}</script>\n` +
+    `<script id="mtable-data" type="text/plain">${inline(read(mtable), "MTABLE.DTA")}</script>`,
+);
+html = replaceOnce(
+  html,
+  '<script type="module" src="main.js"></script>',
+  `<script>\n${inline(bundle, "the page's modules")}</script>`,
+);
 fs.writeFileSync(out, html, "latin1");

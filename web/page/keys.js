@@ -1,0 +1,116 @@
+// The keyboard, the clipboard and the on-screen keyboard, as the key codes the program reads:
+// 0-255 a character, kSpecialKey a key that matches no menu key (the codes of
+// web/src/page_contract.h).
+import { screenElement } from "./screen.js";
+
+const kSpecialKey = -1;
+const kNoKey = -2;
+
+const touchKeys = document.getElementById("touch-keys");
+
+let keys = [];
+let keyWaiter = null;
+let accepting = true; // keys typed before the program has started are kept for it
+
+function type(code) {
+  if (!accepting) return;
+  if (keyWaiter) {
+    const resolve = keyWaiter;
+    keyWaiter = null;
+    resolve(code);
+  } else {
+    keys.push(code);
+  }
+}
+
+/// The oldest key typed ahead, or kNoKey.
+export const takeKey = () => (keys.length ? keys.shift() : kNoKey);
+/// The next key typed.
+export const nextKey = () =>
+  new Promise((resolve) => {
+    keyWaiter = resolve;
+  });
+/// Whether the program waits for a key with nothing typed ahead.
+export const idle = () => keyWaiter !== null && keys.length === 0;
+
+/// A new run starts with an empty queue and takes keys; an ended one takes none.
+export function acceptKeys(accept) {
+  accepting = accept;
+  keyWaiter = null;
+  keys = [];
+}
+
+const kNamedKeys = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+const kBrowserKeys = new Set(["F5", "F11", "F12"]);
+const kModifierKeys = new Set([
+  "Shift",
+  "Control",
+  "Alt",
+  "AltGraph",
+  "Meta",
+  "CapsLock",
+  "NumLock",
+  "ScrollLock",
+  "Fn",
+  "Dead",
+  "Unidentified",
+  "Process",
+]);
+
+// The code a key gives the program, or null when the key is the browser's.
+function keyCode(event) {
+  if (event.isComposing || kModifierKeys.has(event.key) || kBrowserKeys.has(event.key)) return null;
+  // AltGr (reported as Ctrl+Alt on some systems) types characters such as @ on many layouts.
+  const altGraph = event.getModifierState("AltGraph");
+  if (!altGraph && (event.ctrlKey || event.altKey || event.metaKey)) return null;
+  if (event.key in kNamedKeys) return kNamedKeys[event.key];
+  if (event.key.length === 1) {
+    const code = event.key.charCodeAt(0);
+    if (code >= 32 && code < 127) return code;
+  }
+  return kSpecialKey; // function, cursor and other keys match no menu key
+}
+
+document.addEventListener("keydown", (event) => {
+  // Enter and Space press a focused button; every other key still goes to the program.
+  const onButton =
+    event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ");
+  if (onButton || event.target === touchKeys || !document.getElementById("print-view").hidden) {
+    return;
+  }
+  const code = keyCode(event);
+  if (code === null) return;
+  event.preventDefault();
+  type(code);
+});
+
+// Pasted text is typed ahead; a line break is RETURN.
+function typeText(text) {
+  for (const c of text.replace(/\r\n?/g, "\n")) {
+    const code = c === "\n" ? 13 : c.charCodeAt(0);
+    type((code >= 32 && code < 127) || code === 13 || code === 9 ? code : kSpecialKey);
+  }
+}
+document.addEventListener("paste", (event) => {
+  event.preventDefault();
+  typeText(event.clipboardData.getData("text"));
+});
+
+// On a touch screen the visible input brings up the on-screen keyboard. On-screen keyboards
+// rarely send usable key events, so what they type is read from the edits they ask for, and
+// the input stays empty.
+touchKeys.addEventListener("beforeinput", (event) => {
+  event.preventDefault();
+  if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") type(13);
+  else if (event.inputType === "deleteContentBackward") type(8);
+  else if (event.data) typeText(event.data);
+});
+touchKeys.addEventListener("keydown", (event) => {
+  if (event.key === "Enter" || event.key === "Escape" || event.key === "Tab") {
+    event.preventDefault();
+    type(kNamedKeys[event.key]);
+  }
+});
+screenElement.addEventListener("click", () => {
+  if (matchMedia("(pointer: coarse)").matches) touchKeys.focus();
+});

@@ -1,0 +1,116 @@
+// Runs of the program and their endings. Each run is a fresh instance of the WebAssembly
+// module made by createIcosahedral, given `contract`: the object web/src/page_contract.js
+// hands the program's calls to.
+import * as keys from "./keys.js";
+import { icosahedronSvg } from "./print_view.js";
+import { print, printLineDone } from "./printer_store.js";
+import { beep, draw, fit, screenElement } from "./screen.js";
+
+const $ = (id) => document.getElementById(id);
+
+const kEndings = {
+  quit: "The program has ended: it was quit from the main menu.",
+  introduction: "The program has ended to show the introduction, which follows below.",
+  viewer: "The program has ended to show the icosahedron, which follows below.",
+};
+
+/// How the last run ended, or null while one runs.
+export const runState = { outcome: null };
+
+let running = false;
+
+// A turn for the browser: a task of its own, without the delay a timer would add.
+const turnChannel = new MessageChannel();
+let turnWaiters = [];
+turnChannel.port1.onmessage = () => {
+  const waiters = turnWaiters;
+  turnWaiters = [];
+  for (const resolve of waiters) resolve();
+};
+function giveTurn() {
+  return new Promise((resolve) => {
+    turnWaiters.push(resolve);
+    turnChannel.port2.postMessage(null);
+  });
+}
+
+async function ended(outcome) {
+  running = false;
+  keys.acceptKeys(false);
+  $("status").textContent = outcome.report
+    ? `The program has ended (status ${outcome.status}): ${outcome.report}`
+    : kEndings[outcome.ending];
+  $("run-again").hidden = false;
+  $("introduction").hidden = outcome.ending !== "introduction";
+  $("viewer").hidden = outcome.ending !== "viewer";
+  runState.outcome = outcome;
+  fit();
+  $("run-again").focus();
+  if (outcome.ending === "viewer" && !$("icosahedron").firstChild) {
+    try {
+      $("icosahedron").innerHTML = await icosahedronSvg();
+    } catch (error) {
+      $("icosahedron").textContent = error.message;
+    }
+  }
+}
+
+/// What the program calls on the page; the names are those of web/src/page_contract.js.
+export const contract = {
+  draw,
+  takeKey: keys.takeKey,
+  nextKey: keys.nextKey,
+  giveTurn,
+  beep,
+  print,
+  printLineDone,
+  ended,
+};
+
+// The data file's bytes, or null when the site has none; fetched while the module loads.
+async function loadData() {
+  const embedded = document.getElementById("mtable-data");
+  if (embedded) return new TextEncoder().encode(embedded.textContent);
+  try {
+    const response = await fetch("MTABLE.DTA");
+    return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+  } catch {
+    return null; // the program reports the missing file itself
+  }
+}
+const mtable = loadData();
+
+/// A fresh run at the launcher.
+export function start() {
+  $("status").textContent = "";
+  $("run-again").hidden = true;
+  $("introduction").hidden = true;
+  $("viewer").hidden = true;
+  runState.outcome = null;
+  fit();
+  keys.acceptKeys(true);
+  running = true;
+  // A module that cannot load or that aborts ends the run like an internal error would.
+  const failed = (what) => {
+    if (running) ended({ status: 4, report: `internal error: ${what}`, ending: null });
+  };
+  window
+    .createIcosahedral({
+      page: contract,
+      preRun: [
+        (module) => {
+          module.addRunDependency("MTABLE.DTA");
+          mtable.then((bytes) => {
+            if (bytes) module.FS.writeFile("/MTABLE.DTA", bytes);
+            module.removeRunDependency("MTABLE.DTA");
+          });
+        },
+      ],
+      printErr: (text) => console.error(text),
+      onAbort: failed,
+    })
+    .catch((error) => failed(error.message || error));
+  screenElement.focus();
+}
+
+$("run-again").addEventListener("click", start);
