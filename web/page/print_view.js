@@ -23,30 +23,57 @@ function printer() {
   return printModule;
 }
 
-async function renderPages(bytes) {
+// The pages printed from `bytes` on the paper called `paper`, placed as the renderer places
+// them; lengths in hundredths of a point.
+async function renderPages(bytes, paper) {
   const module = await printer();
   const address = module._malloc(Math.max(1, bytes.length));
+  const name = module._malloc(16);
   module.HEAPU8.set(bytes, address);
-  const json = module.UTF8ToString(module._ico_render_pages(address, bytes.length));
+  module.stringToUTF8(paper, name, 16);
+  const json = module.UTF8ToString(module._ico_render_pages(address, bytes.length, name));
+  module._free(name);
   module._free(address);
   return JSON.parse(json);
 }
 
+const points = (hundredths) => `${hundredths / 100}pt`;
+
+// Each height of sheet is a page size of its own when printed: a sheet is taller than the
+// paper only where its printed lines need it.
+function pageSizes(sheet, heights) {
+  return [...heights]
+    .map((height) => `@page sheet-${height} { size: ${points(sheet.width)} ${points(height)}; }`)
+    .join("\n");
+}
+
 async function openPrintView() {
+  const { sheet, pages } = await renderPages(printout(), "letter");
   const sheets = $("sheets");
   sheets.replaceChildren();
-  for (const paper of await renderPages(printout())) {
-    const sheet = document.createElement("div");
-    sheet.className = "sheet";
-    sheet.style.setProperty("--form-lines", paper.formLines);
+  sheets.style.setProperty("--line-height", points(sheet.lineHeight));
+  // The font's advance is 0.6 of its size.
+  sheets.style.setProperty("--pica-size", points(sheet.picaColumn / 0.6));
+  sheets.style.setProperty("--condensed-size", points(sheet.condensedColumn / 0.6));
+  for (const paper of pages) {
+    const element = document.createElement("div");
+    element.className = "sheet";
+    Object.assign(element.style, {
+      width: points(sheet.width),
+      height: points(paper.height),
+      paddingTop: points(sheet.topMargin),
+      paddingLeft: points(sheet.leftMargin),
+    });
+    element.style.setProperty("page", `sheet-${paper.height}`);
     for (const line of paper.lines) {
-      const element = document.createElement("div");
-      element.className = line.condensed ? "line condensed" : "line";
-      element.textContent = line.cells;
-      sheet.appendChild(element);
+      const row = document.createElement("div");
+      row.className = line.condensed ? "line condensed" : "line";
+      row.textContent = line.cells;
+      element.appendChild(row);
     }
-    sheets.appendChild(sheet);
+    sheets.appendChild(element);
   }
+  $("sheet-sizes").textContent = pageSizes(sheet, new Set(pages.map((paper) => paper.height)));
   document.querySelector("main").hidden = true;
   $("print-view").hidden = false;
   $("print-view-close").focus();

@@ -13,6 +13,7 @@
 #include "print/paper/escp_interpreter.h"
 #include "print/paper/icosahedron_view.h"
 #include "print/paper/page.h"
+#include "print/paper/sheet.h"
 #include "text/json.h"
 
 namespace {
@@ -20,13 +21,33 @@ namespace {
 using ico::print::Page;
 using ico::print::Pitch;
 
-// The pages as JSON: [{"formLines": 66, "lines": [{"cells": "...", "condensed": false}, ...]}].
+// Lengths for the page, in hundredths of a point.
+std::int64_t Hundredths(double points) { return std::llround(points * 100); }
+
+// The pages as JSON, placed on `paper` as the renderer places them: {"sheet": {"width",
+// "lineHeight", "topMargin", "leftMargin", "picaColumn", "condensedColumn"}, "pages":
+// [{"height", "lines": [{"cells": "...", "condensed": false}, ...]}, ...]}, every length in
+// hundredths of a point.
 class JsonPages : public ico::print::PageSink {
  public:
-  JsonPages() { json_.BeginArray(); }
+  explicit JsonPages(const ico::print::Paper& paper) : paper_(paper) {
+    using namespace ico::print;
+    json_.BeginObject().Key("sheet").BeginObject();
+    json_.Key("width").Number(Hundredths(paper.width));
+    json_.Key("lineHeight").Number(Hundredths(kLineHeight));
+    json_.Key("topMargin").Number(Hundredths(kTopMargin));
+    json_.Key("leftMargin").Number(Hundredths(LeftMargin(paper)));
+    json_.Key("picaColumn").Number(Hundredths(ColumnWidth(Pitch::kPica)));
+    json_.Key("condensedColumn").Number(Hundredths(ColumnWidth(Pitch::kCondensed)));
+    json_.EndObject().Key("pages").BeginArray();
+  }
 
   void AddPage(const Page& page) override {
-    json_.BeginObject().Key("formLines").Number(page.form_lines).Key("lines").BeginArray();
+    json_.BeginObject()
+        .Key("height")
+        .Number(Hundredths(ico::print::PlaceOnSheet(paper_, page).height))
+        .Key("lines")
+        .BeginArray();
     for (const auto& line : page.lines) {
       json_.BeginObject()
           .Key("cells")
@@ -37,9 +58,10 @@ class JsonPages : public ico::print::PageSink {
     }
     json_.EndArray().EndObject();
   }
-  std::string Finish() { return json_.EndArray().text(); }
+  std::string Finish() { return json_.EndArray().EndObject().text(); }
 
  private:
+  ico::print::Paper paper_;
   ico::text::JsonWriter json_;
 };
 
@@ -90,9 +112,11 @@ std::string g_result;  // read by the page right after the call
 
 extern "C" {
 
-/// The pages printed from `length` bytes of printer stream, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* ico_render_pages(const std::uint8_t* bytes, std::size_t length) {
-  JsonPages pages;
+/// The pages printed from `length` bytes of printer stream on the paper called `paper` ("a4"
+/// or "letter"; Letter for any other name), as JSON.
+EMSCRIPTEN_KEEPALIVE const char* ico_render_pages(const std::uint8_t* bytes, std::size_t length,
+                                                  const char* paper) {
+  JsonPages pages(ico::print::PaperNamed(paper).value_or(ico::print::kLetter));
   ico::print::EscpInterpreter printer(pages);
   printer.Feed(std::span<const std::uint8_t>(bytes, length));
   printer.Finish();

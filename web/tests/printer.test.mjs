@@ -124,3 +124,56 @@ test("printouts stay across a reload until they are cleared", async () => {
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// The page sizes of a PDF, one "612 x 792" for each page.
+function pdfPageSizes(bytes) {
+  const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "ico-pdf-")), "sizes.pdf");
+  fs.writeFileSync(pdf, bytes);
+  const info = execFileSync("pdfinfo", ["-f", "1", "-l", "9999", pdf], { encoding: "utf8" });
+  fs.rmSync(path.dirname(pdf), { recursive: true });
+  return [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+ x [\d.]+) pts/gm)].map((m) => m[1]);
+}
+
+test("the print view puts pages on sheets as the renderer does: 6 lines an inch, a taller sheet where a page needs one", async () => {
+  // 70 lines on the 66-line form: a first page of 66 lines, taller than Letter, and a second.
+  const stream = Buffer.from(
+    Array.from({ length: 70 }, (_, i) => `LINE ${i + 1}\r\n`).join(""),
+    "latin1",
+  );
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "ico-tall-"));
+  const file = path.join(dir, "LPT1.PRN");
+  fs.writeFileSync(file, stream);
+  execFileSync(path.join(h.nativeBuild, "icosahedral-print"), [
+    file,
+    "--paper",
+    "letter",
+    "-o",
+    path.join(dir, "tall.pdf"),
+  ]);
+  const rendered = pdfPageSizes(fs.readFileSync(path.join(dir, "tall.pdf")));
+  fs.rmSync(dir, { recursive: true });
+  assert.deepEqual(rendered, ["612 x 816", "612 x 792"]);
+
+  const page = await h.open(session.browser, session.server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  await page.evaluate(
+    (bytes) => {
+      window.icosahedralProbe.contract.print(new Uint8Array(bytes));
+      window.icosahedralProbe.contract.printLineDone();
+    },
+    [...stream],
+  );
+  await page.waitForSelector("#print-view-open:not([disabled])");
+  await page.click("#print-view-open");
+  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  const sheets = await page.$$eval("#sheets .sheet", (elements) =>
+    elements.map((e) => [e.querySelectorAll(".line").length, e.getBoundingClientRect().height]),
+  );
+  // 96 CSS pixels an inch: 816 and 792 points.
+  assert.deepEqual(sheets, [
+    [66, 1088],
+    [4, 1056],
+  ]);
+  assert.deepEqual(pdfPageSizes(await page.pdf({ preferCSSPageSize: true })), rendered);
+  assert.deepEqual(page.errors, []);
+});
