@@ -40,8 +40,9 @@ export function acceptKeys(accept) {
   keys = [];
 }
 
-const kNamedKeys = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
-const kBrowserKeys = new Set(["F5", "F11", "F12"]);
+const kNamedKeys = { Enter: 13, Backspace: 8, Escape: 27 };
+// The program's menus take no Tab: it moves between the page's controls, as in any page.
+const kBrowserKeys = new Set(["Tab", "F5", "F11", "F12"]);
 const kModifierKeys = new Set([
   "Shift",
   "Control",
@@ -72,6 +73,8 @@ function keyCode(event) {
 }
 
 document.addEventListener("keydown", (event) => {
+  // After an ending the keys are the browser's: they scroll what the ending shows.
+  if (!accepting) return;
   // Enter and Space press a focused button; every other key still goes to the program.
   const onButton =
     event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ");
@@ -106,7 +109,7 @@ touchKeys.addEventListener("beforeinput", (event) => {
   else if (event.data) typeText(event.data);
 });
 touchKeys.addEventListener("keydown", (event) => {
-  if (event.key === "Enter" || event.key === "Escape" || event.key === "Tab") {
+  if (event.key === "Enter" || event.key === "Escape") {
     event.preventDefault();
     type(kNamedKeys[event.key]);
   }

@@ -32,6 +32,17 @@ function showRow(r, text, cursorColumn) {
   row.replaceChildren(text.slice(0, cursorColumn), cursor, text.slice(cursorColumn + 1));
 }
 
+const touchScreen = matchMedia("(pointer: coarse)");
+
+// On a phone the screen can be taller than what the on-screen keyboard leaves visible: the
+// row the student types on is scrolled into view.
+function keepInView(row) {
+  const box = row.getBoundingClientRect();
+  const viewport = window.visualViewport;
+  if (box.top < 0 || (viewport && box.bottom > viewport.height))
+    row.scrollIntoView({ block: "nearest" });
+}
+
 /// Rows and columns come 1-based from the program; only rows whose text or cursor changed
 /// are touched.
 export function draw(rows, row, column) {
@@ -44,6 +55,7 @@ export function draw(rows, row, column) {
     }
   }
   cursorRow = newCursorRow;
+  if (touchScreen.matches) keepInView(rowElements[cursorRow]);
   screenState.lastDrawn = performance.now();
   if (!screenState.launcherShown) {
     screenState.launcherShown = true;
@@ -51,19 +63,43 @@ export function draw(rows, row, column) {
   }
 }
 
-/// The largest font at which all 80 x 25 cells fit the window: a narrow window shrinks the
-/// text, it never cuts columns.
+// One character of the screen's font, measured in a box that takes no room, so the
+// measurement never widens the page (a phone's layout viewport would grow to fit it).
+const probe = document.createElement("span");
+probe.className = "cell-probe";
+probe.setAttribute("aria-hidden", "true");
+probe.textContent = "0".repeat(kColumns);
+const probeBox = document.createElement("div");
+probeBox.className = "cell-probe-box";
+probeBox.appendChild(probe);
+document.body.appendChild(probeBox);
+const kProbeSize = 100; // px, the probe's font size in style.css
+
+// The grid's size in em: 80 columns and 25 rows of 1.2em, with the padding of style.css.
+function gridEm() {
+  const advance = probe.getBoundingClientRect().width / kColumns / kProbeSize;
+  return { width: kColumns * advance + 1.0, height: kRows * 1.2 + 0.6 };
+}
+
+/// The font size of the screen, in CSS px: the largest at which all 80 x 25 cells fit the
+/// window, so a narrow window shrinks the text and never cuts columns. On a touch screen whose
+/// height would make the text smaller than kTouchReadable (a phone held sideways) the width
+/// alone decides and the page scrolls; a phone held upright keeps the fit and offers
+/// pinch-zoom.
+const kTouchReadable = 12;
 export function fit() {
-  const probe = 100;
-  screenElement.style.fontSize = probe + "px";
-  const width = screenElement.offsetWidth / probe;
-  const height = screenElement.offsetHeight / probe;
+  const grid = gridEm();
   // The status line and the buttons stay in view under the screen; the sections below may scroll.
-  const reserved = ["status", "controls", "touch-keys"].reduce(
+  const reserved = ["status", "controls", "touch-keys", "turn-hint"].reduce(
     (sum, id) => sum + document.getElementById(id).offsetHeight + 8,
     32,
   );
-  const size = Math.min((window.innerWidth - 32) / width, (window.innerHeight - reserved) / height);
+  const byWidth = (window.innerWidth - 32) / grid.width;
+  const byHeight = (window.innerHeight - reserved) / grid.height;
+  const size =
+    touchScreen.matches && byHeight < kTouchReadable && byWidth > byHeight
+      ? byWidth
+      : Math.min(byWidth, byHeight);
   screenElement.style.fontSize = Math.max(4, Math.floor(size * 10) / 10) + "px";
 }
 

@@ -102,6 +102,124 @@ test("a narrow window shrinks the screen and keeps all 80 columns in view", asyn
   }
 });
 
+test("phones and tablets show all 80 columns inside the window, tablets and phones held sideways at a readable size", async () => {
+  const cases = [
+    { width: 360, height: 800, upright: true },
+    { width: 390, height: 844, upright: true },
+    { width: 844, height: 390, upright: false },
+    { width: 820, height: 1180, upright: false },
+    { width: 1180, height: 820, upright: false },
+  ];
+  const context = await session.browser.createBrowserContext();
+  for (const c of cases) {
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.setViewport({
+      width: c.width,
+      height: c.height,
+      isMobile: true,
+      hasTouch: true,
+      deviceScaleFactor: 3,
+    });
+    await page.goto(session.server.url);
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    const seen = await page.evaluate(() => {
+      const box = document.getElementById("screen").getBoundingClientRect();
+      const hint = document.getElementById("turn-hint");
+      return {
+        left: box.left,
+        right: box.right,
+        viewport: window.visualViewport.width,
+        layout: window.innerWidth,
+        overflow: document.documentElement.scrollWidth,
+        font: parseFloat(getComputedStyle(document.getElementById("screen")).fontSize),
+        hint: hint !== null && getComputedStyle(hint).display !== "none",
+        viewportMeta: document.querySelector('meta[name="viewport"]').content,
+      };
+    });
+    await page.screenshot({ path: h.screenshotPath(`web-touch-${c.width}x${c.height}.png`) });
+    const what = `at ${c.width} x ${c.height}: ${JSON.stringify(seen)}`;
+    assert.equal(seen.layout, c.width, what);
+    assert.ok(seen.overflow <= c.width, what);
+    assert.ok(seen.left >= 0 && seen.right <= seen.viewport, what);
+    // Upright phones fill the width and offer pinch-zoom; everything else is readable as it is.
+    assert.equal(seen.hint, c.upright, what);
+    if (c.upright) {
+      assert.ok(seen.right > c.width - 40, what);
+      assert.doesNotMatch(seen.viewportMeta, /user-scalable\s*=\s*no|maximum-scale/, what);
+    } else {
+      assert.ok(seen.font >= 12, what);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+  await context.close();
+});
+
+// The id of the focused element after each of `keys`.
+async function focusAfter(page, keys) {
+  const ids = [];
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    ids.push(await page.evaluate(() => document.activeElement.id));
+  }
+  return ids;
+}
+
+test("Tab and Shift-Tab move through the page's controls in order; after an ending the keys scroll the page", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.toMainMenu(page);
+  await h.type(page, "41");
+  await h.waitForText(page, "YOU WISH TO LIST");
+  await h.type(page, "1\r2");
+  await h.waitForText(page, "press 1, 2, or M");
+  await h.idle(page);
+  const screen = await h.rows(page);
+  const beeps = await page.evaluate(() => window.icosahedralProbe.beeps);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab"]), [
+    "download",
+    "print-view-open",
+    "clear",
+  ]);
+  await page.keyboard.down("Shift");
+  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab"]), [
+    "print-view-open",
+    "download",
+    "screen",
+  ]);
+  await page.keyboard.up("Shift");
+  // The program saw none of it.
+  assert.deepEqual(await h.rows(page), screen);
+  assert.equal(await page.evaluate(() => window.icosahedralProbe.beeps), beeps);
+
+  // The introduction: Run again comes first, and End, Home and PageDown scroll.
+  await page.reload();
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  await h.type(page, "2");
+  await h.waitForEnd(page);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "run-again");
+  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab", "Tab"]), [
+    "download",
+    "print-view-open",
+    "clear",
+    "",
+  ]);
+  await page.focus("#screen");
+  // Scrolling may be smooth: each key is followed until the page comes to its end or top.
+  const scrolls = async (key, done) => {
+    await page.keyboard.press(key);
+    await page.waitForFunction(done, { timeout: 5000, polling: 20 }).catch(async () => {
+      const where = await page.evaluate(() => [scrollY, document.body.scrollHeight, innerHeight]);
+      throw new Error(`${key} left the page at ${where}`);
+    });
+  };
+  await scrolls("PageDown", () => window.scrollY > 0);
+  await scrolls("End", () => window.scrollY + innerHeight >= document.body.scrollHeight - 1);
+  assert.deepEqual(page.errors, []);
+});
+
 test("on a touch screen the visible input types for the program", async () => {
   const page = await h.open(session.browser, session.server.url);
   await page.setViewport({ width: 800, height: 1000, hasTouch: true, isMobile: true });
