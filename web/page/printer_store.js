@@ -27,6 +27,15 @@ function showPrinter() {
   for (const id of ["download", "print-view-open", "clear"]) $(id).disabled = printedBytes === 0;
 }
 
+let toldBytes = 0;
+
+/// What changed at the printer since the last call, for the screen reader.
+export function printerNews() {
+  if (printedBytes === toldBytes) return [];
+  toldBytes = printedBytes;
+  return [`LPT1.PRN: ${printedBytes.toLocaleString("en")} bytes printed`];
+}
+
 /// Reads what earlier visits printed.
 export function loadPrintout() {
   try {
@@ -42,6 +51,7 @@ export function loadPrintout() {
     keptInStorage = false;
   }
   dirtyFrom = chunks.length;
+  toldBytes = printedBytes;
   showPrinter();
 }
 

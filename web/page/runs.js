@@ -3,8 +3,8 @@
 // hands the program's calls to.
 import * as keys from "./keys.js";
 import { icosahedronSvg } from "./print_view.js";
-import { print, printLineDone } from "./printer_store.js";
-import { beep, draw, fit, screenElement } from "./screen.js";
+import { print, printLineDone, printerNews } from "./printer_store.js";
+import { announceChanges, announceScreen, beep, draw, fit, screenElement } from "./screen.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -44,6 +44,7 @@ async function ended(outcome) {
   $("introduction").hidden = outcome.ending !== "introduction";
   $("viewer").hidden = outcome.ending !== "viewer";
   runState.outcome = outcome;
+  announceChanges([$("status").textContent]);
   fit();
   $("run-again").focus();
   if (outcome.ending === "viewer" && !$("icosahedron").firstChild) {
@@ -59,7 +60,10 @@ async function ended(outcome) {
 export const contract = {
   draw,
   takeKey: keys.takeKey,
-  nextKey: keys.nextKey,
+  nextKey: () => {
+    announceChanges(printerNews());
+    return keys.nextKey();
+  },
   giveTurn,
   beep,
   print,
@@ -114,3 +118,4 @@ export function start() {
 }
 
 $("run-again").addEventListener("click", start);
+$("read-screen").addEventListener("click", announceScreen);

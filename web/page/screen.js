@@ -4,6 +4,7 @@ export const kRows = 25;
 export const kColumns = 80;
 
 export const screenElement = document.getElementById("screen");
+const reader = document.getElementById("screen-reader");
 
 const rowElements = [];
 const shownRows = [];
@@ -101,6 +102,30 @@ export function fit() {
       ? byWidth
       : Math.min(byWidth, byHeight);
   screenElement.style.fontSize = Math.max(4, Math.floor(size * 10) / 10) + "px";
+}
+
+// What a screen reader was last told, row by row.
+let announcedRows = new Array(kRows).fill(null);
+
+const spoken = (rows) => rows.map((text) => text.trimEnd()).filter((text) => text !== "");
+
+/// At a key wait: tells a screen reader, politely, the rows that changed since it was last
+/// told, or the whole screen when most of it changed (a cleared screen); `news` follows them.
+export function announceChanges(news = []) {
+  const changed = shownRows.filter((text, r) => text !== null && text !== announcedRows[r]);
+  if (changed.length === 0 && news.length === 0) return;
+  const whole = changed.length > kRows / 2;
+  announcedRows = [...shownRows];
+  reader.textContent = [
+    ...spoken(whole ? shownRows.filter((text) => text !== null) : changed),
+    ...news,
+  ].join("\n");
+}
+
+/// The whole screen for the screen reader, on the student's demand.
+export function announceScreen() {
+  announcedRows = [...shownRows];
+  reader.textContent = spoken(shownRows.filter((text) => text !== null)).join("\n");
 }
 
 let audio = null;

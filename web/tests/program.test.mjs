@@ -178,15 +178,11 @@ test("Tab and Shift-Tab move through the page's controls in order; after an endi
   const screen = await h.rows(page);
   const beeps = await page.evaluate(() => window.icosahedralProbe.beeps);
   assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
-  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab"]), [
-    "download",
-    "print-view-open",
-    "clear",
-  ]);
+  const controls = ["read-screen", "download", "print-view-open", "clear"];
+  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab", "Tab"]), controls);
   await page.keyboard.down("Shift");
-  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab"]), [
-    "print-view-open",
-    "download",
+  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab", "Tab"]), [
+    ...controls.slice(0, 3).reverse(),
     "screen",
   ]);
   await page.keyboard.up("Shift");
@@ -194,18 +190,13 @@ test("Tab and Shift-Tab move through the page's controls in order; after an endi
   assert.deepEqual(await h.rows(page), screen);
   assert.equal(await page.evaluate(() => window.icosahedralProbe.beeps), beeps);
 
-  // The introduction: Run again comes first, and End, Home and PageDown scroll.
+  // The introduction: Run again comes first, and PageDown and End scroll.
   await page.reload();
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
   await h.type(page, "2");
   await h.waitForEnd(page);
   assert.equal(await page.evaluate(() => document.activeElement.id), "run-again");
-  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab", "Tab"]), [
-    "download",
-    "print-view-open",
-    "clear",
-    "",
-  ]);
+  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab", "Tab", "Tab"]), [...controls, ""]);
   await page.focus("#screen");
   // Scrolling may be smooth: each key is followed until the page comes to its end or top.
   const scrolls = async (key, done) => {
@@ -217,6 +208,55 @@ test("Tab and Shift-Tab move through the page's controls in order; after an endi
   };
   await scrolls("PageDown", () => window.scrollY > 0);
   await scrolls("End", () => window.scrollY + innerHeight >= document.body.scrollHeight - 1);
+  assert.deepEqual(page.errors, []);
+});
+
+test("a screen reader is told politely what changed at each key wait, the printer's news, and the whole screen on demand", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  const told = () => page.$eval("#screen-reader", (e) => e.textContent.split("\n"));
+  assert.equal(await page.$eval("#screen-reader", (e) => e.getAttribute("aria-live")), "polite");
+  await h.toMainMenu(page);
+  await h.idle(page);
+  // A new screen is read whole.
+  const menu = (await h.rows(page)).map((r) => r.trimEnd()).filter((r) => r !== "");
+  assert.deepEqual(await told(), menu);
+  // At a number prompt a typed digit changes one row: only that row is read.
+  await h.type(page, "33");
+  await h.waitForText(page, "PRODUCT MENU");
+  await h.type(page, "11");
+  await h.waitForRow(page, 1, "                        CHOOSE FIRST ELEMENT OF THE PRODUCT");
+  await h.type(page, " ");
+  await h.waitForText(page, "INKEY THE NUMBER OF THE FIRST ELEMENT");
+  await h.idle(page);
+  const before = await h.rows(page);
+  await h.type(page, "1");
+  await h.idle(page);
+  const after = await h.rows(page);
+  const changed = after.filter((text, r) => text !== before[r]).map((r) => r.trimEnd());
+  assert.equal(changed.length, 1);
+  assert.deepEqual(await told(), changed);
+
+  // Read the screen: all of it, whatever was told before.
+  await page.click("#read-screen");
+  assert.deepEqual(
+    await told(),
+    after.map((r) => r.trimEnd()).filter((r) => r !== ""),
+  );
+
+  // A printout: the counter's news follows the screen's.
+  await page.reload();
+  await h.toMainMenu(page);
+  await h.type(page, "41");
+  await h.waitForText(page, "YOU WISH TO LIST");
+  await h.type(page, "1\r2");
+  await h.waitForText(page, "press 1, 2, or M");
+  await h.idle(page);
+  const news = await told();
+  assert.match(news.at(-1), /^LPT1\.PRN: [\d,]+ bytes printed$/);
+  assert.ok(
+    news.includes(" press 1, 2, or M") || news.some((r) => r.includes("press 1, 2, or M")),
+    news.join("|"),
+  );
   assert.deepEqual(page.errors, []);
 });
 
