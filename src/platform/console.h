@@ -24,6 +24,13 @@ class Console {
   }
   /// Shows the screen; takes a waiting key if there is one, never blocks.
   virtual std::optional<Key> PollKey() = 0;
+  /// PollKey that, when no key is waiting, waits up to `milliseconds` for one: how the rest of
+  /// a paste, which a terminal may pass on in pieces, is told from a key typed later. A console
+  /// whose keys never arrive in pieces need not wait.
+  virtual std::optional<Key> PollKeyWithin(int milliseconds) {
+    static_cast<void>(milliseconds);
+    return PollKey();
+  }
   virtual void Beep() = 0;
   /// A short pause that leaves a message readable (the screen is shown first).
   virtual void Pause() = 0;

@@ -2,9 +2,18 @@
 
 namespace ico::shell {
 
+namespace {
+
+// The pieces of one paste reach the program closer together than this, even on a loaded
+// machine; two keys a student types are further apart. The bytes of one key may be as far
+// apart as this too.
+constexpr int kBurstGapMilliseconds = 150;
+
+}  // namespace
+
 platform::Key RefusedKeys::Next() {
   if (in_burst_) {
-    if (const auto waiting = console_.PollKey()) return *waiting;
+    if (const auto waiting = console_.PollKeyWithin(kBurstGapMilliseconds)) return *waiting;
     in_burst_ = false;
   }
   return console_.WaitKey();

@@ -6,8 +6,8 @@
 namespace ico::shell {
 
 /// The keys of one key wait, with what was refused among them. A refused key beeps; the keys
-/// already waiting behind it (the rest of a paste) are read at once, and those refused too are
-/// dropped without a beep: one beep per burst, however long the paste.
+/// that follow it within a moment (the rest of a paste) are read at once, and those refused too
+/// are dropped without a beep: one beep per burst, however long the paste.
 class RefusedKeys {
  public:
   explicit RefusedKeys(platform::Console& console) : console_(console) {}

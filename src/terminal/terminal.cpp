@@ -302,10 +302,11 @@ Key AfterEscape() {
 
 // One key: blocking, or only looking when `wait` is false. A resize is never a key; it only
 // redraws.
-std::optional<Key> ReadKey(const Screen& screen, bool wait) {
+// A key within `timeout_ms` (-1: however long it takes), or nothing when none came in time.
+std::optional<Key> ReadKey(const Screen& screen, int timeout_ms) {
   for (;;) {
     Render(screen);
-    const int ch = NextCode(wait ? -1 : 0);
+    const int ch = NextCode(timeout_ms);
     if (ch == KEY_RESIZE) {
       g_drawn = false;
       continue;
@@ -369,10 +370,14 @@ Terminal::~Terminal() { Close(); }
 
 Key Terminal::AwaitKey() {
   if (on_key_wait_) on_key_wait_();
-  return *ReadKey(screen_, true);
+  return *ReadKey(screen_, -1);
 }
 
-std::optional<Key> Terminal::PollKey() { return ReadKey(screen_, false); }
+std::optional<Key> Terminal::PollKey() { return ReadKey(screen_, 0); }
+
+std::optional<Key> Terminal::PollKeyWithin(int milliseconds) {
+  return ReadKey(screen_, milliseconds);
+}
 
 void Terminal::Beep() {
   Render(screen_);

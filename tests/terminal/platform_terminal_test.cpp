@@ -167,9 +167,11 @@ TEST(PlatformTerminalTest, UnknownEscapeSequencesAreOneKeyEachAndChooseNothing) 
     for (const char* sequence : kSequences) {
       session.Type(sequence);
       ++keys;
-      std::this_thread::sleep_for(300ms);  // past the escape delay: the next is a new key
+      // Past the escape delay and the gap within a paste: the next is a new key, and beeps.
+      std::this_thread::sleep_for(300ms);
     }
-    session.Key("F5");  // unknown to vt100
+    session.Key("F5");                   // unknown to vt100
+    std::this_thread::sleep_for(300ms);  // past the burst of a paste: the next beeps again
     // A function key whose bytes a slow link has spread out.
     session.Type("\x1b");
     std::this_thread::sleep_for(60ms);
