@@ -1,6 +1,7 @@
 #include "print/output_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,39 @@
 namespace ico::print {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The temporary file being written, for the signal handler: a signal that ends the program
+// (Ctrl-C, SIGTERM, a hang-up, Ctrl-\) removes it as the destructor would have.
+char g_temporary[4096];
+volatile sig_atomic_t g_has_temporary = 0;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// Async-signal-safe: unlink, then the signal's own ending, so the status says what ended it.
+void RemoveTemporaryOnSignal(int signal_number) {
+  if (g_has_temporary) unlink(g_temporary);
+  g_has_temporary = 0;
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(signal_number, &default_action, nullptr);
+  raise(signal_number);
+}
+
+void RemoveOnSignal(const std::string& temporary) {
+  if (temporary.size() >= sizeof g_temporary) return;  // mkstemp's names are far shorter
+  std::memcpy(g_temporary, temporary.c_str(), temporary.size() + 1);
+  g_has_temporary = 1;
+  struct sigaction action {};
+  action.sa_handler = RemoveTemporaryOnSignal;
+  sigemptyset(&action.sa_mask);
+  for (const int signal_number : kEndingSignals) sigaction(signal_number, &action, nullptr);
+}
+
+void KeepOnSignal() { g_has_temporary = 0; }
+
+}  // namespace
 
 OutputFile::OutputFile(int fd, std::string name, fs::path temporary, fs::path destination)
     : fd_(fd),
@@ -29,7 +63,10 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
 
 OutputFile::~OutputFile() {
   if (fd_ > STDERR_FILENO) close(fd_);
-  if (!temporary_.empty()) unlink(temporary_.c_str());
+  if (!temporary_.empty()) {
+    unlink(temporary_.c_str());
+    KeepOnSignal();
+  }
 }
 
 OutputFile OutputFile::StandardOutput() {
@@ -57,6 +94,7 @@ OutputFile OutputFile::Replacing(const fs::path& path) {
   std::string temporary = (folder / ("." + destination.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) throw fail(errno);
+  RemoveOnSignal(temporary);
   // mkstemp makes the file private; the result keeps the mode of the file it replaces, or
   // gets the one any new file would.
   mode_t mode = existing.st_mode & 0777;
@@ -101,6 +139,7 @@ void OutputFile::Commit() {
   }
   if (!temporary_.empty()) {
     if (std::rename(temporary_.c_str(), destination_.c_str()) != 0) Fail("write");
+    KeepOnSignal();  // a signal meanwhile finds nothing of that name any more
     temporary_.clear();
   }
 }

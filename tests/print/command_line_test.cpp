@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "print/print_test_support.h"
 
@@ -153,6 +161,48 @@ TEST(CommandLineTest, ATitleOverTheLimitIsRefusedAndOneAtItIsWritten) {
   EXPECT_EQ(written.status, 0) << written.err;
   const std::string info = Shell("pdfinfo '" + (dir / "out.pdf").string() + "'");
   EXPECT_NE(info.find("Title:           " + std::string(65535, 'b') + "\n"), std::string::npos);
+}
+
+// A render ended by a signal half-way leaves nothing beside its output: the input is a FIFO
+// that has sent one page and sends no more, so the renderer is certainly still writing its
+// temporary file when the signal comes.
+TEST(CommandLineTest, ASignalDuringARenderRemovesTheTemporaryFile) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(signal_number);
+    const fs::path dir = ScratchDir("signal during render");
+    const fs::path input = dir / "big.prn";
+    ASSERT_EQ(::mkfifo(input.c_str(), 0644), 0);
+    const std::string output = (dir / "big.txt").string();
+    const char* const argv[] = {ICO_PRINT_BINARY, "--text", input.c_str(), "-o",
+                                output.c_str(),   nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, ICO_PRINT_BINARY, nullptr, nullptr,
+                            const_cast<char* const*>(argv), environ),
+              0);
+    const int feed = ::open(input.c_str(), O_WRONLY);  // waits for the renderer to open it
+    ASSERT_GE(feed, 0);
+    const std::string page = std::string(80, 'X') + "\r\n\f";
+    ASSERT_EQ(::write(feed, page.data(), page.size()), static_cast<ssize_t>(page.size()));
+    // The temporary file, hidden beside the output, appears once the output is opened.
+    const auto temporaries = [&dir] {
+      int count = 0;
+      for (const auto& entry : fs::directory_iterator(dir)) {
+        count += entry.path().filename().string().starts_with(".big.txt.");
+      }
+      return count;
+    };
+    for (int i = 0; i < 500 && temporaries() == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(temporaries(), 1);
+    ::kill(pid, signal_number);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(feed);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_FALSE(fs::exists(output));
+  }
 }
 
 TEST(CommandLineTest, HelpAndVersionGoToStandardOutput) {
