@@ -26,6 +26,7 @@
 #include "reference/plain/vector_rep.h"
 #include "registry.h"
 #include "tables/group_tables.h"
+#include "tables_cli/lattice_svg.h"
 
 namespace ico::bench {
 namespace {
@@ -222,6 +223,16 @@ std::vector<Computation> RegisterSubgroupComputations(Group group) {
                                 core::BuildSubgroupLattice(t, group);
                             benchmark::DoNotOptimize(core::BuildClassLattice(t, lattice));
                           }),
+      // Request 1 draws the entries, request 2 the classes, as `lattice --format svg` does.
+      RegisterComputation(
+          Named("lattice drawing", group), 2, {},
+          [&t, group](int r) {
+            const core::SubgroupLattice lattice = core::BuildSubgroupLattice(t, group);
+            benchmark::DoNotOptimize(tables_cli::LatticeSvg(
+                r == 1 ? tables_cli::EntryPicture(t, lattice, tables::Notation::kSchoenflies)
+                       : tables_cli::ClassPicture(t, core::BuildClassLattice(t, lattice),
+                                                  tables::Notation::kSchoenflies)));
+          }),
       RegisterComputation(
           Named("conjugates", group), entries,
           [&t, group](int r) { benchmark::DoNotOptimize(plain::ComputeConjugates(t, group, r)); },

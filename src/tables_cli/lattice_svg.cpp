@@ -1,7 +1,7 @@
 #include "tables_cli/lattice_svg.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -17,10 +17,12 @@ constexpr double kLargestFont = 22, kSmallestFont = 10;
 constexpr double kCharWidth = 0.62;  // of the font size, for the sans-serif digits and capitals
 constexpr double kLineHeight = 1.2;
 
+// A coordinate to a tenth of a unit, written without the cost of a floating-point format.
 std::string Number(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", x);
-  return text;
+  const long long tenths = std::llround(x * 10);
+  const long long size = tenths < 0 ? -tenths : tenths;
+  return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + "." +
+         static_cast<char>('0' + size % 10);
 }
 
 std::string XmlEscaped(const std::string& text) {
@@ -107,9 +109,10 @@ void OrderRows(Layout& layout) {
   for (const auto& row : layout.rows) number(row);
   const auto sweep = [&](std::vector<int>& row, const std::vector<std::vector<int>>& neighbours) {
     std::vector<std::pair<double, int>> keyed;
+    keyed.reserve(row.size());
     for (const int i : row) {
       const auto at = static_cast<std::size_t>(i);
-      keyed.push_back({Mean(neighbours[at], place, place[at]), i});
+      keyed.emplace_back(Mean(neighbours[at], place, place[at]), i);
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -203,9 +206,11 @@ std::string LatticeSvg(const LatticePicture& picture) {
     for (const auto& row : layout.rows) {
       for (const int n : row) {
         const auto i = static_cast<std::size_t>(n);
-        std::vector<int> near = layout.up[i];
-        near.insert(near.end(), layout.down[i].begin(), layout.down[i].end());
-        x[i] = (x[i] + Mean(near, x, x[i])) / 2;
+        double sum = 0;
+        for (const int j : layout.up[i]) sum += x[static_cast<std::size_t>(j)];
+        for (const int j : layout.down[i]) sum += x[static_cast<std::size_t>(j)];
+        const std::size_t count = layout.up[i].size() + layout.down[i].size();
+        if (count != 0) x[i] = (x[i] + sum / static_cast<double>(count)) / 2;
       }
       keep_apart(row);
     }
@@ -229,7 +234,9 @@ std::string LatticeSvg(const LatticePicture& picture) {
     }
   }
 
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  std::string svg;
+  svg.reserve(64 * (picture.nodes.size() + layout.node_of.size()) + 4096);
+  svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg +=
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\" height=\"210mm\" viewBox=\"0 0 " +
       Number(kPageWidth) + " " + Number(kPageHeight) +
@@ -267,7 +274,12 @@ std::string LatticeSvg(const LatticePicture& picture) {
       continue;
     }
     svg += "<path d=\"M";
-    for (const auto& [px, py] : points) svg += " " + Number(px) + " " + Number(py);
+    for (const auto& [px, py] : points) {
+      svg += ' ';
+      svg += Number(px);
+      svg += ' ';
+      svg += Number(py);
+    }
     svg += "\"/>\n";
   }
   svg += "</g>\n";
