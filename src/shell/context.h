@@ -23,7 +23,9 @@ struct Context {
   /// Symbol of an element in the current notation.
   std::string_view Symbol(int element) const { return names().Symbol(element); }
   /// Name of a subgroup entry in the current notation.
-  std::string_view SubgroupName(int entry) const { return names().SubgroupName(entry); }
+  std::string_view SubgroupName(tables::SubgroupEntry entry) const {
+    return names().SubgroupName(entry);
+  }
 };
 
 }  // namespace ico::shell

@@ -65,11 +65,11 @@ int ChooseNumberedItem(Context& ctx, const std::vector<std::string>& heading, in
   return ReadNumberInRange(ctx, n);
 }
 
-int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, tables::Group group,
-                   const NumberedListSettings& settings) {
+tables::SubgroupEntry ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading,
+                                     tables::Group group, const NumberedListSettings& settings) {
   return ChooseNumberedItem(
       ctx, heading, ctx.tables.SubgroupCount(group),
-      [&](int j) { return ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)); }, settings);
+      [&](tables::SubgroupEntry entry) { return ctx.SubgroupName(entry); }, settings);
 }
 
 std::optional<Device> ChooseDevice(Context& ctx, const DeviceDialog& dialog) {

@@ -44,9 +44,10 @@ int ChooseNumberedItem(Context& ctx, const std::vector<std::string>& heading, in
                        const std::function<std::string_view(int)>& item_text,
                        const NumberedListSettings& settings);
 
-/// The subgroup form of ChooseNumberedItem for point group `group`.
-int ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading, tables::Group group,
-                   const NumberedListSettings& settings);
+/// The subgroup form of ChooseNumberedItem for point group `group`: the j-th subgroup is the
+/// entry j.
+tables::SubgroupEntry ChooseSubgroup(Context& ctx, const std::vector<std::string>& heading,
+                                     tables::Group group, const NumberedListSettings& settings);
 
 /// The layout of one screen-or-printer menu, and whether it leads back to the main menu.
 struct DeviceDialog {

@@ -1,38 +1,61 @@
 #include "shell/main_menu.h"
 
+#include <array>
+#include <string_view>
+
 #include "shell/dialogs.h"
 
 namespace ico::shell {
 namespace {
 
+// What a main-menu key does: one of the features 1 to 8, the notation switch, or the end.
+enum class Action { kFeature, kToggleNotation, kQuit };
+
+// One option of the main menu: its key, its label (with a second line where it runs on) and
+// what the key does. Option 9's label names the notation it switches to.
+struct Option {
+  char key;
+  std::string_view label;
+  std::string_view label_continued = {};
+  Action action = Action::kFeature;
+};
+
+constexpr std::string_view kToSchoenflies =
+    "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION";
+constexpr std::string_view kToInternational =
+    "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION";
+
+constexpr std::array<Option, 10> kOptions = {{
+    {'1', "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS"},
+    {'2', "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES", "     OF AN ICOSAHEDRON"},
+    {'3', "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS"},
+    {'4', "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS"},
+    {'5', "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS"},
+    {'6', "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS"},
+    {'7', "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS"},
+    {'8', "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
+     "                       POINT GROUPS"},
+    {'9', kToSchoenflies, {}, Action::kToggleNotation},
+    {'0', "  0) QUIT THE PROGRAM                         choose option 0 - 9 ", {}, Action::kQuit},
+}};
+
+constexpr std::string_view kKeys = "1234567890";
+
+std::string_view Label(const Option& option, tables::Notation notation) {
+  const bool switches_back =
+      option.action == Action::kToggleNotation && notation == tables::Notation::kSchoenflies;
+  return switches_back ? kToInternational : option.label;
+}
+
 void DrawMainMenu(Context& ctx) {
-  const std::string_view option9 =
-      ctx.notation == tables::Notation::kInternational
-          ? "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION"
-          : "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION";
-  WriteMenu(ctx, {"                              MAIN MENU",
-                  "",
-                  "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS",
-                  "",
-                  "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
-                  "     OF AN ICOSAHEDRON",
-                  "",
-                  "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS",
-                  "",
-                  "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-                  "",
-                  "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-                  "",
-                  "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-                  "",
-                  "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-                  "",
-                  "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
-                  "                       POINT GROUPS",
-                  "",
-                  option9,
-                  "",
-                  "  0) QUIT THE PROGRAM                         choose option 0 - 9 "});
+  platform::Screen& screen = ctx.screen();
+  screen.Clear();
+  screen.Line("                              MAIN MENU");
+  for (const Option& option : kOptions) {
+    screen.LineEnd();
+    screen.Line(Label(option, ctx.notation));
+    if (!option.label_continued.empty()) screen.Line(option.label_continued);
+  }
 }
 
 void ToggleNotation(Context& ctx) {
@@ -47,9 +70,10 @@ void MainMenu(Context& ctx, const FeatureTable& features) {
   for (;;) {
     DrawMainMenu(ctx);
     for (;;) {
-      const char key = ReadMenuKey(ctx, "0123456789");
-      if (key == '0') return;
-      if (key == '9') {
+      const char key = ReadMenuKey(ctx, kKeys);
+      const Option& option = kOptions[kKeys.find(key)];
+      if (option.action == Action::kQuit) return;
+      if (option.action == Action::kToggleNotation) {
         ToggleNotation(ctx);
         break;
       }

@@ -19,9 +19,9 @@ class Names {
   /// The symbol of an element.
   std::string_view Symbol(int element) const { return tables_.Symbol(notation_, element); }
   /// The name of a subgroup entry.
-  std::string_view SubgroupName(int entry) const { return tables_.SubgroupName(notation_, entry); }
-  const tables::GroupTables& tables() const { return tables_; }
-  tables::Notation notation() const { return notation_; }
+  std::string_view SubgroupName(tables::SubgroupEntry entry) const {
+    return tables_.SubgroupName(notation_, entry);
+  }
 
  private:
   const tables::GroupTables& tables_;

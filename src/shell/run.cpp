@@ -34,7 +34,6 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
   platform::Printer printer(port);
   Context ctx{console, printer, *tables, tables::Notation::kInternational};
   WaitAnyKey(ctx);
-  ctx.notation = tables::Notation::kInternational;
   MainMenu(ctx, features);
   QuitScreen(console.screen());
   console.Present();

@@ -26,14 +26,14 @@ tables::Element AskForElement(shell::Context& ctx, tables::Group group,
   return SelectElement(ctx, group);
 }
 
-int AskForSubgroup(shell::Context& ctx, tables::Group group, const SetQuestionTexts& texts) {
+tables::SubgroupEntry AskForSubgroup(shell::Context& ctx, tables::Group group,
+                                     const SetQuestionTexts& texts) {
   // The dialog takes whole heading lines; this one starts a cleared screen and fits in a row.
   std::string first = " CHOOSE THE SUBGROUP OF ";
   first += ctx.GroupName(group);
   first += texts.subgroup_heading_end;
-  const int j = shell::ChooseSubgroup(ctx, {first, "                          WANT TO DETERMINE"},
-                                      group, shell::NumberedListSettings{});
-  return ctx.tables.GroupSubgroup(group, j);
+  return shell::ChooseSubgroup(ctx, {first, "                          WANT TO DETERMINE"}, group,
+                               shell::NumberedListSettings{});
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ constexpr PageSettings kElementChoicePages{.row_limit = 21, .line_end_first = fa
 void WriteElementChoices(shell::PagedScreen& paged, const shell::Context& ctx, tables::Group group,
                          std::span<const tables::Element> left_out) {
   for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
-    const tables::Element element = ctx.tables.GroupElement(group, k);
+    const auto element = static_cast<tables::Element>(k);
     if (std::find(left_out.begin(), left_out.end(), element) != left_out.end()) continue;
     paged.Number(k);
     paged.Text(") ");
@@ -88,7 +88,7 @@ tables::Element SelectElement(shell::Context& ctx, tables::Group group) {
         out.LineEnd();
       },
       kEntryPrompt);
-  return ctx.tables.GroupElement(group, shell::ReadNumberInRange(ctx, order));
+  return static_cast<tables::Element>(shell::ReadNumberInRange(ctx, order));
 }
 
 namespace {
@@ -186,7 +186,7 @@ AdditionalChoice ReadAdditionalChoice(shell::Context& ctx, tables::Group group) 
     const std::optional<float> typed = shell::TypedNumber(shell::ReadTypedLine(ctx));
     if (typed == 0.0f) return {.start_over = true, .element = std::nullopt};
     if (const auto k = shell::MatchWholeNumber(typed.value_or(0.0f), order)) {
-      return {.start_over = false, .element = ctx.tables.GroupElement(group, *k)};
+      return {.start_over = false, .element = static_cast<tables::Element>(*k)};
     }
     ctx.console.Beep();
   }

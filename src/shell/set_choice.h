@@ -18,7 +18,7 @@ struct ChosenSet {
   SetKind kind = SetKind::kElement;
   std::vector<tables::Element> elements;  // in the order the computation tests them
   tables::Element element = 0;            // kElement: the chosen element
-  int entry = 0;                          // kSubgroup: the chosen subgroup entry
+  tables::SubgroupEntry entry = 0;        // kSubgroup: the chosen subgroup entry
 };
 
 /// The ends of the question headings that name what is computed.

@@ -27,10 +27,8 @@ class DataSequenceReader {
  public:
   explicit DataSequenceReader(std::span<const DataRun> runs) : runs_(runs) {}
 
-  std::string_view NextText();
-  Element NextNumber();
   /// The next `count` items at once; they must all lie in the current run (the loader asks for
-  /// whole blocks), else std::logic_error as for a single item.
+  /// whole blocks), else std::logic_error.
   std::span<const std::string_view> NextTexts(std::size_t count);
   std::span<const Element> NextNumbers(std::size_t count);
   /// True once every item of every run has been handed out.

@@ -28,18 +28,6 @@ const DataRun& DataSequenceReader::CurrentRun(bool want_text) {
   return run;
 }
 
-std::string_view DataSequenceReader::NextText() {
-  const DataRun& run = CurrentRun(true);
-  ++items_read_;
-  return run.texts[position_++];
-}
-
-Element DataSequenceReader::NextNumber() {
-  const DataRun& run = CurrentRun(false);
-  ++items_read_;
-  return run.numbers[position_++];
-}
-
 template <typename Item>
 std::span<const Item> DataSequenceReader::NextBlock(std::span<const Item> items,
                                                     std::size_t count) {

@@ -13,6 +13,10 @@ inline constexpr int kOrderIh = 120;
 inline constexpr int kSubgroupCount = 163;
 inline constexpr int kInversion = 61;
 
+/// A row of the subgroup table, 1..163. The subgroups of I are entries 1 to 58 and those of Ih
+/// entries 1 to 163, so the j-th subgroup of either group is entry j.
+using SubgroupEntry = int;
+
 /// The two point groups, numbered as the student sees them.
 enum class Group : std::uint8_t { kI = 1, kIh = 2 };
 inline constexpr std::array<Group, 2> kGroups = {Group::kI, Group::kIh};

@@ -38,21 +38,23 @@ class GroupTables {
 
   int SubgroupCount(Group group) const { return subgroup_count_[Index(group)]; }
   /// The subgroup-table entry of the j-th subgroup of a group (always j).
-  int GroupSubgroup(Group group, int j) const {
+  SubgroupEntry GroupSubgroup(Group group, int j) const {
     assert(j >= 1 && j <= SubgroupCount(group));
     return group_subgroups_[Index(group)][static_cast<std::size_t>(j - 1)];
   }
-  std::string_view SubgroupName(Notation notation, int entry) const {
+  std::string_view SubgroupName(Notation notation, SubgroupEntry entry) const {
     return subgroup_names_[Index(notation)][EntryIndex(entry)];
   }
-  int SubgroupOrder(int entry) const { return subgroup_orders_[EntryIndex(entry)]; }
+  int SubgroupOrder(SubgroupEntry entry) const { return subgroup_orders_[EntryIndex(entry)]; }
   /// The elements of a subgroup entry in stored order (first element always 1).
-  std::span<const Element> SubgroupElements(int entry) const {
+  std::span<const Element> SubgroupElements(SubgroupEntry entry) const {
     return {subgroup_elements_[EntryIndex(entry)].data(),
             static_cast<std::size_t>(SubgroupOrder(entry))};
   }
   /// The elements of a subgroup entry as a membership mask.
-  const ElementMask& SubgroupMask(int entry) const { return subgroup_masks_[EntryIndex(entry)]; }
+  const ElementMask& SubgroupMask(SubgroupEntry entry) const {
+    return subgroup_masks_[EntryIndex(entry)];
+  }
 
  private:
   friend class TableLoader;
@@ -63,7 +65,7 @@ class GroupTables {
     assert(element >= 1 && element <= kOrderIh);
     return static_cast<std::size_t>(element - 1);
   }
-  static std::size_t EntryIndex(int entry) {
+  static std::size_t EntryIndex(SubgroupEntry entry) {
     assert(entry >= 1 && entry <= kSubgroupCount);
     return static_cast<std::size_t>(entry - 1);
   }

@@ -121,15 +121,17 @@ TEST(DataSequenceReaderTest, HandsOutItemsInOrderAndRefusesToGetOutOfStep) {
   constexpr Element kNumbers[] = {7};
   const DataRun runs[] = {{.what = "letters", .texts = kTexts, .numbers = {}},
                           {.what = "numbers", .texts = {}, .numbers = kNumbers}};
+  EXPECT_THROW(DataSequenceReader(runs).NextTexts(3), std::logic_error);  // beyond its run
   DataSequenceReader reader(runs);
-  EXPECT_EQ(reader.NextText(), "a");
-  EXPECT_THROW(reader.NextNumber(), std::logic_error);
-  EXPECT_EQ(reader.NextText(), "b");
+  EXPECT_EQ(reader.NextTexts(1)[0], "a");
+  EXPECT_THROW(reader.NextNumbers(1), std::logic_error);
+  EXPECT_EQ(reader.NextTexts(1)[0], "b");
   EXPECT_FALSE(reader.AtEnd());
-  EXPECT_THROW(reader.NextText(), std::logic_error);
-  EXPECT_EQ(reader.NextNumber(), 7);
+  EXPECT_THROW(reader.NextTexts(1), std::logic_error);
+  EXPECT_EQ(reader.NextNumbers(1)[0], 7);
   EXPECT_TRUE(reader.AtEnd());
-  EXPECT_THROW(reader.NextNumber(), std::logic_error);
+  EXPECT_EQ(reader.ItemsRead(), 3u);
+  EXPECT_THROW(reader.NextNumbers(1), std::logic_error);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(DataSequenceReaderTest, BlocksComeFromOneRunOnly) {
   const DataRun runs[] = {{.what = "letters", .texts = kTexts, .numbers = {}},
                           {.what = "numbers", .texts = {}, .numbers = kNumbers}};
   DataSequenceReader reader(runs);
-  EXPECT_EQ(reader.NextText(), "a");
+  EXPECT_EQ(reader.NextTexts(1)[0], "a");
   EXPECT_THROW(reader.NextTexts(3), std::logic_error);  // only two letters are left
   const auto letters = reader.NextTexts(2);
   EXPECT_EQ(std::vector<std::string_view>(letters.begin(), letters.end()),

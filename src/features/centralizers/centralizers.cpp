@@ -14,9 +14,8 @@ void RunCenter(shell::Context& ctx, tables::Group group) {
   const std::string g(ctx.GroupName(group));
   shell::ShowCalculatingLine(ctx, {"calculating center of ", g});
   std::vector<tables::Element> all;
-  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
-    all.push_back(ctx.tables.GroupElement(group, k));
-  }
+  for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k)
+    all.push_back(static_cast<tables::Element>(k));
   const core::ComputedSet centre = core::ComputeCentralizer(ctx.tables, group, all);
   const core::Identification& named = centre.identification();
   const shell::ReportLine is_part = shell::IsPart(ctx, group, named);

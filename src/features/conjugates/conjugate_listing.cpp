@@ -16,7 +16,8 @@ namespace {
 // each conjugate.
 struct ConjugateDevice {
   // The heading between the two empty lines at the top and the rule.
-  void (*heading)(platform::Output& out, const shell::Context& ctx, tables::Group group, int entry);
+  void (*heading)(platform::Output& out, const shell::Context& ctx, tables::Group group,
+                  tables::SubgroupEntry entry);
   int rule_length;
   std::string_view subgroup, conjugate_subgroup;
   std::string_view elements, conjugate_elements;
@@ -25,7 +26,7 @@ struct ConjugateDevice {
 };
 
 void ScreenHeading(platform::Output& out, const shell::Context& ctx, tables::Group group,
-                   int entry) {
+                   tables::SubgroupEntry entry) {
   out.Text("                  POINT GROUP = ");
   out.Text(ctx.GroupName(group));
   out.LineEnd();
@@ -36,7 +37,7 @@ void ScreenHeading(platform::Output& out, const shell::Context& ctx, tables::Gro
 }
 
 void PrinterHeading(platform::Output& out, const shell::Context& ctx, tables::Group group,
-                    int entry) {
+                    tables::SubgroupEntry entry) {
   out.Text("                          CONJUGATE SUBGROUPS OF THE SUBGROUP  ");
   out.Text(ctx.SubgroupName(entry));
   out.Text(" IN THE POINT GROUP  ");
@@ -73,8 +74,8 @@ constexpr shell::PageSettings kScreenPage{.row_limit = 20, .line_end_first = fal
 // The heading, then each conjugate: its name, its elements and its conjugating elements;
 // then `after_conjugate` (the screen's page test) and two empty lines.
 void WriteConjugates(platform::Output& out, const shell::Context& ctx, tables::Group group,
-                     int entry, const core::ConjugateWork& work, const ConjugateDevice& device,
-                     const shell::Pager& after_conjugate) {
+                     tables::SubgroupEntry entry, const core::ConjugateWork& work,
+                     const ConjugateDevice& device, const shell::Pager& after_conjugate) {
   const shell::Names names = ctx.names();
   out.EmptyLines(2);
   device.heading(out, ctx, group, entry);
@@ -83,7 +84,7 @@ void WriteConjugates(platform::Output& out, const shell::Context& ctx, tables::G
   for (int c = 1; c <= work.n(); ++c) {
     const bool first = c == 1;
     out.Text(first ? device.subgroup : device.conjugate_subgroup);
-    const int name = work.ConjugateName(c);
+    const tables::SubgroupEntry name = work.ConjugateName(c);
     out.Text(name == 0 ? std::string_view{} : names.SubgroupName(name));
     out.LineEnd();
 
@@ -102,7 +103,7 @@ void WriteConjugates(platform::Output& out, const shell::Context& ctx, tables::G
 
 }  // namespace
 
-void ShowConjugates(shell::Context& ctx, tables::Group group, int entry,
+void ShowConjugates(shell::Context& ctx, tables::Group group, tables::SubgroupEntry entry,
                     const core::ConjugateWork& work) {
   ctx.screen().Clear();
   // The page test after each conjugate comes too late for a long one, whose lists would
@@ -113,7 +114,7 @@ void ShowConjugates(shell::Context& ctx, tables::Group group, int entry,
   ctx.screen().Clear();
 }
 
-void PrintConjugates(shell::Context& ctx, tables::Group group, int entry,
+void PrintConjugates(shell::Context& ctx, tables::Group group, tables::SubgroupEntry entry,
                      const core::ConjugateWork& work) {
   const shell::PrintJob job{.message = "printing conjugate subgroups, please wait",
                             .message_ends_line = false};

@@ -19,7 +19,7 @@ tables::Group ChooseGroup(shell::Context& ctx) {
 }
 
 // Computes everything before anything is listed; the work tables live until the listing ends.
-void ComputeAndList(shell::Context& ctx, tables::Group group, int entry) {
+void ComputeAndList(shell::Context& ctx, tables::Group group, tables::SubgroupEntry entry) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.Text(" calculating conjugate subgroups, please wait");

@@ -7,7 +7,7 @@
 
 namespace ico::features::conjugates {
 
-int ChooseSubgroupToConjugate(shell::Context& ctx, tables::Group group) {
+tables::SubgroupEntry ChooseSubgroupToConjugate(shell::Context& ctx, tables::Group group) {
   const std::vector<std::string> heading = {
       "",
       " CHOOSE THE SUBGROUP OF " + std::string(ctx.GroupName(group)) +

@@ -33,7 +33,7 @@ Step After(MenuChoice choice) {
 
 void CosetDecompositions(shell::Context& ctx) {
   tables::Group group = tables::Group::kI;
-  int entry = 1;
+  tables::SubgroupEntry entry = 1;
   Step step = Step::kPointGroup;
   while (step != Step::kMainMenu) {
     switch (step) {

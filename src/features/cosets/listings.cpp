@@ -55,7 +55,7 @@ void WriteDecomposition(platform::Output& out, const shell::Names& names,
 
 // The point group and the subgroup above the decomposition, on either device.
 void WriteHeading(platform::Output& out, const shell::Context& ctx, tables::Group group,
-                  int entry) {
+                  tables::SubgroupEntry entry) {
   out.Text("POINT GROUP = ");
   out.Text(ctx.GroupName(group));
   out.LineEnd();
@@ -70,7 +70,8 @@ constexpr shell::PageSettings kScreenPage{.row_limit = 21, .prompt = " press any
 
 }  // namespace
 
-shell::ListingEnd ScreenListing(shell::Context& ctx, tables::Group group, int entry) {
+shell::ListingEnd ScreenListing(shell::Context& ctx, tables::Group group,
+                                tables::SubgroupEntry entry) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   WriteHeading(screen, ctx, group, entry);
@@ -86,7 +87,7 @@ shell::ListingEnd ScreenListing(shell::Context& ctx, tables::Group group, int en
   return shell::PressAnyKey(paged, {.line_ends_before = 1});
 }
 
-void PrinterListing(shell::Context& ctx, tables::Group group, int entry) {
+void PrinterListing(shell::Context& ctx, tables::Group group, tables::SubgroupEntry entry) {
   shell::Print(ctx, {.message = "calculating"}, [&](platform::Printer& printer) {
     printer.Line("                                           COSET AND DOUBLE COSET DECOMPOSITION");
     printer.LineEnd();
@@ -101,8 +102,7 @@ void PrinterListing(shell::Context& ctx, tables::Group group, int entry) {
 }
 
 bool ListAllSubgroups(shell::Context& ctx, tables::Group group, shell::Device device) {
-  for (int j = 1; j <= ctx.tables.SubgroupCount(group); ++j) {
-    const int entry = ctx.tables.GroupSubgroup(group, j);
+  for (tables::SubgroupEntry entry = 1; entry <= ctx.tables.SubgroupCount(group); ++entry) {
     if (device == shell::Device::kScreen) {
       if (ScreenListing(ctx, group, entry) == shell::ListingEnd::kMainMenu) return false;
     } else {

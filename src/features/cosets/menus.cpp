@@ -42,7 +42,7 @@ MenuChoice ChooseOneOrAll(shell::Context& ctx, tables::Group group) {
   }
 }
 
-int ChooseEntry(shell::Context& ctx, tables::Group group) {
+tables::SubgroupEntry ChooseEntry(shell::Context& ctx, tables::Group group) {
   const std::vector<std::string> heading = {
       "", "    CHOOSE SUBGROUP OF " + std::string(ctx.GroupName(group)) + ":"};
   const shell::NumberedListSettings settings{
@@ -51,7 +51,7 @@ int ChooseEntry(shell::Context& ctx, tables::Group group) {
       .page = {.row_limit = 20, .line_end_first = true, .prompt = " press any key to continue"},
       .prompt_start = "choose a number 1 - ",
   };
-  return ctx.tables.GroupSubgroup(group, shell::ChooseSubgroup(ctx, heading, group, settings));
+  return shell::ChooseSubgroup(ctx, heading, group, settings);
 }
 
 std::optional<shell::Device> ChooseScreenOrPrinter(shell::Context& ctx) {

@@ -23,7 +23,7 @@ enum class MenuChoice {
 MenuChoice ChooseOneOrAll(shell::Context& ctx, tables::Group group);
 
 /// The subgroup list of `group`; returns the chosen table entry.
-int ChooseEntry(shell::Context& ctx, tables::Group group);
+tables::SubgroupEntry ChooseEntry(shell::Context& ctx, tables::Group group);
 
 /// Screen or printer; nullopt for the main menu.
 std::optional<shell::Device> ChooseScreenOrPrinter(shell::Context& ctx);

@@ -16,8 +16,8 @@ enum class ElementChoiceMode { kTypedList, kPrintedList };
 
 // The calculator's own settings; the global notation is neither read nor changed.
 struct ProductSettings {
-  tables::Notation ProductNotation = tables::Notation::kInternational;
-  ElementChoiceMode ChoiceMode = ElementChoiceMode::kTypedList;
+  tables::Notation product_notation = tables::Notation::kInternational;
+  ElementChoiceMode choice_mode = ElementChoiceMode::kTypedList;
 };
 
 tables::Notation Other(tables::Notation notation) {
@@ -32,7 +32,7 @@ ElementChoiceMode Other(ElementChoiceMode mode) {
 
 void WriteGroupBody(platform::Screen& screen, tables::Group group,
                     const ProductSettings& settings) {
-  const bool typed = settings.ChoiceMode == ElementChoiceMode::kTypedList;
+  const bool typed = settings.choice_mode == ElementChoiceMode::kTypedList;
   screen.EmptyLines(3);
   screen.Line(group == tables::Group::kI
                   ? " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 235"
@@ -42,7 +42,7 @@ void WriteGroupBody(platform::Screen& screen, tables::Group group,
   screen.Line(typed ? "    FROM LIST OF ELEMENTS TYPED ON SCREEN"
                     : "    FROM LIST OF ELEMENTS PREVIOUSLY PRINTED OUT");
   screen.LineEnd();
-  screen.Line(settings.ProductNotation == tables::Notation::kInternational
+  screen.Line(settings.product_notation == tables::Notation::kInternational
                   ? " 2) CHANGE FROM INTERNATIONAL TO SCHONFLIES NOTATION"
                   : " 2) CHANGE FROM SCHONFLIES TO INTERNATIONAL NOTATION");
   screen.LineEnd();
@@ -72,9 +72,9 @@ int ChooseFactor(shell::Context& ctx, tables::Group group, Factor factor,
   screen.Clear();
   screen.Line(first ? "                        CHOOSE FIRST ELEMENT OF THE PRODUCT"
                     : "                        CHOOSE SECOND ELEMENT OF THE PRODUCT");
-  if (settings.ChoiceMode == ElementChoiceMode::kTypedList) {
+  if (settings.choice_mode == ElementChoiceMode::kTypedList) {
     const ElementListPlan plan = ElementListPlanFor(group, factor);
-    WriteElementList(ctx, plan, settings.ProductNotation);
+    WriteElementList(ctx, plan, settings.product_notation);
     screen.EmptyLines(plan.empty_lines_after);
   } else {
     screen.LineEnd();
@@ -84,16 +84,16 @@ int ChooseFactor(shell::Context& ctx, tables::Group group, Factor factor,
   return shell::ReadNumberInRange(ctx, ctx.tables.GroupOrder(group));
 }
 
-void ShowProduct(shell::Context& ctx, int FirstFactor, int SecondFactor,
+void ShowProduct(shell::Context& ctx, int first_factor, int second_factor,
                  tables::Notation notation) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.Text(" THE PRODUCT OF ");
-  screen.Text(ctx.tables.Symbol(notation, FirstFactor));
+  screen.Text(ctx.tables.Symbol(notation, first_factor));
   screen.Text(" TIMES ");
-  screen.Text(ctx.tables.Symbol(notation, SecondFactor));
+  screen.Text(ctx.tables.Symbol(notation, second_factor));
   screen.Text(" = ");
-  screen.Text(ctx.tables.Symbol(notation, ctx.tables.Product(FirstFactor, SecondFactor)));
+  screen.Text(ctx.tables.Symbol(notation, ctx.tables.Product(first_factor, second_factor)));
   screen.LineEnd();
   screen.Line(" " + std::string(77, '-'));
 }
@@ -145,14 +145,14 @@ Step ProductCalculator(shell::Context& ctx, tables::Group group) {
     clear = true;
     switch (shell::ReadMenuKey(ctx, "123MmPpRr")) {
       case '1': {
-        const int FirstFactor = ChooseFactor(ctx, group, Factor::kFirst, settings);
-        const int SecondFactor = ChooseFactor(ctx, group, Factor::kSecond, settings);
-        ShowProduct(ctx, FirstFactor, SecondFactor, settings.ProductNotation);
+        const int first_factor = ChooseFactor(ctx, group, Factor::kFirst, settings);
+        const int second_factor = ChooseFactor(ctx, group, Factor::kSecond, settings);
+        ShowProduct(ctx, first_factor, second_factor, settings.product_notation);
         clear = false;
         break;
       }
-      case '2': settings.ProductNotation = Other(settings.ProductNotation); break;
-      case '3': settings.ChoiceMode = Other(settings.ChoiceMode); break;
+      case '2': settings.product_notation = Other(settings.product_notation); break;
+      case '3': settings.choice_mode = Other(settings.choice_mode); break;
       case 'P':
       case 'p': return Step::kProductMenu;
       case 'M':

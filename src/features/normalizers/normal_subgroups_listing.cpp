@@ -41,7 +41,7 @@ void WriteList(platform::Output& out, const shell::Context& ctx, tables::Group g
   out.LineEnd();
   for (std::size_t i = 0; i < flags.size(); ++i) {
     out.Text(flags[i] ? kNormalIndent : kNonNormalIndent);
-    out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, static_cast<int>(i) + 1)));
+    out.Text(ctx.SubgroupName(static_cast<tables::SubgroupEntry>(i) + 1));
     out.LineEnd();
     after_line();
   }

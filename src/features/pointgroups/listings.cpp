@@ -37,7 +37,7 @@ void WriteElementList(platform::Output& out, const shell::Context& ctx, tables::
   out.Line(rule);
   out.LineEnd();
   for (int k = 1; k <= ctx.tables.GroupOrder(group); ++k) {
-    out.Text(ctx.Symbol(ctx.tables.GroupElement(group, k)));
+    out.Text(ctx.Symbol(k));
     out.Zone();
     after_symbol();
   }

@@ -26,7 +26,7 @@ tables::Group ChooseGroup(shell::Context& ctx, const char* whose) {
 
 void ListElementsOfOneSubgroup(shell::Context& ctx) {
   const tables::Group group = ChooseGroup(ctx, "SUBGROUP");
-  const int j = shell::ChooseSubgroup(
+  const tables::SubgroupEntry entry = shell::ChooseSubgroup(
       ctx,
       {"",
        " CHOOSE THE SUBGROUP OF " + std::string(ctx.GroupName(group)) + " WHOSE ELEMENTS YOU WISH",
@@ -37,16 +37,16 @@ void ListElementsOfOneSubgroup(shell::Context& ctx) {
   screen.Clear();
   if (device == shell::Device::kScreen) {
     screen.EmptyLines(2);
-    WriteSubgroupHeading(screen, ctx, group, j);
+    WriteSubgroupHeading(screen, ctx, group, entry);
     screen.LineEnd();
-    WriteSubgroupElements(screen, ctx, group, j, kScreenRule);
+    WriteSubgroupElements(screen, ctx, entry, kScreenRule);
     screen.EmptyLines(2);
   } else {
     shell::Print(ctx, {}, [&](platform::Printer& printer) {
       printer.EmptyLines(2);
-      WriteSubgroupHeading(printer, ctx, group, j);
+      WriteSubgroupHeading(printer, ctx, group, entry);
       printer.LineEnd();
-      WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
+      WriteSubgroupElements(printer, ctx, entry, kPrinterRule);
     });
   }
   screen.Line("press any key to continue");
@@ -59,19 +59,19 @@ shell::ListingEnd ListElementsOfAllSubgroups(shell::Context& ctx) {
   const shell::Device device = shell::ChooseOutputDevice(ctx);
   const int count = ctx.tables.SubgroupCount(group);
   if (device == shell::Device::kScreen) {
-    for (int j = 1; j <= count; ++j) {
+    for (tables::SubgroupEntry entry = 1; entry <= count; ++entry) {
       screen.Clear();
       screen.EmptyLines(2);
-      WriteSubgroupHeading(screen, ctx, group, j);
+      WriteSubgroupHeading(screen, ctx, group, entry);
       screen.LineEnd();
       screen.Text("   SUBGROUP #");
-      screen.Number(j);
+      screen.Number(entry);
       screen.Text(" OF ");
       screen.Number(count);
       screen.Text(" SUBGROUPS");
       screen.LineEnd();
       screen.LineEnd();
-      WriteSubgroupElements(screen, ctx, group, j, kScreenRule);
+      WriteSubgroupElements(screen, ctx, entry, kScreenRule);
       screen.EmptyLines(2);
       screen.Line("press any key to continue");
       if (shell::IsMainMenuKey(shell::WaitAnyKey(ctx))) return shell::ListingEnd::kMainMenu;
@@ -86,10 +86,10 @@ shell::ListingEnd ListElementsOfAllSubgroups(shell::Context& ctx) {
     printer.Text(ctx.GroupName(group));
     printer.LineEnd();
     printer.EmptyLines(2);
-    for (int j = 1; j <= count; ++j) {
-      WriteSubgroupHeading(printer, ctx, group, j);
+    for (tables::SubgroupEntry entry = 1; entry <= count; ++entry) {
+      WriteSubgroupHeading(printer, ctx, group, entry);
       printer.LineEnd();
-      WriteSubgroupElements(printer, ctx, group, j, kPrinterRule);
+      WriteSubgroupElements(printer, ctx, entry, kPrinterRule);
       printer.EmptyLines(2);
       // A key typed while this subgroup printed ends the printout; its page is ended all the
       // same, so the next printout starts on a fresh sheet.

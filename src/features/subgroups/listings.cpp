@@ -38,8 +38,8 @@ void WriteSubgroupNames(platform::Output& out, const shell::Context& ctx, tables
   out.EmptyLines(frame.line_ends_after_title);
   out.Line(std::string(static_cast<std::size_t>(frame.opening_rule), '-'));
   out.LineEnd();
-  for (int j = 1; j <= ctx.tables.SubgroupCount(group); ++j) {
-    out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
+  for (tables::SubgroupEntry entry = 1; entry <= ctx.tables.SubgroupCount(group); ++entry) {
+    out.Text(ctx.SubgroupName(entry));
     out.Zone();
     after_name();
   }
@@ -57,20 +57,19 @@ shell::ListingEnd SubgroupListScreen(shell::Context& ctx, tables::Group group) {
 }
 
 void WriteSubgroupHeading(platform::Output& out, const shell::Context& ctx, tables::Group group,
-                          int j) {
+                          tables::SubgroupEntry entry) {
   out.Text("THE ELEMENTS OF THE SUBGROUP ");
-  out.Text(ctx.SubgroupName(ctx.tables.GroupSubgroup(group, j)));
+  out.Text(ctx.SubgroupName(entry));
   out.Text(" OF ");
   out.Text(ctx.GroupName(group));
   out.LineEnd();
 }
 
-void WriteSubgroupElements(platform::Output& out, const shell::Context& ctx, tables::Group group,
-                           int j, int rule_length) {
+void WriteSubgroupElements(platform::Output& out, const shell::Context& ctx,
+                           tables::SubgroupEntry entry, int rule_length) {
   const std::string rule(static_cast<std::size_t>(rule_length), '-');
   out.Line(rule);
-  for (const tables::Element element :
-       ctx.tables.SubgroupElements(ctx.tables.GroupSubgroup(group, j))) {
+  for (const tables::Element element : ctx.tables.SubgroupElements(entry)) {
     out.Text(ctx.Symbol(element));
     out.Zone();
   }

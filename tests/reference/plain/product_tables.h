@@ -41,10 +41,14 @@ inline ProductTables LoadProductTables(const std::filesystem::path& mtable_path)
       t.mult[a][60 + b] = static_cast<tables::Element>(60 + t.mult[a][b]);
     }
   }
-  // The inverses follow the 4 group names and the 240 element symbols in the built-in data.
+  // The inverses follow the 4 group names and the four runs of 60 element symbols in the
+  // built-in data.
   tables::DataSequenceReader data(tables::BuiltinDataSequence());
-  for (int k = 0; k < 4 + 240; ++k) data.NextText();
-  for (int k = 1; k <= tables::kOrderI; ++k) t.inverse[k] = data.NextNumber();
+  data.NextTexts(4);
+  for (int run = 0; run < 4; ++run) data.NextTexts(tables::kOrderI);
+  const auto inverses = data.NextNumbers(tables::kOrderI);
+  for (int k = 1; k <= tables::kOrderI; ++k)
+    t.inverse[k] = inverses[static_cast<std::size_t>(k - 1)];
   for (int k = 1; k <= tables::kOrderI; ++k) {
     t.inverse[60 + k] = static_cast<tables::Element>(60 + t.inverse[k]);
   }
