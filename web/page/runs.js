@@ -40,7 +40,9 @@ async function ended(outcome) {
   $("status").textContent = outcome.report
     ? `The program has ended (status ${outcome.status}): ${outcome.report}`
     : kEndings[outcome.ending];
+  $("status").textContent += " The screen above is its last one and takes no more keys.";
   $("run-again").hidden = false;
+  screenElement.classList.add("ended");
   $("introduction").hidden = outcome.ending !== "introduction";
   $("viewer").hidden = outcome.ending !== "viewer";
   runState.outcome = outcome;
@@ -88,6 +90,7 @@ const mtable = loadData();
 export function start() {
   $("status").textContent = "";
   $("run-again").hidden = true;
+  screenElement.classList.remove("ended");
   $("introduction").hidden = true;
   $("viewer").hidden = true;
   runState.outcome = null;

@@ -88,15 +88,19 @@ function gridEm() {
 /// alone decides and the page scrolls; a phone held upright keeps the fit and offers
 /// pinch-zoom.
 const kTouchReadable = 12;
+// Browser zoom changes how many device pixels a CSS pixel is: the fit is made for the window
+// at the zoom the page was opened at, so zooming in enlarges the text (the page then pans).
+const zoomAtLoad = window.devicePixelRatio;
 export function fit() {
+  const zoom = window.devicePixelRatio / zoomAtLoad;
   const grid = gridEm();
   // The status line and the buttons stay in view under the screen; the sections below may scroll.
   const reserved = ["status", "controls", "touch-keys", "turn-hint"].reduce(
     (sum, id) => sum + document.getElementById(id).offsetHeight + 8,
     32,
   );
-  const byWidth = (window.innerWidth - 32) / grid.width;
-  const byHeight = (window.innerHeight - reserved) / grid.height;
+  const byWidth = (window.innerWidth * zoom - 32) / grid.width;
+  const byHeight = (window.innerHeight * zoom - reserved) / grid.height;
   const size =
     touchScreen.matches && byHeight < kTouchReadable && byWidth > byHeight
       ? byWidth

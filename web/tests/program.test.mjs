@@ -260,6 +260,101 @@ test("a screen reader is told politely what changed at each key wait, the printe
   assert.deepEqual(page.errors, []);
 });
 
+const nextFrame = (page) =>
+  page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
+
+test("browser zoom enlarges the program's text, and the page pans where it no longer fits", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  const measure = () =>
+    page.evaluate(() => {
+      const screen = document.getElementById("screen");
+      return {
+        devicePx: parseFloat(getComputedStyle(screen).fontSize) * devicePixelRatio,
+        left: screen.getBoundingClientRect().left,
+        pans: document.documentElement.scrollWidth > innerWidth,
+      };
+    });
+  const normal = await measure();
+  // Zoom 200 % as the page sees it: half the CSS pixels, each two device pixels.
+  await page.setViewport({ width: 640, height: 450, deviceScaleFactor: 2 });
+  await nextFrame(page);
+  const zoomed = await measure();
+  assert.ok(
+    zoomed.devicePx >= 1.9 * normal.devicePx,
+    `${JSON.stringify(normal)} -> ${JSON.stringify(zoomed)}`,
+  );
+  assert.ok(zoomed.pans && zoomed.left >= 0, JSON.stringify(zoomed));
+  assert.deepEqual(page.errors, []);
+});
+
+test("without motion the cursor stands still and a beep marks the screen without a flash; forced colours show the focus", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  const screenStyle = () =>
+    page.$eval("#screen", (screen) => {
+      const style = getComputedStyle(screen);
+      return {
+        cursor: getComputedStyle(screen.querySelector(".cursor")).animationName,
+        background: style.backgroundColor,
+        outline: `${style.outlineStyle} ${style.outlineWidth}`,
+      };
+    });
+  const still = await screenStyle();
+  assert.equal(still.cursor, "none");
+  // The beep's mark, as the page shows it while the beep lasts.
+  await page.$eval("#screen", (screen) => screen.classList.add("flash"));
+  const beeping = await screenStyle();
+  assert.equal(beeping.background, still.background);
+  assert.notEqual(beeping.outline, still.outline);
+  await page.$eval("#screen", (screen) => screen.classList.remove("flash"));
+
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setEmulatedMedia", {
+    features: [{ name: "forced-colors", value: "active" }],
+  });
+  assert.equal(await page.evaluate(() => matchMedia("(forced-colors: active)").matches), true);
+  await page.keyboard.press("Tab");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  const focused = await page.$eval("#screen", (screen) => ({
+    visible: screen.matches(":focus-visible"),
+    outline: getComputedStyle(screen).outlineStyle,
+    width: parseFloat(getComputedStyle(screen).outlineWidth),
+  }));
+  assert.ok(
+    focused.visible && focused.outline !== "none" && focused.width >= 2,
+    JSON.stringify(focused),
+  );
+  assert.deepEqual(page.errors, []);
+});
+
+test("after an ending the screen is dimmed, its cursor gone, and the status says it takes no more keys", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  const look = () =>
+    page.$eval("#screen", (screen) => ({
+      opacity: Number(getComputedStyle(screen).opacity),
+      cursor: screen.querySelector(".cursor")
+        ? getComputedStyle(screen.querySelector(".cursor")).borderBottomColor
+        : "none",
+    }));
+  const running = await look();
+  assert.equal(running.opacity, 1);
+  await h.type(page, "3");
+  const end = await h.waitForEnd(page);
+  const ended = await look();
+  assert.ok(ended.opacity < 1, JSON.stringify(ended));
+  assert.match(ended.cursor, /rgba\(0, 0, 0, 0\)|none/);
+  assert.match(end.status, /takes no more keys/);
+  await page.click("#run-again");
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  assert.deepEqual(await look(), running);
+  assert.deepEqual(page.errors, []);
+});
+
 test("on a touch screen the visible input types for the program", async () => {
   const page = await h.open(session.browser, session.server.url);
   await page.setViewport({ width: 800, height: 1000, hasTouch: true, isMobile: true });
