@@ -8,7 +8,10 @@ const kNoKey = -2;
 
 const touchKeys = document.getElementById("touch-keys");
 
+// Typed ahead and not yet read: keys[next] onwards. Read by index, so that a long paste is
+// read in time proportional to its length.
 let keys = [];
+let next = 0;
 let keyWaiter = null;
 let accepting = true; // keys typed before the program has started are kept for it
 
@@ -23,21 +26,31 @@ function type(code) {
   }
 }
 
+function takeNext() {
+  const code = keys[next++];
+  if (next === keys.length) {
+    keys = [];
+    next = 0;
+  }
+  return code;
+}
+
 /// The oldest key typed ahead, or kNoKey.
-export const takeKey = () => (keys.length ? keys.shift() : kNoKey);
+export const takeKey = () => (next < keys.length ? takeNext() : kNoKey);
 /// The next key typed.
 export const nextKey = () =>
   new Promise((resolve) => {
     keyWaiter = resolve;
   });
 /// Whether the program waits for a key with nothing typed ahead.
-export const idle = () => keyWaiter !== null && keys.length === 0;
+export const idle = () => keyWaiter !== null && next === keys.length;
 
 /// A new run starts with an empty queue and takes keys; an ended one takes none.
 export function acceptKeys(accept) {
   accepting = accept;
   keyWaiter = null;
   keys = [];
+  next = 0;
 }
 
 const kNamedKeys = { Enter: 13, Backspace: 8, Escape: 27 };
@@ -102,7 +115,31 @@ document.addEventListener("paste", (event) => {
 // On a touch screen the visible input brings up the on-screen keyboard. On-screen keyboards
 // rarely send usable key events, so what they type is read from the edits they ask for, and
 // the input stays empty.
+// A composing keyboard (as most phone keyboards are) sends the whole word so far at each
+// letter: the program is typed only what changed since, backspaces for letters taken back.
+let composed = "";
+function compose(text) {
+  let common = 0;
+  while (common < composed.length && common < text.length && composed[common] === text[common]) {
+    ++common;
+  }
+  for (let i = common; i < composed.length; ++i) type(8);
+  typeText(text.slice(common));
+  composed = text;
+}
+touchKeys.addEventListener("compositionstart", () => {
+  composed = "";
+});
+touchKeys.addEventListener("compositionend", (event) => {
+  compose(event.data || "");
+  composed = "";
+  touchKeys.value = "";
+});
 touchKeys.addEventListener("beforeinput", (event) => {
+  if (event.inputType === "insertCompositionText") {
+    compose(event.data || "");
+    return; // a composition's edits cannot be refused; its end empties the input
+  }
   event.preventDefault();
   if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") type(13);
   else if (event.inputType === "deleteContentBackward") type(8);

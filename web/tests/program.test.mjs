@@ -355,6 +355,36 @@ test("after an ending the screen is dimmed, its cursor gone, and the status says
   assert.deepEqual(page.errors, []);
 });
 
+test("a megabyte pasted at the main menu is dropped with one beep while the page goes on drawing, and the 9 after it still counts", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.toMainMenu(page);
+  await h.idle(page);
+  const beeps = await page.evaluate(() => window.icosahedralProbe.beeps);
+  await page.evaluate(() => {
+    window.framesDrawn = 0;
+    const count = () => {
+      window.framesDrawn += 1;
+      if (!window.icosahedralProbe.idle()) requestAnimationFrame(count);
+    };
+    const clipboardData = new DataTransfer();
+    clipboardData.setData("text/plain", "x".repeat(1 << 20) + "9");
+    document
+      .getElementById("screen")
+      .dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true }));
+    requestAnimationFrame(count);
+  });
+  await h.waitForRow(
+    page,
+    21,
+    "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION",
+    30000,
+  );
+  await h.idle(page);
+  assert.equal(await page.evaluate(() => window.icosahedralProbe.beeps), beeps + 1);
+  assert.ok((await page.evaluate(() => window.framesDrawn)) > 1);
+  assert.deepEqual(page.errors, []);
+});
+
 test("on a touch screen the visible input types for the program", async () => {
   const page = await h.open(session.browser, session.server.url);
   await page.setViewport({ width: 800, height: 1000, hasTouch: true, isMobile: true });
@@ -369,6 +399,39 @@ test("on a touch screen the visible input types for the program", async () => {
   await h.waitForText(page, "press any key to continue");
   await page.keyboard.type(" 9");
   await h.waitForRow(page, 21, "  9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION");
+  assert.equal(await page.$eval("#touch-keys", (e) => e.value), "");
+  assert.deepEqual(page.errors, []);
+});
+
+test("a composing on-screen keyboard types 12 once", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await page.setViewport({ width: 800, height: 1000, hasTouch: true, isMobile: true });
+  await h.toMainMenu(page);
+  await h.type(page, "33");
+  await h.waitForText(page, "PRODUCT MENU");
+  await h.type(page, "11 ");
+  await h.waitForText(page, "INKEY THE NUMBER OF THE FIRST ELEMENT");
+  await h.idle(page);
+  // As an Android keyboard sends "1" and then "12": the word so far at each letter.
+  await page.evaluate(() => {
+    const input = document.getElementById("touch-keys");
+    input.focus();
+    input.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
+    for (const data of ["1", "12"]) {
+      input.dispatchEvent(
+        new InputEvent("beforeinput", {
+          inputType: "insertCompositionText",
+          data,
+          isComposing: true,
+          bubbles: true,
+        }),
+      );
+    }
+    input.dispatchEvent(new CompositionEvent("compositionend", { data: "12" }));
+  });
+  await h.idle(page);
+  const typed = (await h.rows(page)).find((r) => r.startsWith("?"));
+  assert.equal(typed.trimEnd(), "? 12");
   assert.equal(await page.$eval("#touch-keys", (e) => e.value), "");
   assert.deepEqual(page.errors, []);
 });
