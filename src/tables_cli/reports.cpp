@@ -80,7 +80,7 @@ void JsonCharacter(text::JsonWriter& json, const Character& character) {
 void JsonDecomposition(text::JsonWriter& json, const CharacterTable& table,
                        const Decomposition& d) {
   json.BeginObject();
-  for (const auto& [name, n] : core::NonZero(table, d)) json.Key(name).Number(n);
+  for (const auto& [name, n] : core::NonZero(table, d)) json.Key(TextName(name)).Number(n);
   json.EndObject();
 }
 
@@ -100,7 +100,7 @@ std::string ElementList(const Context& c, const std::vector<tables::Element>& el
 void JsonClasses(text::JsonWriter& json, const std::vector<core::ConjugacyClass>& classes) {
   json.BeginArray();
   for (const core::ConjugacyClass& cls : classes) {
-    json.BeginObject().Key("name").String(cls.name).Key("size").Number(cls.size);
+    json.BeginObject().Key("name").String(TextName(cls.name)).Key("size").Number(cls.size);
     json.Key("order").Number(cls.order).Key("elements").BeginArray();
     for (const tables::Element e : cls.elements) json.Number(e);
     json.EndArray().EndObject();
@@ -114,7 +114,11 @@ void JsonTableMembers(text::JsonWriter& json, const CharacterTable& table) {
   JsonClasses(json, table.classes);
   json.Key("irreps").BeginArray();
   for (const core::Irrep& irrep : table.irreps) {
-    json.BeginObject().Key("name").String(irrep.name).Key("dimension").Number(irrep.dimension);
+    json.BeginObject()
+        .Key("name")
+        .String(TextName(irrep.name))
+        .Key("dimension")
+        .Number(irrep.dimension);
     json.Key("values");
     JsonCharacter(json, irrep.values);
     json.EndObject();
@@ -456,11 +460,11 @@ void CorrelationReport(Context& c, int entry) {
   c.json.BeginObject().Key("group").String(TypeName(c.table.type)).Key("entry").Number(entry);
   c.json.Key("names").BeginObject().Key("international").String(international);
   c.json.Key("schoenflies").String(schoenflies).EndObject();
-  c.json.Key("type").String(type).Key("axes").String(sub.axes).Key("table");
+  c.json.Key("type").String(type).Key("axes").String(TextProse(sub.axes)).Key("table");
   JsonTable(c.json, sub);
   c.json.Key("correlation").BeginObject();
   for (std::size_t i = 0; i < c.table.irreps.size(); ++i) {
-    c.json.Key(c.table.irreps[i].name);
+    c.json.Key(TextName(c.table.irreps[i].name));
     JsonDecomposition(c.json, sub, correlation.restrictions[i]);
   }
   c.json.EndObject().Key("conjugate_entries").BeginArray();
@@ -616,7 +620,7 @@ void Matrices(Context& c) {
                      " matrices");
   c.document.Line("Basis: " + TextProse(irrep.basis) + (orthonormal ? " (orthonormal)." : "."));
   c.json.BeginObject().Key("group").String(TypeName(c.table.type)).Key("irrep").String(name);
-  c.json.Key("dimension").Number(irrep.dimension).Key("basis").String(irrep.basis);
+  c.json.Key("dimension").Number(irrep.dimension).Key("basis").String(TextProse(irrep.basis));
   c.json.Key("orthonormal").Bool(orthonormal).Key("norms").BeginArray();
   for (const QuadraticNumber& n : irrep.norms) JsonValue(c.json, n);
   c.json.EndArray().Key("matrices").BeginObject();
@@ -728,7 +732,7 @@ void Salc(Context& c) {
                     "$" + LatexName(part.irrep) + "$: multiplicity " +
                         std::to_string(part.multiplicity) + ", dimension " +
                         std::to_string(part.dimension));
-    c.json.Key(part.irrep).BeginArray();
+    c.json.Key(TextName(part.irrep)).BeginArray();
     for (const core::Combination& combination : part.combinations) {
       const auto [text, latex] = CombinationText(*set, combination.coefficients);
       const std::string from = "from [" + PointName(*set, combination.from) + "]: ";
@@ -741,7 +745,7 @@ void Salc(Context& c) {
   }
   c.json.EndObject().Key("from").BeginObject();
   for (const core::SymmetryAdaptedPart& part : parts) {
-    c.json.Key(part.irrep).BeginArray();
+    c.json.Key(TextName(part.irrep)).BeginArray();
     for (const core::Combination& combination : part.combinations) c.json.Number(combination.from);
     c.json.EndArray();
   }

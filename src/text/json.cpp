@@ -5,17 +5,75 @@
 namespace ico::text {
 namespace {
 
-void AppendString(std::string& out, std::string_view text) {
+void AppendEscaped(std::string& out, unsigned char byte) {
+  char escaped[7];
+  std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+  out += escaped;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, 0 for none: no
+// overlong forms, no surrogates, nothing above U+10FFFF.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto continuation = [&](std::size_t i) {
+    return i < text.size() && (at(i) & 0xc0) == 0x80;
+  };
+  const unsigned char lead = at(0);
+  if (lead >= 0xc2 && lead <= 0xdf) return continuation(1) ? 2 : 0;
+  if (lead >= 0xe0 && lead <= 0xef) {
+    if (!continuation(1) || !continuation(2)) return 0;
+    if (lead == 0xe0 && at(1) < 0xa0) return 0;   // overlong
+    if (lead == 0xed && at(1) >= 0xa0) return 0;  // a surrogate
+    return 3;
+  }
+  if (lead >= 0xf0 && lead <= 0xf4) {
+    if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
+    if (lead == 0xf0 && at(1) < 0x90) return 0;   // overlong
+    if (lead == 0xf4 && at(1) >= 0x90) return 0;  // above U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+// A quote, a backslash or a control character escaped; true when `byte` was one of them.
+bool AppendAsciiEscape(std::string& out, unsigned char byte) {
+  if (byte == '"' || byte == '\\') {
+    out += '\\';
+    out += static_cast<char>(byte);
+    return true;
+  }
+  if (byte < 0x20 || byte == 0x7f) {
+    AppendEscaped(out, byte);
+    return true;
+  }
+  return false;
+}
+
+void AppendText(std::string& out, std::string_view text) {
   out += '"';
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      if (!AppendAsciiEscape(out, byte)) out += text[i];
+      ++i;
+    } else if (const std::size_t length = Utf8SequenceLength(text.substr(i)); length > 0) {
+      out += text.substr(i, length);
+      i += length;
+    } else {
+      out += "\\ufffd";
+      ++i;
+    }
+  }
+  out += '"';
+}
+
+void AppendBytes(std::string& out, std::string_view bytes) {
+  out += '"';
+  for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte >= 0x7f) {
-      char escaped[7];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
+    if (AppendAsciiEscape(out, byte)) continue;
+    if (byte >= 0x80) {
+      AppendEscaped(out, byte);
     } else {
       out += c;
     }
@@ -55,7 +113,7 @@ JsonWriter& JsonWriter::EndArray() { return Close(']'); }
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
   BeforeValue();
-  AppendString(text_, name);
+  AppendText(text_, name);
   text_ += ':';
   after_key_ = true;
   return *this;
@@ -63,7 +121,13 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
 
 JsonWriter& JsonWriter::String(std::string_view text) {
   BeforeValue();
-  AppendString(text_, text);
+  AppendText(text_, text);
+  return *this;
+}
+
+JsonWriter& JsonWriter::Bytes(std::string_view bytes) {
+  BeforeValue();
+  AppendBytes(text_, bytes);
   return *this;
 }
 

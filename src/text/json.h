@@ -8,9 +8,7 @@
 namespace ico::text {
 
 /// Writes one JSON value, compact, in the order of the calls: objects and arrays are opened and
-/// closed explicitly, and the writer puts the commas. Strings are taken as bytes: each byte
-/// outside printable ASCII is written as \u00NN, so a reader gets back code points 0-255, one
-/// per byte (what a printer line holds).
+/// closed explicitly, and the writer puts the commas.
 class JsonWriter {
  public:
   JsonWriter& BeginObject();
@@ -19,7 +17,12 @@ class JsonWriter {
   JsonWriter& EndArray();
   /// The name of the next member of the open object.
   JsonWriter& Key(std::string_view name);
+  /// UTF-8 text: its characters as they are, control characters escaped, and each byte that
+  /// is not part of a well-formed UTF-8 sequence as U+FFFD, so the document is always valid.
   JsonWriter& String(std::string_view text);
+  /// Raw bytes (what a printer line holds): each byte outside printable ASCII is written as
+  /// \u00NN, so a reader gets back code points 0-255, one per byte.
+  JsonWriter& Bytes(std::string_view bytes);
   JsonWriter& Number(std::int64_t value);
   JsonWriter& Bool(bool value);
 

@@ -23,6 +23,7 @@
 #include "core/vibrations.h"
 #include "support/json_reader.h"
 #include "support/tables.h"
+#include "tables_cli/names.h"
 
 namespace ico::tables_cli::testing {
 using support::Json;
@@ -77,7 +78,7 @@ const core::Operations& Ops() {
 
 std::map<std::string, int> CoreCounts(const core::CharacterTable& t, const core::Decomposition& d) {
   std::map<std::string, int> counts;
-  for (const auto& [name, n] : core::NonZero(t, d)) counts[name] = n;
+  for (const auto& [name, n] : core::NonZero(t, d)) counts[TextName(name)] = n;
   return counts;
 }
 
@@ -86,7 +87,7 @@ void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
   for (std::size_t c = 0; c < table.classes.size(); ++c) {
     const Json& cls = json["classes"][c];
     EXPECT_EQ(cls.Keys(), (std::vector<std::string>{"name", "size", "order", "elements"}));
-    EXPECT_EQ(cls["name"].string, table.classes[c].name);
+    EXPECT_EQ(cls["name"].string, TextName(table.classes[c].name));
     EXPECT_EQ(cls["size"].number, table.classes[c].size);
     EXPECT_EQ(cls["order"].number, table.classes[c].order);
     std::vector<int> elements;
@@ -98,7 +99,7 @@ void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
     const Json& irrep = json["irreps"][i];
     EXPECT_EQ(irrep.Keys(), (std::vector<std::string>{"name", "dimension", "values"}));
-    EXPECT_EQ(irrep["name"].string, table.irreps[i].name);
+    EXPECT_EQ(irrep["name"].string, TextName(table.irreps[i].name));
     EXPECT_EQ(irrep["dimension"].number, table.irreps[i].dimension);
     ASSERT_EQ(irrep["values"].array.size(), table.classes.size());
     for (std::size_t c = 0; c < table.classes.size(); ++c) {
@@ -126,8 +127,8 @@ TEST(TablesCliTest, JsonClassesAndCharactersAreTheComputedTables) {
   const Json chosen = JsonOf("classes ih 13 'S10(7)(1-12)' 'M(4 5)' 75");
   ASSERT_EQ(chosen["classes"].array.size(), 3u);
   EXPECT_EQ(chosen["classes"][0]["name"].string, "12C5");
-  EXPECT_EQ(chosen["classes"][1]["name"].string, "12S10^3");
-  EXPECT_EQ(chosen["classes"][2]["name"].string, "15sigma");
+  EXPECT_EQ(chosen["classes"][1]["name"].string, "12S10³");
+  EXPECT_EQ(chosen["classes"][2]["name"].string, "15σ");
 }
 
 TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
@@ -150,11 +151,11 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
                 tables.SubgroupName(tables::Notation::kSchoenflies, entry));
       const core::Correlation c = core::Correlate(Ops(), group, table, entry);
       EXPECT_EQ(json["type"].string, core::TypeName(c.subgroup.type));
-      EXPECT_EQ(json["axes"].string, c.subgroup.axes);
+      EXPECT_EQ(json["axes"].string, TextProse(c.subgroup.axes));
       ExpectSameTable(json["table"], c.subgroup);
       ASSERT_EQ(json["correlation"].object.size(), table.irreps.size());
       for (std::size_t i = 0; i < table.irreps.size(); ++i) {
-        EXPECT_EQ(json["correlation"].object[i].first, table.irreps[i].name);
+        EXPECT_EQ(json["correlation"].object[i].first, TextName(table.irreps[i].name));
         EXPECT_EQ(json["correlation"].object[i].second.Counts(),
                   CoreCounts(c.subgroup, c.restrictions[i]));
       }

@@ -17,7 +17,7 @@ TEST(JsonWriterTest, CommasGoBetweenItemsAtEveryDepth) {
   EXPECT_EQ(json.text(), R"({"pages":[{"lines":[],"form":66},{},[-1,true,false,"x"]],"n":0})");
 }
 
-TEST(JsonWriterTest, StringsEscapeQuotesBackslashesAndEveryByteOutsidePrintableAscii) {
+TEST(JsonWriterTest, TextKeepsItsCharactersAndEscapesControlsAndMalformedBytes) {
   struct Case {
     std::string text;
     std::string json;
@@ -25,16 +25,27 @@ TEST(JsonWriterTest, StringsEscapeQuotesBackslashesAndEveryByteOutsidePrintableA
   const Case kCases[] = {
       {R"(say "a\b")", R"("say \"a\\b\"")"},
       {" ~", R"(" ~")"},
-      {"\033E\r\n", R"("\u001bE\u000d\u000a")"},
+      {"\033E\r\n\x7f", R"("\u001bE\u000d\u000a\u007f")"},
       {std::string("\0", 1), R"("\u0000")"},
-      // bytes, read back as code points 0-255
-      {"\x7f\x80\xff", R"("\u007f\u0080\u00ff")"},
+      {"12C5² 15σ A″ 𝜒", "\"12C5² 15σ A″ 𝜒\""},
+      // a lone continuation byte, a cut sequence, an overlong slash, a surrogate, beyond U+10FFFF
+      {"\x80", R"("\ufffd")"},
+      {"a\xcf", R"("a\ufffd")"},
+      {"\xc0\xaf", R"("\ufffd\ufffd")"},
+      {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
+      {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
   };
   for (const Case& c : kCases) {
     JsonWriter json;
     json.String(c.text);
-    EXPECT_EQ(json.text(), c.json);
+    EXPECT_EQ(json.text(), c.json) << c.text;
   }
+}
+
+TEST(JsonWriterTest, BytesAreCodePointsOneByteEach) {
+  JsonWriter json;
+  json.Bytes("\x1b\"E\x7f\x80\xcf\x83\xff");
+  EXPECT_EQ(json.text(), R"("\u001b\"E\u007f\u0080\u00cf\u0083\u00ff")");
 }
 
 TEST(JsonWriterTest, KeysAreEscapedAsStringsAre) {

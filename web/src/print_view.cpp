@@ -51,7 +51,7 @@ class JsonPages : public ico::print::PageSink {
     for (const auto& line : page.lines) {
       json_.BeginObject()
           .Key("cells")
-          .String(line.cells)
+          .Bytes(line.cells)
           .Key("condensed")
           .Bool(line.pitch == Pitch::kCondensed)
           .EndObject();
