@@ -86,8 +86,9 @@ class Input {
   /// reading only. Throws ReadError.
   StreamReport Render(PageSink& sink) {
     if (readings_ > 0 && std::fseek(file_.get(), 0, SEEK_SET) != 0) {
-      throw ReadError("cannot read " + name_ +
-                      " a second time, as --last and --page-numbers need: " + std::strerror(errno));
+      throw ReadError(
+          "cannot read " + name_ +
+          " a second time, as --index, --last and --page-numbers need: " + std::strerror(errno));
     }
     StreamReport report;
     try {
@@ -143,28 +144,31 @@ int RenderPrintout(const Request& request) {
     return 1;
   }
 
-  // A first pass keeps one line of each page: the index itself, and for --last and the page
-  // count of --page-numbers the printouts and pages the stream holds.
-  PageIndex index;
-  const bool two_passes = request.choice.last_printout || request.page_numbers;
-  if (request.product == Product::kIndex || two_passes) {
-    const StreamReport report = input.Render(index);
-    const std::vector<IndexEntry> chosen = index.Chosen(request.choice);
-    if (!HasPagesToWrite(request, report, chosen.size())) return 1;
-    if (request.product == Product::kIndex) {
-      OutputFile output = OpenOutput(request);
-      output.Write(IndexText(chosen));
-      output.Commit();
-      return 0;
-    }
+  // A first pass counts, in constant memory, what the second needs to know before it writes:
+  // the last printout for --last, the pages of the PDF for --page-numbers, the width of the
+  // index's page numbers. The second pass holds one page at a time.
+  StreamSummary summary(request.choice);
+  const bool two_passes =
+      request.product == Product::kIndex || request.choice.last_printout || request.page_numbers;
+  if (two_passes) {
+    const StreamReport report = input.Render(summary);
+    if (!HasPagesToWrite(request, report, summary.pages_chosen())) return 1;
   }
 
   // The output is opened before the rendering, so that a folder that cannot be written is
   // reported before the work.
   OutputFile output = OpenOutput(request);
+  const auto write = [&output](std::string_view piece) { output.Write(piece); };
+  if (request.product == Product::kIndex) {
+    IndexWriter index(write, NumberWidth(summary.last_page_chosen()));
+    ChosenPageSink chosen(index, request.choice, summary.last_printout());
+    input.Render(chosen);
+    output.Commit();
+    return 0;
+  }
   if (request.product == Product::kText) {
-    TextRenderer text([&](std::string_view piece) { output.Write(piece); });
-    ChosenPageSink chosen(text, request.choice, index.last_printout());
+    TextRenderer text(write);
+    ChosenPageSink chosen(text, request.choice, summary.last_printout());
     const StreamReport report = input.Render(chosen);
     if (!two_passes && !HasPagesToWrite(request, report, chosen.pages_taken())) return 1;
     output.Commit();
@@ -174,12 +178,11 @@ int RenderPrintout(const Request& request) {
   PdfDocument document;
   document.Describe(
       request.title.value_or(std::filesystem::path(request.input).filename().string()), kCreator);
-  const PdfLayout layout{
-      .paper = ChosenPaper(request),
-      .page_numbers = request.page_numbers,
-      .total_pages = std::min(index.Chosen(request.choice).size(), kMaxPdfPages)};
+  const PdfLayout layout{.paper = ChosenPaper(request),
+                         .page_numbers = request.page_numbers,
+                         .total_pages = std::min(summary.pages_chosen(), kMaxPdfPages)};
   PdfRenderer pdf(document, layout, kMaxPdfPages);
-  ChosenPageSink chosen(pdf, request.choice, index.last_printout());
+  ChosenPageSink chosen(pdf, request.choice, summary.last_printout());
   const StreamReport report = input.Render(chosen);
   if (!two_passes && !HasPagesToWrite(request, report, chosen.pages_taken())) return 1;
   if (pdf.pages_dropped() > 0) {

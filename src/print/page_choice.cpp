@@ -17,11 +17,15 @@ std::optional<int> PageNumber(std::string_view digits) {
 
 }  // namespace
 
-bool PageChoice::Takes(int page, int printout, int last_printout_of_stream) const {
-  if (last_printout && printout != last_printout_of_stream) return false;
+bool PageChoice::RangesTake(int page) const {
   return ranges.empty() || std::any_of(ranges.begin(), ranges.end(), [&](const PageRange& r) {
            return page >= r.first && page <= r.last;
          });
+}
+
+bool PageChoice::Takes(int page, int printout, int last_printout_of_stream) const {
+  if (last_printout && printout != last_printout_of_stream) return false;
+  return RangesTake(page);
 }
 
 void ChosenPageSink::AddPage(const Page& page) {

@@ -20,6 +20,8 @@ struct PageChoice {
   bool last_printout = false;
 
   bool TakesEveryPage() const { return ranges.empty() && !last_printout; }
+  /// Whether the ranges take the page with this number, whichever printout it is in.
+  bool RangesTake(int page) const;
   /// Whether the choice takes the page with this number and printout, in a stream whose last
   /// printout is `last_printout_of_stream`.
   bool Takes(int page, int printout, int last_printout_of_stream) const;

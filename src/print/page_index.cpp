@@ -4,28 +4,27 @@
 
 namespace ico::print {
 
-void PageIndex::AddPage(const Page& page) {
-  entries_.push_back(
-      {.page = page.number, .printout = page.printout, .caption = PageCaption(page)});
+void StreamSummary::AddPage(const Page& page) {
+  if (page.printout != printout_) {
+    printout_ = page.printout;
+    in_printout_ = {};
+  }
+  if (!choice_.RangesTake(page.number)) return;
+  for (Taken* taken : {&in_stream_, &in_printout_}) {
+    ++taken->count;
+    taken->last = page.number;
+  }
 }
 
-std::vector<IndexEntry> PageIndex::Chosen(const PageChoice& choice) const {
-  std::vector<IndexEntry> chosen;
-  for (const IndexEntry& entry : entries_) {
-    if (choice.Takes(entry.page, entry.printout, last_printout())) chosen.push_back(entry);
-  }
-  return chosen;
+void IndexWriter::AddPage(const Page& page) {
+  const std::string number = std::to_string(page.number);
+  const std::string caption = PageCaption(page);
+  std::string line(number_width_ > number.size() ? number_width_ - number.size() : 0, ' ');
+  line.append(number).append("  ");
+  line.append(caption.empty() ? "(blank page)" : caption).append("\n");
+  write_(line);
 }
 
-std::string IndexText(const std::vector<IndexEntry>& entries) {
-  const std::size_t width = entries.empty() ? 1 : std::to_string(entries.back().page).size();
-  std::string text;
-  for (const IndexEntry& entry : entries) {
-    const std::string number = std::to_string(entry.page);
-    text.append(width - number.size(), ' ').append(number).append("  ");
-    text.append(entry.caption.empty() ? "(blank page)" : entry.caption).append("\n");
-  }
-  return text;
-}
+std::size_t NumberWidth(int last) { return std::to_string(last).size(); }
 
 }  // namespace ico::print
