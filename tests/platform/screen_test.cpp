@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "support/screen_rows.h"
+
 namespace ico::platform {
 namespace {
+
+using support::ExpectRows;
 
 // Row text padded to the full 80 columns, so whole rows are compared.
 std::string Padded(std::string text) {
   text.resize(Screen::kColumns, ' ');
   return text;
-}
-
-void ExpectRows(const Screen& screen, const std::vector<std::string>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE("row " + std::to_string(i + 1));
-    EXPECT_EQ(screen.RowText(static_cast<int>(i) + 1), Padded(rows[i]));
-  }
 }
 
 TEST(ScreenTest, ClearBlanksEveryCellAndHomesTheCursor) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "print/print_test_support.h"
+#include "support/print.h"
 
 namespace ico::print::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "print/print_test_support.h"
+#include "support/print.h"
 
 namespace ico::print::testing {
 namespace {

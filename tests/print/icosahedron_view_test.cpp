@@ -13,7 +13,7 @@
 
 #include "print/pdf/icosahedron_drawing.h"
 #include "print/pdf/pdf_document.h"
-#include "print/print_test_support.h"
+#include "support/print.h"
 
 namespace ico::print::testing {
 namespace {

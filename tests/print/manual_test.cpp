@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "print/print_test_support.h"
+#include "support/print.h"
 
 namespace ico::print::testing {
 namespace {

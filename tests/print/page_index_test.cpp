@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/print_test_support.h"
+#include "support/print.h"
 
 namespace ico::print::testing {
 namespace {

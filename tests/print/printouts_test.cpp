@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "print/paper/sheet.h"
-#include "print/print_test_support.h"
+#include "support/print.h"
 
 namespace ico::print::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/tmux_harness.h"
+#include "support/tmux_harness.h"
 
 namespace ico::support {
 namespace {

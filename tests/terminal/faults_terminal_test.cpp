@@ -21,7 +21,7 @@
 
 #include "support/headless.h"
 #include "support/program.h"
-#include "terminal/tmux_harness.h"
+#include "support/tmux_harness.h"
 
 namespace ico::support {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "terminal/tmux_harness.h"
+#include "support/tmux_harness.h"
 
 namespace ico::support {
 namespace {

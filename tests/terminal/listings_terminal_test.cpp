@@ -5,16 +5,11 @@
 #include <thread>
 #include <vector>
 
-#include "terminal/tmux_harness.h"
+#include "support/screen_rows.h"
+#include "support/tmux_harness.h"
 
 namespace ico::support {
 namespace {
-
-void ExpectRows(const std::vector<std::string>& screen, const std::vector<std::string>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(screen.at(i), rows[i]) << "row " << i + 1;
-  }
-}
 
 // Presses a key and waits until the screen shows something else.
 void PressAndWaitForChange(TmuxSession& session, std::string_view key) {

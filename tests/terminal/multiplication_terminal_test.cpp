@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "terminal/tmux_harness.h"
+#include "support/tmux_harness.h"
 
 namespace ico::support {
 namespace {

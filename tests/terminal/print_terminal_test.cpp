@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "terminal/tmux_harness.h"
+#include "support/tmux_harness.h"
 
 namespace ico::support {
 namespace {

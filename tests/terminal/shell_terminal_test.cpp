@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/tmux_harness.h"
+#include "support/screen_rows.h"
+#include "support/tmux_harness.h"
 
 namespace ico::support {
 namespace {
@@ -30,13 +31,6 @@ const std::vector<std::string> kLauncherRows = {
     "",
     " key in 1, 2, or 3",
 };
-
-void ExpectRows(const std::vector<std::string>& screen, const std::vector<std::string>& rows,
-                std::size_t first_row = 1) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(screen.at(first_row - 1 + i), rows[i]) << "row " << first_row + i;
-  }
-}
 
 TEST(ShellTerminalTest, LauncherShowsItsRowsAndIgnoresWrongKeys) {
   TmuxSession session;

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "terminal/tmux_harness.h"
+#include "support/tmux_harness.h"
 
 namespace ico::support {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminal/tmux_harness.h"
+#include "support/tmux_harness.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 
 #include "features/cosets/cosets.h"
 #include "support/headless.h"
-#include "watching_port.h"
+#include "support/watching_port.h"
 
 namespace ico::features::cosets {
 namespace {

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "features/multiplication/layout_helpers.h"
 #include "support/headless.h"
+#include "support/screen_rows.h"
 
 namespace ico::features::multiplication {
 namespace {
+
+using support::ExpectRows;
+using support::Placed;
+using support::TrimRight;
 
 using ico::support::PrinterLines;
 

@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "features/multiplication/layout_helpers.h"
 #include "features/multiplication/multiplication.h"
 #include "features/multiplication/product_screens.h"
 #include "support/headless.h"
+#include "support/screen_rows.h"
 
 namespace ico::features::multiplication {
 namespace {
+
+using support::ExpectRows;
+using support::Placed;
+using support::TrimRight;
 
 using support::Headless;
 

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/table_blocks.h"
-#include "features/multiplication/layout_helpers.h"
 #include "support/headless.h"
+#include "support/screen_rows.h"
 
 namespace ico::features::multiplication {
 namespace {
+
+using support::ExpectRows;
+using support::TrimRight;
 
 using ico::support::PrinterLines;
 

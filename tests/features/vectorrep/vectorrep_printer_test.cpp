@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "features/vectorrep/element_entry.h"
-#include "features/vectorrep/vectorrep_test_support.h"
+#include "support/vectorrep.h"
 
 namespace ico::features::vectorrep {
 namespace {

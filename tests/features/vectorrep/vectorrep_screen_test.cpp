@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "features/vectorrep/vectorrep_test_support.h"
+#include "support/vectorrep.h"
 
 namespace ico::features::vectorrep {
 namespace {
