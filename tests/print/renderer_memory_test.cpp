@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "print/print_test_support.h"
+#include "support/print.h"
 
 namespace ico::print::testing {
 namespace {
