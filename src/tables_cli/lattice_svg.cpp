@@ -1,9 +1,11 @@
 #include "tables_cli/lattice_svg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace ico::tables_cli {
 namespace {
@@ -17,13 +19,31 @@ constexpr double kLargestFont = 22, kSmallestFont = 10;
 constexpr double kCharWidth = 0.62;  // of the font size, for the sans-serif digits and capitals
 constexpr double kLineHeight = 1.2;
 
-// A coordinate to a tenth of a unit, written without the cost of a floating-point format.
-std::string Number(double x) {
-  const long long tenths = std::llround(x * 10);
-  const long long size = tenths < 0 ? -tenths : tenths;
-  return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + "." +
-         static_cast<char>('0' + size % 10);
-}
+// The drawing's text, appended piece by piece: coordinates to a tenth of a unit, written
+// without a floating-point format or a string of their own.
+class SvgText {
+ public:
+  explicit SvgText(std::size_t expected) { text_.reserve(expected); }
+  SvgText& operator<<(std::string_view piece) {
+    text_ += piece;
+    return *this;
+  }
+  SvgText& operator<<(double x) {
+    const long long tenths = std::llround(x * 10);
+    const long long size = tenths < 0 ? -tenths : tenths;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, size / 10).ptr;
+    if (tenths < 0) text_ += '-';
+    text_.append(digits, end);
+    text_ += '.';
+    text_ += static_cast<char>('0' + size % 10);
+    return *this;
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
 
 std::string XmlEscaped(const std::string& text) {
   std::string escaped;
@@ -58,6 +78,11 @@ Layout BuildLayout(const LatticePicture& picture) {
   Layout layout;
   layout.rows.resize(row_of_order.size());
   std::vector<std::size_t> row_of;
+  // At most one bend point per edge in each row.
+  const std::size_t items = picture.nodes.size() + picture.edges.size() * row_of_order.size();
+  for (auto* list : {&layout.up, &layout.down}) list->reserve(items);
+  layout.node_of.reserve(items);
+  row_of.reserve(items);
   const auto add = [&](int node, std::size_t row) {
     const int item = static_cast<int>(layout.node_of.size());
     layout.node_of.push_back(node);
@@ -107,19 +132,19 @@ void OrderRows(Layout& layout) {
     }
   };
   for (const auto& row : layout.rows) number(row);
+  // Each item is keyed by the mean place of its neighbours, ties keeping the present order.
+  std::vector<std::pair<double, double>> keys(layout.node_of.size());
   const auto sweep = [&](std::vector<int>& row, const std::vector<std::vector<int>>& neighbours) {
-    std::vector<std::pair<double, int>> keyed;
-    keyed.reserve(row.size());
     for (const int i : row) {
       const auto at = static_cast<std::size_t>(i);
-      keyed.emplace_back(Mean(neighbours[at], place, place[at]), i);
+      keys[at] = {Mean(neighbours[at], place, place[at]), place[at]};
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t k = 0; k < row.size(); ++k) row[k] = keyed[k].second;
+    std::sort(row.begin(), row.end(), [&](int a, int b) {
+      return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    });
     number(row);
   };
-  for (int pass = 0; pass < 4; ++pass) {
+  for (int pass = 0; pass < 2; ++pass) {
     for (std::size_t r = 1; r < layout.rows.size(); ++r) sweep(layout.rows[r], layout.up);
     for (std::size_t r = layout.rows.size() - 1; r-- > 0;) sweep(layout.rows[r], layout.down);
   }
@@ -234,73 +259,62 @@ std::string LatticeSvg(const LatticePicture& picture) {
     }
   }
 
-  std::string svg;
-  svg.reserve(64 * (picture.nodes.size() + layout.node_of.size()) + 4096);
-  svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg +=
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\" height=\"210mm\" viewBox=\"0 0 " +
-      Number(kPageWidth) + " " + Number(kPageHeight) +
-      "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  svg += "<text x=\"" + Number(kPageWidth / 2) + "\" y=\"" + Number(kMargin + 24) +
-         "\" font-size=\"26\" text-anchor=\"middle\">" + XmlEscaped(picture.title) + "</text>\n";
+  SvgText svg(96 * (picture.nodes.size() + layout.node_of.size()) + 4096);
+  svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\" height=\"210mm\" viewBox=\"0 0 "
+      << kPageWidth << " " << kPageHeight
+      << "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n"
+      << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
+      << "<text x=\"" << kPageWidth / 2 << "\" y=\"" << kMargin + 24
+      << "\" font-size=\"26\" text-anchor=\"middle\">" << XmlEscaped(picture.title) << "</text>\n";
   for (std::size_t r = 0; r < rows; ++r) {
     const double row_y = kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
     const int first_box = *std::find_if(layout.rows[r].begin(), layout.rows[r].end(), [&](int i) {
       return layout.node_of[static_cast<std::size_t>(i)] >= 0;
     });
-    svg += "<text x=\"" + Number(kMargin) + "\" y=\"" + Number(row_y + 6) +
-           "\" font-size=\"18\" fill=\"#444444\">order " +
-           std::to_string(picture
-                              .nodes[static_cast<std::size_t>(
-                                  layout.node_of[static_cast<std::size_t>(first_box)])]
-                              .order) +
-           "</text>\n";
+    const int order =
+        picture.nodes[static_cast<std::size_t>(layout.node_of[static_cast<std::size_t>(first_box)])]
+            .order;
+    svg << "<text x=\"" << kMargin << "\" y=\"" << row_y + 6
+        << "\" font-size=\"18\" fill=\"#444444\">order " << std::to_string(order) << "</text>\n";
   }
   // Each edge runs from the top of the lower box through its bend points to the bottom of
   // the upper box.
-  svg += "<g stroke=\"#777777\" stroke-width=\"0.8\" fill=\"none\">\n";
+  svg << "<g stroke=\"#777777\" stroke-width=\"0.8\" fill=\"none\">\n";
   for (const std::vector<int>& chain : layout.chains) {
-    std::vector<std::pair<double, double>> points;
-    for (std::size_t k = 0; k < chain.size(); ++k) {
-      const auto i = static_cast<std::size_t>(chain[k]);
+    const auto point_y = [&](std::size_t k) {
       const double shift = k == 0 ? -box_height / 2 : (k + 1 == chain.size() ? box_height / 2 : 0);
-      points.push_back({x[i], y[i] + shift});
-    }
-    if (points.size() == 2) {
-      svg += "<line x1=\"" + Number(points[0].first) + "\" y1=\"" + Number(points[0].second) +
-             "\" x2=\"" + Number(points[1].first) + "\" y2=\"" + Number(points[1].second) +
-             "\"/>\n";
+      return y[static_cast<std::size_t>(chain[k])] + shift;
+    };
+    const auto point_x = [&](std::size_t k) { return x[static_cast<std::size_t>(chain[k])]; };
+    if (chain.size() == 2) {
+      svg << "<line x1=\"" << point_x(0) << "\" y1=\"" << point_y(0) << "\" x2=\"" << point_x(1)
+          << "\" y2=\"" << point_y(1) << "\"/>\n";
       continue;
     }
-    svg += "<path d=\"M";
-    for (const auto& [px, py] : points) {
-      svg += ' ';
-      svg += Number(px);
-      svg += ' ';
-      svg += Number(py);
-    }
-    svg += "\"/>\n";
+    svg << "<path d=\"M";
+    for (std::size_t k = 0; k < chain.size(); ++k) svg << " " << point_x(k) << " " << point_y(k);
+    svg << "\"/>\n";
   }
-  svg += "</g>\n";
+  svg << "</g>\n";
   for (std::size_t i = 0; i < layout.node_of.size(); ++i) {
     if (layout.node_of[i] < 0) continue;
     const PictureNode& node = picture.nodes[static_cast<std::size_t>(layout.node_of[i])];
-    svg += "<g><title>" + XmlEscaped(node.description) + "</title>";
-    svg += "<rect x=\"" + Number(x[i] - box_width / 2) + "\" y=\"" + Number(y[i] - box_height / 2) +
-           "\" width=\"" + Number(box_width) + "\" height=\"" + Number(box_height) +
-           "\" rx=\"4\" fill=\"white\" stroke=\"black\" stroke-width=\"1\"/>";
+    svg << "<g><title>" << XmlEscaped(node.description) << "</title>"
+        << "<rect x=\"" << x[i] - box_width / 2 << "\" y=\"" << y[i] - box_height / 2
+        << "\" width=\"" << box_width << "\" height=\"" << box_height
+        << "\" rx=\"4\" fill=\"white\" stroke=\"black\" stroke-width=\"1\"/>";
     const double first_baseline =
         y[i] - kLineHeight * font * (static_cast<double>(node.label.size()) - 1) / 2 + font * 0.35;
     for (std::size_t l = 0; l < node.label.size(); ++l) {
-      svg += "<text x=\"" + Number(x[i]) + "\" y=\"" +
-             Number(first_baseline + kLineHeight * font * static_cast<double>(l)) +
-             "\" font-size=\"" + Number(font) + "\" text-anchor=\"middle\">" +
-             XmlEscaped(node.label[l]) + "</text>";
+      svg << "<text x=\"" << x[i] << "\" y=\""
+          << first_baseline + kLineHeight * font * static_cast<double>(l) << "\" font-size=\""
+          << font << "\" text-anchor=\"middle\">" << XmlEscaped(node.label[l]) << "</text>";
     }
-    svg += "</g>\n";
+    svg << "</g>\n";
   }
-  return svg + "</svg>\n";
+  svg << "</svg>\n";
+  return svg.Take();
 }
 
 }  // namespace ico::tables_cli
