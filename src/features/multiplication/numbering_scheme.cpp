@@ -29,20 +29,19 @@ void PrintPageHeading(platform::Printer& printer, int page) {
 
   const std::string rule(122, '-');
   printer.Line(rule);
-  printer.Text("NUMBER");
-  printer.Zone();
-  printer.Text("INTERNATIONAL");
-  printer.Zone();
-  printer.Zone();
-  printer.Text("SCHONFLIES");
-  printer.Zone();
-  printer.Zone();
-  printer.Text("NUMBER");
-  printer.Zone();
-  printer.Text("INTERNATIONAL");
-  printer.Zone();
-  printer.Zone();
-  printer.Text("SCHONFLIES");
+  // The column headings of the two halves of the scheme, side by side.
+  for (int half = 1; half <= 2; ++half) {
+    if (half == 2) {
+      printer.Zone();
+      printer.Zone();
+    }
+    printer.Text("NUMBER");
+    printer.Zone();
+    printer.Text("INTERNATIONAL");
+    printer.Zone();
+    printer.Zone();
+    printer.Text("SCHONFLIES");
+  }
   printer.LineEnd();
   printer.Line(rule);
   printer.LineEnd();

@@ -1,5 +1,7 @@
 #include "features/multiplication/table_texts.h"
 
+#include <iterator>
+
 namespace ico::features::multiplication {
 namespace {
 
@@ -14,18 +16,7 @@ TableTexts TextsOfI() {
   texts.printed_heading = " THE MULTIPLICATION TABLE OF 235 (I) IS PRINTED OUT IN 6 BLOCKS";
   texts.empty_lines_after_printed_drawing = 3;
   texts.notice_column = 4;
-  texts.screen_drawing = {
-      "                           ----------------------------------",
-      "                           :          :          :          :",
-      "                           :   #1     :   #2     :    #3    :",
-      "                           :          :          :          :",
-      "                           ----------------------------------",
-      "                           :          :          :          :",
-      "                           :   #4     :   #5     :    #6    :",
-      "                           :          :          :          :",
-      "                           ----------------------------------",
-  };
-  // On paper the drawing stands further left.
+  // On paper the drawing stands further left than on the screen.
   // clang-format off
   texts.printed_drawing = {
       "         ----------------------------------",
@@ -39,6 +30,9 @@ TableTexts TextsOfI() {
       "         ----------------------------------",
   };
   // clang-format on
+  for (const std::string& line : texts.printed_drawing) {
+    texts.screen_drawing.push_back(std::string(18, ' ') + line);
+  }
   texts.block_notice_tail = " OF THE 6 BLOCKS OF THE MULTIPLICATION TABLE OF 235(I)";
   return texts;
 }
@@ -59,7 +53,7 @@ TableTexts TextsOfIh() {
       "     --------------------------------------------------------------------";
   constexpr std::string_view kBandEdge =
       "     :          :          :          :          :          :           :";
-  texts.screen_drawing = {
+  constexpr std::string_view kDrawing[] = {
       kRule,
       kBandEdge,
       "     :    #1    :   #2     :   #3     :   #4     :    #5    :    #6     :",
@@ -74,6 +68,7 @@ TableTexts TextsOfIh() {
       kBandEdge,
       kRule,
   };
+  texts.screen_drawing.assign(std::begin(kDrawing), std::end(kDrawing));
   texts.printed_drawing = texts.screen_drawing;
   texts.block_notice_tail = " OF THE 18 BLOCKS OF THE MULTIPLICATION TABLE OF 2/M3-5-(Ih)";
   return texts;

@@ -19,8 +19,8 @@ struct TableTexts {
   int empty_lines_after_printed_drawing = 0;
   int notice_column = 1;
   /// The block drawing as the screen and the paper show it.
-  std::vector<std::string_view> screen_drawing;
-  std::vector<std::string_view> printed_drawing;
+  std::vector<std::string> screen_drawing;
+  std::vector<std::string> printed_drawing;
 
   /// What follows the block number in the block notice.
   std::string_view block_notice_tail;
