@@ -292,7 +292,9 @@ class MonkeySession {
            screen.last_unseen_row_lost() + "'");
     }
     if (spread > kStackBandBytes) Fail("stack grew by " + std::to_string(spread) + " bytes");
-    if (++waits_ % 4096 == 0) CheckMemory();
+    // A recorded run keeps every screen it shows, so its memory grows by design; the runs that
+    // record nothing check that the program's own memory stays flat.
+    if (++waits_ % 4096 == 0 && recording_ == nullptr) CheckMemory();
     for (const std::string& text : *watched_) {
       if (!report_.seen.count(text) && ScreenShows(screen, text)) report_.seen.insert(text);
     }
