@@ -22,15 +22,19 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 
 echo "== configure, build, install into a temporary prefix =="
 make package JOBS="${JOBS:-4}" CMAKE_FLAGS=-DICO_WERROR=ON
+deb=$(ls "$PWD/$BUILD"/icosahedral_*.deb)
+
+echo "== Debian's checks of the package =="
+lintian --fail-on error "$deb" || fail "lintian reports errors in $deb"
 cmake --install "$BUILD" --prefix "$work/prefix" >/dev/null
 for file in bin/icosahedral bin/icosahedral-print bin/icosahedral-tables share/icosahedral/MTABLE.DTA \
-            share/man/man1/icosahedral.1 share/applications/icosahedral.desktop \
-            share/doc/icosahedral/README.md share/doc/icosahedral/LICENSE; do
+            share/man/man1/icosahedral.1.gz share/applications/icosahedral.desktop \
+            share/doc/icosahedral/README.md share/doc/icosahedral/LICENSE \
+            share/doc/icosahedral/changelog.gz; do
   [ -f "$work/prefix/$file" ] || fail "cmake --install did not install $file"
 done
 
 echo "== install the package =="
-deb=$(ls "$PWD/$BUILD"/icosahedral_*.deb)
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
 [ -x /usr/bin/icosahedral ] || fail "the package did not install /usr/bin/icosahedral"
 

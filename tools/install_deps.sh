@@ -12,7 +12,7 @@ test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux time poppler-u
       libclang-rt-14-dev clang-format-14)
 package=("${run[@]}" dpkg-dev file)
 # GAP checks every class, character and correlation table against its own computation.
-ci=("${test[@]}" dpkg-dev file man-db libc++-14-dev libc++abi-14-dev googletest gap)
+ci=("${test[@]}" dpkg-dev file man-db lintian libc++-14-dev libc++abi-14-dev googletest gap)
 # The browser build and its tests, which compare with the terminal program run in tmux.
 web=("${run[@]}" tmux poppler-utils emscripten chromium nodejs googletest)
 command -v npm >/dev/null 2>&1 || web+=(npm)

@@ -49,7 +49,8 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          "                    current folder, then here, then in\n"
          "                    " +
          installed_data_folder.string() +
-         "\n"
+         ",\n"
+         "                    then in ../share/icosahedral beside the program\n"
          "  ICOSAHEDRAL_PRINTER_TIMEOUT\n"
          "                    seconds (1-86400, else 30) a printer may take no data, or\n"
          "                    another program's printout to it may go on, before error 24\n"

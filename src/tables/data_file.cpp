@@ -29,8 +29,15 @@ DataFileSearch::DataFileSearch(std::filesystem::path file) {
   places_.push_back({.file = std::move(file), .shown = ""});
 }
 
+std::filesystem::path DataFileSearch::RunningProgram() {
+  std::error_code error;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : program;
+}
+
 DataFileSearch DataFileSearch::Standard(const std::filesystem::path& installed_folder,
-                                        const char* env_folder) {
+                                        const char* env_folder,
+                                        const std::filesystem::path& program) {
   DataFileSearch search;
   // The current folder's file keeps its bare name, so reports about it read as they always did.
   search.places_.push_back({.file = kFileName, .shown = CurrentFolderShown()});
@@ -41,6 +48,15 @@ DataFileSearch DataFileSearch::Standard(const std::filesystem::path& installed_f
                         : "$ICOSAHEDRAL_DATA (not set)"});
   search.places_.push_back(
       {.file = installed_folder / kFileName, .shown = installed_folder.string()});
+  // An installed program finds the installed folder here again; it is looked in once.
+  if (program.has_parent_path()) {
+    const std::filesystem::path beside =
+        (program.parent_path() / ".." / "share" / "icosahedral").lexically_normal();
+    if (beside != installed_folder.lexically_normal()) {
+      search.places_.push_back(
+          {.file = beside / kFileName, .shown = beside.string() + " (beside the program)"});
+    }
+  }
   return search;
 }
 

@@ -14,9 +14,14 @@ class DataFileSearch {
 
   /// The current folder (so a teacher's own copy wins), then `env_folder`, the value of
   /// $ICOSAHEDRAL_DATA (null or empty when it is not set), so that a user's setting outranks
-  /// the installed copy, then `installed_folder`.
+  /// the installed copy, then `installed_folder`, then ../share/icosahedral from the folder of
+  /// `program`, so that an install tree moved or unpacked elsewhere finds its own copy.
   static DataFileSearch Standard(const std::filesystem::path& installed_folder,
-                                 const char* env_folder);
+                                 const char* env_folder,
+                                 const std::filesystem::path& program = RunningProgram());
+
+  /// The running program's own file (/proc/self/exe); empty where the system does not say.
+  static std::filesystem::path RunningProgram();
 
   /// The file to read: the first place that has one. Throws StartupError naming
   /// every place it looked in when none has it.

@@ -11,15 +11,16 @@
 
 namespace ico::support {
 
-/// Three folders, the current folder ("here") among them, each holding MTABLE.DTA or not; the
-/// current folder is restored and the folders removed after each test.
+/// Four folders, the current folder ("here") among them, each holding MTABLE.DTA or not, and
+/// an install tree "tree" whose bin/icosahedral is the program searching (it need not exist);
+/// the current folder is restored and the folders removed after each test.
 class DataFolders : public testing::Test {
  protected:
   void SetUp() override {
     root_ =
         std::filesystem::temp_directory_path() / ("ico-data-file-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
-    for (const char* folder : {"here", "env", "installed"}) {
+    for (const char* folder : {"here", "env", "installed", "tree/share/icosahedral"}) {
       std::filesystem::create_directories(root_ / folder);
     }
     previous_ = std::filesystem::current_path();
@@ -32,10 +33,12 @@ class DataFolders : public testing::Test {
 
   std::filesystem::path Folder(const char* name) const { return root_ / name; }
   void Put(const char* folder) const { std::ofstream(Folder(folder) / "MTABLE.DTA") << "1\n"; }
-  /// The standard search, with "env" as $ICOSAHEDRAL_DATA.
-  tables::DataFileSearch Search() const {
-    return tables::DataFileSearch::Standard(Folder("installed"), Folder("env").c_str());
+  /// The standard search, with "env" as $ICOSAHEDRAL_DATA, by the program of "tree".
+  tables::DataFileSearch Search(const char* env = nullptr) const {
+    return tables::DataFileSearch::Standard(
+        Folder("installed"), env != nullptr ? env : Folder("env").c_str(), Program());
   }
+  std::filesystem::path Program() const { return Folder("tree") / "bin" / "icosahedral"; }
 
  private:
   std::filesystem::path root_;

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 using DataFileTest = support::DataFolders;
 
 TEST_F(DataFileTest, TheCurrentFolderWinsThenTheEnvironmentThenTheInstalledFolder) {
+  Put("tree/share/icosahedral");
+  EXPECT_EQ(Search().Find(), Folder("tree/share/icosahedral") / "MTABLE.DTA");
   Put("installed");
   EXPECT_EQ(Search().Find(), Folder("installed") / "MTABLE.DTA");
   Put("env");
@@ -33,7 +35,8 @@ TEST_F(DataFileTest, TheReportNamesEveryPlaceLookedIn) {
   const std::string env = Folder("env").string();
   const std::string start = "MTABLE.DTA not found; looked in the current folder (" +
                             fs::current_path().string() + "), $ICOSAHEDRAL_DATA (";
-  const std::string end = ") and " + Folder("installed").string();
+  const std::string end = "), " + Folder("installed").string() + " and " +
+                          Folder("tree/share/icosahedral").string() + " (beside the program)";
   struct Case {
     const char* env;
     std::string report;
@@ -46,11 +49,23 @@ TEST_F(DataFileTest, TheReportNamesEveryPlaceLookedIn) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.env == nullptr ? "unset" : c.env);
     try {
-      DataFileSearch::Standard(Folder("installed"), c.env).Find();
+      DataFileSearch::Standard(Folder("installed"), c.env, Program()).Find();
       ADD_FAILURE() << "a file was found";
     } catch (const StartupError& e) {
       EXPECT_EQ(std::string(e.what()), c.report);
     }
+  }
+}
+
+// An installed program's own tree is the installed folder: it is looked in once.
+TEST_F(DataFileTest, TheInstalledFolderIsNotLookedInTwice) {
+  try {
+    DataFileSearch::Standard(Folder("tree/share/icosahedral"), nullptr, Program()).Find();
+    ADD_FAILURE() << "a file was found";
+  } catch (const StartupError& e) {
+    const std::string report = e.what();
+    EXPECT_EQ(report.substr(report.find(" and ")),
+              " and " + Folder("tree/share/icosahedral").string());
   }
 }
 

@@ -22,10 +22,13 @@ TEST(InstallTerminalTest, AMissingTableIsReportedWithEveryPlaceSearched) {
   ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
   session.Type("1");
   EXPECT_EQ(session.WaitExit(), 2);
+  const fs::path beside =
+      (fs::path(ICO_BINARY).parent_path() / ".." / "share" / "icosahedral").lexically_normal();
   EXPECT_EQ(session.Stderr(), "icosahedral: MTABLE.DTA not found; looked in the current folder (" +
                                   fs::canonical(session.dir() / "data").string() +
-                                  "), $ICOSAHEDRAL_DATA (/nonexistent/tables) and " +
-                                  ICO_INSTALLED_DATA_DIR "\n");
+                                  "), $ICOSAHEDRAL_DATA (/nonexistent/tables), " +
+                                  ICO_INSTALLED_DATA_DIR " and " + beside.string() +
+                                  " (beside the program)\n");
   EXPECT_TRUE(SttyFlagSet(session.SttyAfterExit(), "icanon"));
 }
 
@@ -36,6 +39,32 @@ TEST(InstallTerminalTest, TheTableIsFoundThroughTheEnvironmentFromAFolderWithout
   session.Type("0");
   EXPECT_EQ(session.WaitExit(), 0);
   EXPECT_EQ(session.Stderr(), "");
+}
+
+// Installed with another prefix than the one configured, then moved: the program finds the
+// data file of its own tree, ../share/icosahedral from the folder it runs from.
+TEST(InstallTerminalTest, AnInstallTreeMovedElsewhereFindsItsOwnTable) {
+  if (fs::exists(fs::path(ICO_INSTALLED_DATA_DIR) / "MTABLE.DTA")) {
+    GTEST_SKIP() << "an installed copy in " ICO_INSTALLED_DATA_DIR " would be found first";
+  }
+  const fs::path work =
+      fs::temp_directory_path() / ("ico-moved-tree-" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  const std::string install = "cmake --install '" ICO_BUILD_DIR "' --prefix '" +
+                              (work / "installed").string() + "' >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  fs::rename(work / "installed", work / "moved");
+  const fs::path program = work / "moved" / "bin" / "icosahedral";
+  ASSERT_TRUE(fs::exists(program));
+  // The session runs its program through the wrapper, which runs the moved one instead.
+  TmuxSession session(TmuxSession::Options{
+      .copy_data = false, .wrapper = "sh -c 'exec \"$0\"' '" + program.string() + "'"});
+  ASSERT_TRUE(session.OpenMainMenu()) << session.Stderr();
+  session.Type("0");
+  EXPECT_EQ(session.WaitExit(), 0);
+  EXPECT_EQ(session.Stderr(), "");
+  fs::remove_all(work);
 }
 
 TEST(InstallTerminalTest, TheInstructionScreensAreFollowedByWhereToLookNext) {
