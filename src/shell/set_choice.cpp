@@ -93,13 +93,22 @@ tables::Element SelectElement(shell::Context& ctx, tables::Group group) {
 
 namespace {
 
-enum class Step { kFirstElement, kFirstQuestion, kAdditionalElement, kLaterQuestion };
+enum class Step { kFirstElement, kQuestion, kAdditionalElement };
 
 constexpr std::string_view kAddQuestion =
     "DO YOU WISH TO ADD ADDITIONAL ELEMENTS TO THIS ARBITRARY SUBSET?";
 
-void WriteSymbolsWithBlanks(shell::Context& ctx, const std::vector<tables::Element>& subset) {
-  WriteSymbols(ctx.screen(), ctx.names(), subset, " ");
+// The line that shows the subset so far: one element is named on its own, more as a list.
+void WriteSubset(shell::Context& ctx, const std::vector<tables::Element>& subset) {
+  platform::Screen& screen = ctx.screen();
+  if (subset.size() == 1) {
+    screen.Text("THE ARBITRARY SUBSET CONTAINS THE ELEMENT ");
+    screen.Text(ctx.Symbol(subset.front()));
+  } else {
+    screen.Text(" THE ARBITRARY SUBSET CONTAINS THE ELEMENTS ");
+    WriteSymbols(screen, ctx.names(), subset, " ");
+  }
+  screen.LineEnd();
 }
 
 tables::Element ChooseFirstElement(shell::Context& ctx, tables::Group group) {
@@ -113,26 +122,12 @@ tables::Element ChooseFirstElement(shell::Context& ctx, tables::Group group) {
   return SelectElement(ctx, group);
 }
 
-bool AskFirstQuestion(shell::Context& ctx, tables::Element element) {
+bool AskToAddMore(shell::Context& ctx, const std::vector<tables::Element>& subset) {
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.LineEnd();
-  screen.Text("THE ARBITRARY SUBSET CONTAINS THE ELEMENT ");
-  screen.Text(ctx.Symbol(element));
-  screen.LineEnd();
-  screen.LineEnd();
-  // Yes asks for another element.
-  return AskYesNo(ctx, {kAddQuestion, ""});
-}
-
-bool AskLaterQuestion(shell::Context& ctx, const std::vector<tables::Element>& subset) {
-  platform::Screen& screen = ctx.screen();
-  screen.Clear();
-  screen.LineEnd();
-  screen.Text(" THE ARBITRARY SUBSET CONTAINS THE ELEMENTS ");
-  WriteSymbolsWithBlanks(ctx, subset);
-  screen.LineEnd();
-  screen.EmptyLines(2);
+  WriteSubset(ctx, subset);
+  screen.EmptyLines(subset.size() == 1 ? 1 : 2);
   // Yes asks for another element.
   return AskYesNo(ctx, {kAddQuestion, ""});
 }
@@ -142,16 +137,8 @@ void WriteAdditionalElementScreen(shell::Context& ctx, tables::Group group,
   platform::Screen& screen = ctx.screen();
   screen.Clear();
   screen.LineEnd();
-  if (subset.size() == 1) {
-    screen.Text("THE ARBITRARY SUBSET CONTAINS THE ELEMENT ");
-    screen.Text(ctx.Symbol(subset.front()));
-    screen.LineEnd();
-    screen.LineEnd();
-  } else {
-    screen.Text(" THE ARBITRARY SUBSET CONTAINS THE ELEMENTS ");
-    WriteSymbolsWithBlanks(ctx, subset);
-    screen.LineEnd();
-  }
+  WriteSubset(ctx, subset);
+  if (subset.size() == 1) screen.LineEnd();
   screen.Text("       CHOOSE AN ADDITIONAL ELEMENT OF THE POINT GROUP ");
   screen.Text(ctx.GroupName(group));
   screen.LineEnd();
@@ -202,10 +189,10 @@ std::vector<tables::Element> BuildArbitrarySubset(shell::Context& ctx, tables::G
     switch (step) {
       case Step::kFirstElement:
         subset.assign(1, ChooseFirstElement(ctx, group));
-        step = Step::kFirstQuestion;
+        step = Step::kQuestion;
         break;
-      case Step::kFirstQuestion:
-        if (!AskFirstQuestion(ctx, subset.front())) return subset;
+      case Step::kQuestion:
+        if (!AskToAddMore(ctx, subset)) return subset;
         step = Step::kAdditionalElement;
         break;
       case Step::kAdditionalElement: {
@@ -219,14 +206,10 @@ std::vector<tables::Element> BuildArbitrarySubset(shell::Context& ctx, tables::G
           ctx.console.Pause();
         } else {
           subset.push_back(*choice.element);
-          step = Step::kLaterQuestion;
+          step = Step::kQuestion;
         }
         break;
       }
-      case Step::kLaterQuestion:
-        if (!AskLaterQuestion(ctx, subset)) return subset;
-        step = Step::kAdditionalElement;
-        break;
     }
   }
 }
