@@ -1,11 +1,11 @@
 // The page around the program: the 80 x 25 screen, the keyboard, the printer buffer, the
 // print view and what is shown when a run ends, each a module of its own.
 import "./probe.js";
-import { loadPrintout } from "./printer_store.js";
+import { loadPrintouts } from "./printer_store.js";
 import { start } from "./runs.js";
 import { fit } from "./screen.js";
 
 window.addEventListener("resize", fit);
-loadPrintout();
+loadPrintouts();
 fit();
 start();

@@ -1,110 +1,214 @@
-// The printer buffer, LPT1.PRN: what the program prints, kept in the browser's storage in
-// chunks so that a save writes only the chunks that changed, and the buttons that give it out.
+// The printer buffer, LPT1.PRN. Each printout (what the program prints between two key
+// waits) is a record of its own in the browser's IndexedDB, written only by the tab that
+// printed it, so tabs printing at once never write over each other; LPT1.PRN is every
+// printout in the order they began. The counter says how much of it the browser keeps.
 import { screenElement } from "./screen.js";
-
-const kChunkBytes = 65536;
-const kStoragePrefix = "icosahedral.lpt1.";
-let chunks = []; // Uint8Arrays of kChunkBytes, the last one partly filled
-let printedBytes = 0;
-let dirtyFrom = 0; // first chunk not yet saved
-let saveScheduled = false;
-let keptInStorage = true;
 
 const $ = (id) => document.getElementById(id);
 
-function latin1(bytes) {
-  let text = "";
-  for (let i = 0; i < bytes.length; i += 8192) {
-    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+// Every copy of the single file opened from disk shares the file: origin, so each file's path
+// names a store of its own.
+const kDatabase =
+  location.protocol === "file:" ? `icosahedral ${location.pathname}` : "icosahedral";
+const kRecords = "printouts";
+const kSaveDelay = 200; // ms: a long printout is saved a few times a second, not at every line
+
+// Printouts as this tab knows them: { id (null until first stored), started, parts, length,
+// kept (the bytes the store holds), own (printed in this tab) }.
+let printouts = [];
+let open = null; // the printout being printed, until the next key wait
+let database = null; // null where the browser refuses storage
+let refusal = ""; // why not everything is kept
+let cleared = null; // what the last Clear removed, until Undo or the page closes
+let saving = Promise.resolve(); // this tab's writes, one after another
+let saveTimer = 0;
+
+const channel = new BroadcastChannel(`${kDatabase} printouts`);
+
+const request = (r) =>
+  new Promise((resolve, reject) => {
+    r.onsuccess = () => resolve(r.result);
+    r.onerror = () => reject(r.error);
+  });
+
+function transaction(mode, work) {
+  const tx = database.transaction(kRecords, mode);
+  const result = work(tx.objectStore(kRecords));
+  return new Promise((resolve, reject) => {
+    tx.oncomplete = () => resolve(result);
+    tx.onerror = tx.onabort = () => reject(tx.error);
+  });
+}
+
+function bytesOf(printout) {
+  if (printout.parts.length !== 1) {
+    const all = new Uint8Array(printout.length);
+    let at = 0;
+    for (const part of printout.parts) {
+      all.set(part, at);
+      at += part.length;
+    }
+    printout.parts = [all];
+  }
+  return printout.parts[0] ?? new Uint8Array(0);
+}
+
+const total = (list, field) => list.reduce((sum, p) => sum + p[field], 0);
+
+function counterText() {
+  const printed = total(printouts, "length");
+  const unkept = printed - total(printouts, "kept");
+  let text = `LPT1.PRN: ${printed.toLocaleString("en")} bytes printed`;
+  if (printouts.length > 1) text += ` in ${printouts.length} printouts`;
+  if (unkept > 0 && refusal) {
+    text += `; ${unkept.toLocaleString("en")} of them are kept in this tab only, not across reloads: ${refusal}`;
   }
   return text;
 }
 
 function showPrinter() {
-  $("printer-count").textContent =
-    `LPT1.PRN: ${printedBytes.toLocaleString("en")} bytes printed` +
-    (keptInStorage ? "" : " (not all kept across reloads: the browser's storage refused it)");
-  for (const id of ["download", "print-view-open", "clear"]) $(id).disabled = printedBytes === 0;
+  $("printer-count").textContent = counterText();
+  const empty = printouts.length === 0;
+  for (const id of ["download", "print-view-open", "clear"]) $(id).disabled = empty;
+  $("undo-clear").hidden = cleared === null;
 }
 
-let toldBytes = 0;
+let toldText = "";
 
 /// What changed at the printer since the last call, for the screen reader.
 export function printerNews() {
-  if (printedBytes === toldBytes) return [];
-  toldBytes = printedBytes;
-  return [`LPT1.PRN: ${printedBytes.toLocaleString("en")} bytes printed`];
+  const text = counterText();
+  if (text === toldText) return [];
+  toldText = text;
+  return [text];
 }
 
-/// Reads what earlier visits printed.
-export function loadPrintout() {
-  try {
-    const count = Number(localStorage.getItem(kStoragePrefix + "chunks") || 0);
-    for (let i = 0; i < count; ++i) {
-      const text = localStorage.getItem(kStoragePrefix + i) || "";
-      const chunk = new Uint8Array(kChunkBytes);
-      for (let j = 0; j < text.length; ++j) chunk[j] = text.charCodeAt(j);
-      chunks.push(chunk);
-      printedBytes += text.length;
-    }
-  } catch {
-    keptInStorage = false;
+// Stores `printout` as it is now; a failure leaves it kept in this tab only, and says why.
+async function store(printout) {
+  if (!database || printout.cleared) {
+    showPrinter();
+    return;
   }
-  dirtyFrom = chunks.length;
-  toldBytes = printedBytes;
-  showPrinter();
-}
-
-function savePrintout() {
-  saveScheduled = false;
-  if (!keptInStorage) return; // storage refused once: no retry until the printout is cleared
+  const record = { started: printout.started, bytes: bytesOf(printout) };
+  if (printout.id !== null) record.id = printout.id;
+  const length = printout.length;
   try {
-    const count = Math.ceil(printedBytes / kChunkBytes);
-    for (let i = dirtyFrom; i < count; ++i) {
-      const used = Math.min(kChunkBytes, printedBytes - i * kChunkBytes);
-      localStorage.setItem(kStoragePrefix + i, latin1(chunks[i].subarray(0, used)));
-    }
-    localStorage.setItem(kStoragePrefix + "chunks", String(count));
-    dirtyFrom = Math.max(0, count - 1);
-    keptInStorage = true;
-  } catch {
-    keptInStorage = false; // storage full or refused: the rest lives in this tab only
+    const put = await transaction("readwrite", (s) => s.put(record));
+    printout.id = put.result;
+    printout.kept = length;
+    channel.postMessage("changed");
+  } catch (error) {
+    refusal =
+      error && error.name === "QuotaExceededError"
+        ? "the browser's storage is full"
+        : "the browser refused to store them";
   }
   showPrinter();
 }
 
-/// Appends the bytes the program printed.
+function queue(work) {
+  saving = saving.then(work, work);
+  return saving;
+}
+
+function scheduleSave() {
+  if (saveTimer) return;
+  saveTimer = setTimeout(() => {
+    saveTimer = 0;
+    const printout = open ?? printouts.at(-1);
+    if (printout) queue(() => store(printout));
+  }, kSaveDelay);
+}
+
+/// Appends the bytes the program printed to the printout it is printing.
 export function print(bytes) {
-  let offset = 0;
-  while (offset < bytes.length) {
-    const index = Math.floor(printedBytes / kChunkBytes);
-    if (index === chunks.length) chunks.push(new Uint8Array(kChunkBytes));
-    const at = printedBytes % kChunkBytes;
-    const take = Math.min(kChunkBytes - at, bytes.length - offset);
-    chunks[index].set(bytes.subarray(offset, offset + take), at);
-    offset += take;
-    printedBytes += take;
-    dirtyFrom = Math.min(dirtyFrom, index);
+  if (!open) {
+    open = { id: null, started: Date.now(), parts: [], length: 0, kept: 0, own: true };
+    printouts.push(open);
+  }
+  open.parts.push(bytes);
+  open.length += bytes.length;
+}
+
+/// A printer line is complete: the printout is saved soon.
+export function printLineDone() {
+  scheduleSave();
+}
+
+/// The program waits for a key: the printout it was printing is complete.
+export function closePrintout() {
+  if (!open) return;
+  const printout = open;
+  open = null;
+  clearTimeout(saveTimer);
+  saveTimer = 0;
+  showPrinter();
+  queue(() => store(printout));
+}
+
+/// Everything printed, in the order the printouts began, as one array.
+export function printout() {
+  const all = new Uint8Array(total(printouts, "length"));
+  let at = 0;
+  for (const p of printouts) {
+    all.set(bytesOf(p), at);
+    at += p.length;
+  }
+  return all;
+}
+
+// The printouts as the store now holds them, with this tab's that it does not hold yet.
+async function reload() {
+  if (!database) return;
+  const records = await transaction("readonly", (s) => s.getAll()).then((r) => r.result);
+  const stored = new Map(records.map((r) => [r.id, r]));
+  const mine = printouts.filter((p) => p.own && (p.id === null || p === open || stored.has(p.id)));
+  const mineIds = new Set(mine.map((p) => p.id));
+  const others = records
+    .filter((r) => !mineIds.has(r.id))
+    .map((r) => ({
+      id: r.id,
+      started: r.started,
+      parts: [r.bytes],
+      length: r.bytes.length,
+      kept: r.bytes.length,
+      own: false,
+    }));
+  printouts = [...others, ...mine].sort((a, b) => (a.id ?? Infinity) - (b.id ?? Infinity));
+  showPrinter();
+}
+
+// Earlier versions of the page kept LPT1.PRN in localStorage, in chunks: it becomes a printout.
+function adoptEarlierBuffer() {
+  const prefix = "icosahedral.lpt1.";
+  try {
+    const count = Number(localStorage.getItem(prefix + "chunks") || 0);
+    if (count === 0) return;
+    const text = Array.from({ length: count }, (_, i) => localStorage.getItem(prefix + i) || "");
+    print(Uint8Array.from(text.join(""), (c) => c.charCodeAt(0)));
+    closePrintout();
+    for (let i = 0; i < count; ++i) localStorage.removeItem(prefix + i);
+    localStorage.removeItem(prefix + "chunks");
+  } catch {
+    // no localStorage either: nothing was kept there
   }
 }
 
-/// A printer line is complete: the buffer is saved once the program gives the browser a turn.
-export function printLineDone() {
-  if (saveScheduled) return;
-  saveScheduled = true;
-  setTimeout(savePrintout, 0);
-}
-
-/// Everything printed, as one array.
-export function printout() {
-  const all = new Uint8Array(printedBytes);
-  chunks.forEach((chunk, i) => {
-    all.set(
-      chunk.subarray(0, Math.min(kChunkBytes, printedBytes - i * kChunkBytes)),
-      i * kChunkBytes,
-    );
-  });
-  return all;
+/// Opens the store and reads what earlier visits and other tabs printed.
+export async function loadPrintouts() {
+  try {
+    const opening = indexedDB.open(kDatabase, 1);
+    opening.onupgradeneeded = () =>
+      opening.result.createObjectStore(kRecords, { keyPath: "id", autoIncrement: true });
+    database = await request(opening);
+  } catch {
+    database = null;
+    refusal = "the browser refuses to store them";
+  }
+  channel.onmessage = () => queue(reload);
+  await queue(reload);
+  adoptEarlierBuffer();
+  showPrinter();
 }
 
 $("download").addEventListener("click", () => {
@@ -117,16 +221,35 @@ $("download").addEventListener("click", () => {
 });
 
 $("clear").addEventListener("click", () => {
-  for (let i = 0; i < chunks.length; ++i) localStorage.removeItem(kStoragePrefix + i);
-  localStorage.removeItem(kStoragePrefix + "chunks");
-  chunks = [];
-  printedBytes = 0;
-  dirtyFrom = 0;
-  keptInStorage = true;
+  const bytes = total(printouts, "length").toLocaleString("en");
+  const what = printouts.length === 1 ? "the printout" : `all ${printouts.length} printouts`;
+  if (!confirm(`Clear ${what} (${bytes} bytes) from LPT1.PRN, in every tab of this site?`)) return;
+  cleared = printouts;
+  for (const p of cleared) p.cleared = true;
+  printouts = [];
+  open = null;
+  const ids = cleared.map((p) => p.id).filter((id) => id !== null);
+  queue(async () => {
+    if (database) await transaction("readwrite", (s) => ids.forEach((id) => s.delete(id)));
+    channel.postMessage("changed");
+  });
+  showPrinter();
+  $("undo-clear").focus();
+});
+
+$("undo-clear").addEventListener("click", () => {
+  const back = cleared;
+  cleared = null;
+  for (const p of back) {
+    p.cleared = false;
+    p.kept = 0;
+    p.own = true;
+  }
+  printouts = [...back, ...printouts];
+  for (const p of back) queue(() => store(p));
+  queue(reload);
   showPrinter();
   screenElement.focus();
 });
 
-window.addEventListener("pagehide", () => {
-  if (saveScheduled) savePrintout();
-});
+window.addEventListener("pagehide", () => closePrintout());

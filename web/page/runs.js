@@ -3,7 +3,7 @@
 // hands the program's calls to.
 import * as keys from "./keys.js";
 import { icosahedronSvg } from "./print_view.js";
-import { print, printLineDone, printerNews } from "./printer_store.js";
+import { closePrintout, print, printLineDone, printerNews } from "./printer_store.js";
 import { announceChanges, announceScreen, beep, draw, fit, screenElement } from "./screen.js";
 
 const $ = (id) => document.getElementById(id);
@@ -62,10 +62,11 @@ async function ended(outcome) {
 export const contract = {
   draw,
   takeKey: keys.takeKey,
-  nextKey: () => {
+  keyWait: () => {
+    closePrintout();
     announceChanges(printerNews());
-    return keys.nextKey();
   },
+  nextKey: keys.nextKey,
   giveTurn,
   beep,
   print,

@@ -49,6 +49,7 @@ void PageConsole::YieldWhenSliceIsUsed() {
 
 platform::Key PageConsole::AwaitKey() {
   Show();
+  ico_page_key_wait();
   int code = ico_page_take_key();
   if (code == kNoKey) code = ico_page_next_key();
   slice_start_ms_ = emscripten_get_now();  // waiting gave the browser all the turns it needed

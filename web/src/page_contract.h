@@ -21,6 +21,8 @@ extern "C" {
 /// Shows `rows` x `columns` cells, one byte each row by row, with the cursor at the 1-based
 /// `cursor_row` and `cursor_column`.
 void ico_page_draw(const char* cells, int rows, int columns, int cursor_row, int cursor_column);
+/// The program waits for a key: what it printed since the last wait is one printout.
+void ico_page_key_wait();
 /// The oldest key typed ahead, or kNoKey.
 int ico_page_take_key();
 /// Suspends the program until a key is typed, and returns it.

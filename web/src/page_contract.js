@@ -10,6 +10,9 @@ mergeInto(LibraryManager.library, {
     }
     Module.page.draw(text, cursorRow, cursorColumn);
   },
+  ico_page_key_wait: function () {
+    Module.page.keyWait();
+  },
   ico_page_take_key: function () {
     return Module.page.takeKey();
   },

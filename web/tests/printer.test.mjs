@@ -94,35 +94,184 @@ test("the downloaded LPT1.PRN equals the terminal program's; the print view show
   assert.deepEqual(page.errors, []);
 });
 
-test("printouts stay across a reload until they are cleared", async () => {
-  const context = await session.browser.createBrowserContext();
-  const page = await h.open(context, session.server.url);
+// From the launcher: the subgroups of group `group` (1 I, 2 Ih) printed; waits for the end.
+async function printSubgroups(page, group) {
   await h.toMainMenu(page);
   await h.type(page, "4");
   await h.waitForText(page, "SUBGROUP MENU");
-  await h.type(page, "12\r");
+  await h.type(page, `1${group}\r`);
   await h.waitForText(page, "2) PRINT TO PRINTER");
   await h.type(page, "2");
   await h.waitForText(page, "press 1, 2, or M");
   await h.idle(page);
+}
+
+const counter = (page) => page.$eval("#printer-count", (e) => e.textContent);
+const storeRead = (page) => page.waitForSelector("#download:not([disabled])");
+
+// Answers the next confirmation `answer`, and gives its text.
+function answerNext(page, answer) {
+  return new Promise((resolve) =>
+    page.once("dialog", async (dialog) => {
+      const text = dialog.message();
+      await (answer ? dialog.accept() : dialog.dismiss());
+      resolve(text);
+    }),
+  );
+}
+
+test("printouts stay across a reload; Clear asks, and Undo brings them back", async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await h.open(context, session.server.url);
+  await printSubgroups(page, 2);
   const printed = await h.download(page);
   assert.ok(printed.length > 1000);
 
   await page.reload();
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  await storeRead(page);
   assert.ok((await h.download(page)).equals(printed), "the printout changed across the reload");
   assert.match(
-    await page.$eval("#printer-count", (e) => e.textContent),
-    new RegExp(printed.length.toLocaleString("en")),
+    await counter(page),
+    new RegExp(`: ${printed.length.toLocaleString("en")} bytes printed$`),
   );
 
+  // Refused, nothing goes; accepted, everything goes until Undo.
+  let question = answerNext(page, false);
   await page.click("#clear");
+  assert.match(await question, /Clear the printout \([\d,]+ bytes\)/);
+  assert.ok((await h.download(page)).equals(printed));
+  question = answerNext(page, true);
+  await page.click("#clear");
+  await question;
   assert.equal(await page.$eval("#download", (e) => e.disabled), true);
+  assert.match(await counter(page), /: 0 bytes/);
+  await page.click("#undo-clear");
+  assert.ok((await h.download(page)).equals(printed), "Undo did not bring the printout back");
   await page.reload();
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-  assert.match(await page.$eval("#printer-count", (e) => e.textContent), /: 0 bytes/);
+  await storeRead(page);
+  assert.ok((await h.download(page)).equals(printed), "the undone Clear was not kept");
+
+  question = answerNext(page, true);
+  await page.click("#clear");
+  await question;
+  await page.reload();
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  assert.match(await counter(page), /: 0 bytes/);
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+test("two tabs print without loss, and a Clear in one while the other prints leaves a sound store", async () => {
+  const context = await session.browser.createBrowserContext();
+  const [a, b] = [
+    await h.open(context, session.server.url),
+    await h.open(context, session.server.url),
+  ];
+  await a.bringToFront();
+  await printSubgroups(a, 1);
+  const fromA = await h.download(a);
+  await b.bringToFront();
+  await printSubgroups(b, 2);
+  const both = await h.download(b);
+  assert.ok(
+    both.length > fromA.length && both.subarray(0, fromA.length).equals(fromA),
+    "tab A's printout is missing",
+  );
+  const fresh = await h.open(context, session.server.url);
+  await storeRead(fresh);
+  assert.ok((await h.download(fresh)).equals(both));
+  assert.match(
+    await counter(fresh),
+    new RegExp(`: ${both.length.toLocaleString("en")} bytes printed in 2 printouts`),
+  );
+
+  // B prints the cosets of all subgroups; A clears as soon as B's printout has begun.
+  await b.bringToFront();
+  await b.type("#screen", "M8");
+  await h.waitForText(b, "CONSIDER:");
+  await h.type(b, "2\r");
+  await h.waitForText(b, "FOR ALL SUBGROUPS");
+  await h.type(b, "2");
+  await h.waitForText(b, "2) PRINT TO PRINTER");
+  await h.type(b, "2");
+  await b.waitForFunction(() =>
+    /[\d,]+ bytes printed in 3 printouts/.test(
+      document.getElementById("printer-count").textContent,
+    ),
+  );
+  await a.bringToFront();
+  const question = answerNext(a, true);
+  await a.click("#clear");
+  await question;
+  await h.waitForText(b, "1) CHOOSE ANOTHER POINT GROUP", 60000);
+  await h.idle(b);
+
+  const later = await h.open(context, session.server.url);
+  await h.waitForRow(later, 8, "1) RUN THE PROGRAM");
+  await new Promise((resolve) => setTimeout(resolve, 500)); // the store's first read
+  const shown = Number((await counter(later)).match(/: ([\d,]+) bytes/)[1].replaceAll(",", ""));
+  const kept = shown > 0 ? await h.download(later) : Buffer.alloc(0);
+  assert.equal(kept.length, shown);
+  if (shown > 0) {
+    await later.click("#print-view-open");
+    await later.waitForSelector("#print-view:not([hidden]) .sheet");
+  }
+  for (const page of [a, b, fresh, later]) assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("storage refused or full: the counter says what is kept, and the tab's printouts stay reachable", async () => {
+  const cases = [
+    {
+      what: "refused",
+      setUp: () =>
+        Object.defineProperty(window, "indexedDB", {
+          get() {
+            throw new DOMException("storage is blocked", "SecurityError");
+          },
+        }),
+      says: /kept in this tab only, not across reloads: the browser refuses to store them/,
+    },
+    {
+      what: "full",
+      setUp: () => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (record) {
+          if (record.bytes.length > 100) throw new DOMException("full", "QuotaExceededError");
+          return put.call(this, record);
+        };
+      },
+      says: /kept in this tab only, not across reloads: the browser's storage is full/,
+    },
+  ];
+  for (const c of cases) {
+    const context = await session.browser.createBrowserContext();
+    const page = await context.newPage();
+    page.errors = [];
+    page.on("pageerror", (error) => page.errors.push(error.message));
+    await page.evaluateOnNewDocument(c.setUp);
+    await page.setViewport({ width: 1280, height: 900 });
+    await page.goto(session.server.url);
+    await printSubgroups(page, 1);
+    await page.waitForFunction(
+      (says) => new RegExp(says).test(document.getElementById("printer-count").textContent),
+      {},
+      c.says.source,
+    );
+    const printed = await h.download(page);
+    assert.ok(printed.length > 1000, c.what);
+    assert.match(
+      await counter(page),
+      new RegExp(`: ${printed.length.toLocaleString("en")} bytes printed`),
+      c.what,
+    );
+    await page.click("#print-view-open");
+    await page.waitForSelector("#print-view:not([hidden]) .sheet");
+    assert.deepEqual(page.errors, [], c.what);
+    await context.close();
+  }
 });
 
 // The page sizes of a PDF, one "612 x 792" for each page.
