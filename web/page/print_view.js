@@ -1,7 +1,7 @@
 // The print view: the printer's paper model, a WebAssembly module of its own loaded when first
 // needed, lays out LPT1.PRN as sheets for the browser's Print or Save as PDF. The same module
 // draws the numbered icosahedron.
-import { printout } from "./printer_store.js";
+import { download, printout, printouts } from "./printer_store.js";
 import { screenElement } from "./screen.js";
 
 const $ = (id) => document.getElementById(id);
@@ -47,49 +47,125 @@ function pageSizes(sheet, heights) {
     .join("\n");
 }
 
-async function openPrintView() {
-  const { sheet, pages } = await renderPages(printout(), "letter");
+// Each printout laid out on its own (each begins at the top of a form), its sheets numbered
+// on from the printout before.
+async function layOut(paper) {
   const sheets = $("sheets");
   sheets.replaceChildren();
-  sheets.style.setProperty("--line-height", points(sheet.lineHeight));
-  // The font's advance is 0.6 of its size.
-  sheets.style.setProperty("--pica-size", points(sheet.picaColumn / 0.6));
-  sheets.style.setProperty("--condensed-size", points(sheet.condensedColumn / 0.6));
-  for (const paper of pages) {
-    const element = document.createElement("div");
-    element.className = "sheet";
-    Object.assign(element.style, {
-      width: points(sheet.width),
-      height: points(paper.height),
-      paddingTop: points(sheet.topMargin),
-      paddingLeft: points(sheet.leftMargin),
-    });
-    element.style.setProperty("page", `sheet-${paper.height}`);
-    for (const line of paper.lines) {
-      const row = document.createElement("div");
-      row.className = line.condensed ? "line condensed" : "line";
-      row.textContent = line.cells;
-      element.appendChild(row);
+  const choice = $("print-choice");
+  choice.replaceChildren(
+    new Option("All printouts", "all"),
+    new Option("The last printout", "last"),
+  );
+  const heights = new Set();
+  let model = null;
+  const laidOut = [];
+  let number = 0;
+  for (const [index, { started, bytes }] of printouts().entries()) {
+    const { sheet, pages } = await renderPages(bytes, paper);
+    model = sheet;
+    sheets.style.setProperty("--line-height", points(sheet.lineHeight));
+    // The font's advance is 0.6 of its size.
+    sheets.style.setProperty("--pica-size", points(sheet.picaColumn / 0.6));
+    sheets.style.setProperty("--condensed-size", points(sheet.condensedColumn / 0.6));
+    const first = number + 1;
+    for (const page of pages) {
+      const element = document.createElement("div");
+      element.className = "sheet";
+      element.dataset.printout = index + 1;
+      Object.assign(element.style, {
+        width: points(sheet.width),
+        height: points(page.height),
+        paddingTop: points(sheet.topMargin),
+        paddingLeft: points(sheet.leftMargin),
+      });
+      element.style.setProperty("page", `sheet-${page.height}`);
+      heights.add(page.height);
+      for (const line of page.lines) {
+        const row = document.createElement("div");
+        row.className = line.condensed ? "line condensed" : "line";
+        row.textContent = line.cells;
+        element.appendChild(row);
+      }
+      const label = document.createElement("div");
+      label.className = "sheet-number";
+      label.textContent = `sheet ${++number}`;
+      element.appendChild(label);
+      laidOut.push(element);
     }
-    sheets.appendChild(element);
+    const time = new Date(started).toLocaleString();
+    const range = number >= first ? `sheets ${first}-${number}` : "no sheet";
+    choice.appendChild(new Option(`Printout ${index + 1}, ${time}, ${range}`, String(index + 1)));
   }
-  $("sheet-sizes").textContent = pageSizes(sheet, new Set(pages.map((paper) => paper.height)));
+  for (const element of laidOut) {
+    element.querySelector(".sheet-number").textContent += ` of ${number}`;
+  }
+  sheets.append(...laidOut);
+  if (model) $("sheet-sizes").textContent = pageSizes(model, heights);
+  choice.value = "all";
+}
+
+// Only the sheets of the chosen printouts are shown, downloaded and printed.
+function chosen() {
+  const value = $("print-choice").value;
+  const count = printouts().length;
+  return value === "all" ? null : value === "last" ? count : Number(value);
+}
+function showChosen() {
+  const only = chosen();
+  for (const element of $("sheets").children) {
+    element.hidden = only !== null && Number(element.dataset.printout) !== only;
+  }
+}
+
+let returnFocus = null;
+async function openPrintView() {
+  await layOut($("paper").value);
+  returnFocus = document.activeElement;
   document.querySelector("main").hidden = true;
   $("print-view").hidden = false;
   $("print-view-close").focus();
 }
+function closePrintView() {
+  $("print-view").hidden = true;
+  document.querySelector("main").hidden = false;
+  (returnFocus && document.contains(returnFocus) ? returnFocus : screenElement).focus();
+}
 
-$("print-view-open").addEventListener("click", () => {
+const opening = () =>
   openPrintView().catch((error) => {
     $("printer-count").textContent = error.message;
   });
-});
+$("print-view-open").addEventListener("click", opening);
 $("print-view-print").addEventListener("click", () => window.print());
-$("print-view-close").addEventListener("click", () => {
-  $("print-view").hidden = true;
-  document.querySelector("main").hidden = false;
-  screenElement.focus();
+$("print-view-close").addEventListener("click", closePrintView);
+$("print-choice").addEventListener("change", showChosen);
+$("paper").addEventListener("change", () => layOut($("paper").value));
+$("print-view-download").addEventListener("click", () => {
+  const only = chosen();
+  const list = printouts();
+  download(
+    only === null ? printout() : list[only - 1].bytes,
+    only === null ? "LPT1.PRN" : `LPT1-${only}.PRN`,
+  );
 });
+// Escape closes the print view; Ctrl+P prints it, from the program's view too.
+document.addEventListener(
+  "keydown",
+  (event) => {
+    const inView = !$("print-view").hidden;
+    if (event.key === "Escape" && inView) {
+      event.preventDefault();
+      closePrintView();
+    } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "p") {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      if (inView) window.print();
+      else if (printouts().length > 0) openPrintView().then(() => window.print());
+    }
+  },
+  true,
+);
 
 /// The numbered icosahedron in its cube, as SVG markup.
 export async function icosahedronSvg() {

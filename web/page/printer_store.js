@@ -15,7 +15,7 @@ const kSaveDelay = 200; // ms: a long printout is saved a few times a second, no
 
 // Printouts as this tab knows them: { id (null until first stored), started, parts, length,
 // kept (the bytes the store holds), own (printed in this tab) }.
-let printouts = [];
+let known = [];
 let open = null; // the printout being printed, until the next key wait
 let database = null; // null where the browser refuses storage
 let refusal = ""; // why not everything is kept
@@ -56,10 +56,10 @@ function bytesOf(printout) {
 const total = (list, field) => list.reduce((sum, p) => sum + p[field], 0);
 
 function counterText() {
-  const printed = total(printouts, "length");
-  const unkept = printed - total(printouts, "kept");
+  const printed = total(known, "length");
+  const unkept = printed - total(known, "kept");
   let text = `LPT1.PRN: ${printed.toLocaleString("en")} bytes printed`;
-  if (printouts.length > 1) text += ` in ${printouts.length} printouts`;
+  if (known.length > 1) text += ` in ${known.length} printouts`;
   if (unkept > 0 && refusal) {
     text += `; ${unkept.toLocaleString("en")} of them are kept in this tab only, not across reloads: ${refusal}`;
   }
@@ -68,7 +68,7 @@ function counterText() {
 
 function showPrinter() {
   $("printer-count").textContent = counterText();
-  const empty = printouts.length === 0;
+  const empty = known.length === 0;
   for (const id of ["download", "print-view-open", "clear"]) $(id).disabled = empty;
   $("undo-clear").hidden = cleared === null;
 }
@@ -115,7 +115,7 @@ function scheduleSave() {
   if (saveTimer) return;
   saveTimer = setTimeout(() => {
     saveTimer = 0;
-    const printout = open ?? printouts.at(-1);
+    const printout = open ?? known.at(-1);
     if (printout) queue(() => store(printout));
   }, kSaveDelay);
 }
@@ -124,7 +124,7 @@ function scheduleSave() {
 export function print(bytes) {
   if (!open) {
     open = { id: null, started: Date.now(), parts: [], length: 0, kept: 0, own: true };
-    printouts.push(open);
+    known.push(open);
   }
   open.parts.push(bytes);
   open.length += bytes.length;
@@ -148,9 +148,9 @@ export function closePrintout() {
 
 /// Everything printed, in the order the printouts began, as one array.
 export function printout() {
-  const all = new Uint8Array(total(printouts, "length"));
+  const all = new Uint8Array(total(known, "length"));
   let at = 0;
-  for (const p of printouts) {
+  for (const p of known) {
     all.set(bytesOf(p), at);
     at += p.length;
   }
@@ -162,7 +162,7 @@ async function reload() {
   if (!database) return;
   const records = await transaction("readonly", (s) => s.getAll()).then((r) => r.result);
   const stored = new Map(records.map((r) => [r.id, r]));
-  const mine = printouts.filter((p) => p.own && (p.id === null || p === open || stored.has(p.id)));
+  const mine = known.filter((p) => p.own && (p.id === null || p === open || stored.has(p.id)));
   const mineIds = new Set(mine.map((p) => p.id));
   const others = records
     .filter((r) => !mineIds.has(r.id))
@@ -174,7 +174,7 @@ async function reload() {
       kept: r.bytes.length,
       own: false,
     }));
-  printouts = [...others, ...mine].sort((a, b) => (a.id ?? Infinity) - (b.id ?? Infinity));
+  known = [...others, ...mine].sort((a, b) => (a.id ?? Infinity) - (b.id ?? Infinity));
   showPrinter();
 }
 
@@ -211,22 +211,30 @@ export async function loadPrintouts() {
   showPrinter();
 }
 
-$("download").addEventListener("click", () => {
+/// The printouts in the order they began: when each began and its bytes.
+export const printouts = () => known.map((p) => ({ started: p.started, bytes: bytesOf(p) }));
+
+/// Saves `bytes` as the file `name` through the browser's download.
+export function download(bytes, name) {
   const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([printout()], { type: "application/octet-stream" }));
-  link.download = "LPT1.PRN";
+  link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+  link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+$("download").addEventListener("click", () => {
+  download(printout(), "LPT1.PRN");
   screenElement.focus();
 });
 
 $("clear").addEventListener("click", () => {
-  const bytes = total(printouts, "length").toLocaleString("en");
-  const what = printouts.length === 1 ? "the printout" : `all ${printouts.length} printouts`;
+  const bytes = total(known, "length").toLocaleString("en");
+  const what = known.length === 1 ? "the printout" : `all ${known.length} printouts`;
   if (!confirm(`Clear ${what} (${bytes} bytes) from LPT1.PRN, in every tab of this site?`)) return;
-  cleared = printouts;
+  cleared = known;
   for (const p of cleared) p.cleared = true;
-  printouts = [];
+  known = [];
   open = null;
   const ids = cleared.map((p) => p.id).filter((id) => id !== null);
   queue(async () => {
@@ -245,7 +253,7 @@ $("undo-clear").addEventListener("click", () => {
     p.kept = 0;
     p.own = true;
   }
-  printouts = [...back, ...printouts];
+  known = [...back, ...known];
   for (const p of back) queue(() => store(p));
   queue(reload);
   showPrinter();

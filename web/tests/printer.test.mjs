@@ -57,6 +57,7 @@ test("the downloaded LPT1.PRN equals the terminal program's; the print view show
     maxBuffer: 1 << 26,
   });
   fs.rmSync(path.dirname(file), { recursive: true });
+  await page.select("#paper", "letter");
   await page.click("#print-view-open");
   await page.waitForSelector("#print-view:not([hidden]) .sheet");
   const viewText = await page.$$eval("#sheets .sheet", (sheets) =>
@@ -313,6 +314,7 @@ test("the print view puts pages on sheets as the renderer does: 6 lines an inch,
     [...stream],
   );
   await page.waitForSelector("#print-view-open:not([disabled])");
+  await page.select("#paper", "letter");
   await page.click("#print-view-open");
   await page.waitForSelector("#print-view:not([hidden]) .sheet");
   const sheets = await page.$$eval("#sheets .sheet", (elements) =>
@@ -325,4 +327,64 @@ test("the print view puts pages on sheets as the renderer does: 6 lines an inch,
   ]);
   assert.deepEqual(pdfPageSizes(await page.pdf({ preferCSSPageSize: true })), rendered);
   assert.deepEqual(page.errors, []);
+});
+
+test("the print view lists the printouts with their sheets, shows the last one alone, numbers its sheets, takes A4 or Letter, closes with Escape and prints with Ctrl+P", async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await h.open(context, session.server.url);
+  await printSubgroups(page, 1);
+  await h.type(page, "M4");
+  await h.waitForText(page, "SUBGROUP MENU");
+  await h.type(page, "12\r");
+  await h.waitForText(page, "2) PRINT TO PRINTER");
+  await h.type(page, "2");
+  await h.waitForText(page, "press 1, 2, or M");
+  await h.idle(page);
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => (window.printed += 1);
+  });
+  // Ctrl+P from the program's view opens the print view and prints it.
+  await page.keyboard.down("Control");
+  await page.keyboard.press("p");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  await page.waitForFunction(() => window.printed === 1);
+  const options = await page.$$eval("#print-choice option", (list) =>
+    list.map((o) => o.textContent),
+  );
+  assert.equal(options.length, 4, options.join(" | "));
+  assert.deepEqual(options.slice(0, 2), ["All printouts", "The last printout"]);
+  const [, last] = options[3]
+    .match(/^Printout 2, .+, sheets (\d+)-(\d+)$/)
+    .slice(1)
+    .map(Number);
+  assert.match(options[2], /^Printout 1, .+, sheets 1-\d+$/);
+  const numbers = await page.$$eval("#sheets .sheet-number", (list) =>
+    list.map((n) => n.textContent),
+  );
+  assert.equal(numbers.length, last);
+  assert.deepEqual(
+    numbers,
+    numbers.map((_, i) => `sheet ${i + 1} of ${last}`),
+  );
+  // The default paper is A4: 595.28 x 841.89 points.
+  const width = () => page.$eval("#sheets .sheet", (s) => s.getBoundingClientRect().width);
+  assert.ok(Math.abs((await width()) - (595.28 * 96) / 72) < 1);
+  await page.select("#paper", "letter");
+  await page.waitForFunction(
+    () =>
+      Math.abs(document.querySelector("#sheets .sheet").getBoundingClientRect().width - 816) < 1,
+  );
+
+  await page.select("#print-choice", "last");
+  const shown = await page.$$eval("#sheets .sheet:not([hidden])", (list) =>
+    list.map((s) => s.dataset.printout),
+  );
+  assert.ok(shown.length > 0 && shown.every((p) => p === "2"), shown.join(","));
+
+  await page.keyboard.press("Escape");
+  assert.equal(await page.$eval("#print-view", (e) => e.hidden), true);
+  assert.deepEqual(page.errors, []);
+  await context.close();
 });
