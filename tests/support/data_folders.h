@@ -17,8 +17,11 @@ namespace ico::support {
 class DataFolders : public testing::Test {
  protected:
   void SetUp() override {
-    root_ =
-        std::filesystem::temp_directory_path() / ("ico-data-file-" + std::to_string(::getpid()));
+    // Named after the test as well: where every process has the same id (the browser build's
+    // tests under Node), tests that run at once must not share their folders.
+    root_ = std::filesystem::temp_directory_path() /
+            ("ico-data-file-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     for (const char* folder : {"here", "env", "installed", "tree/share/icosahedral"}) {
       std::filesystem::create_directories(root_ / folder);
