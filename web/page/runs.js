@@ -58,9 +58,20 @@ async function ended(outcome) {
   }
 }
 
+// Until the program first draws its screen, the status line says it is on its way: on a slow
+// network the WebAssembly takes seconds to arrive.
+const kLoading = "Loading the program\u2026";
+let loading = true;
+
 /// What the program calls on the page; the names are those of web/src/page_contract.js.
 export const contract = {
-  draw,
+  draw: (rows, row, column) => {
+    if (loading) {
+      loading = false;
+      $("status").textContent = "";
+    }
+    draw(rows, row, column);
+  },
   takeKey: keys.takeKey,
   keyWait: () => {
     closePrintout();
@@ -89,7 +100,8 @@ const mtable = loadData();
 
 /// A fresh run at the launcher.
 export function start() {
-  $("status").textContent = "";
+  $("status").textContent = kLoading;
+  loading = true;
   $("run-again").hidden = true;
   screenElement.classList.remove("ended");
   $("introduction").hidden = true;

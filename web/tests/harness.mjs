@@ -33,13 +33,15 @@ const kTypes = {
   ".wasm": "application/wasm",
 };
 
-/// Serves `dir` on an ephemeral port of 127.0.0.1; files named in `hidden` answer 404.
-export async function serve(dir = siteDir, { hidden = [] } = {}) {
-  const server = http.createServer((request, response) => {
+/// Serves `dir` on an ephemeral port of 127.0.0.1; files named in `hidden` answer 404, those
+/// named in `delayed` answer after so many milliseconds (a slow network).
+export async function serve(dir = siteDir, { hidden = [], delayed = {} } = {}) {
+  const server = http.createServer(async (request, response) => {
     const name =
       decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") ||
       "index.html";
     const file = path.join(dir, path.normalize(name));
+    if (delayed[name]) await new Promise((resolve) => setTimeout(resolve, delayed[name]));
     if (!file.startsWith(dir) || hidden.includes(name) || !fs.existsSync(file)) {
       response.writeHead(404).end();
       return;

@@ -574,6 +574,20 @@ test("each ending leaves its last screen, says why the program ended and offers 
   }
 });
 
+test("on a slow network the page says at once that the program is loading", async () => {
+  const slow = await h.serve(h.siteDir, { delayed: { "icosahedral.wasm": 2000 } });
+  try {
+    const page = await h.open(session.browser, slow.url);
+    assert.equal(await page.$eval("#status", (e) => e.textContent), "Loading the program\u2026");
+    assert.equal(await page.$eval("#screen", (e) => e.textContent.trim()), "");
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    assert.equal(await page.$eval("#status", (e) => e.textContent), "");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await slow.close();
+  }
+});
+
 test("a missing data file ends the start-up with the report in the status line", async () => {
   const bare = await h.serve(h.siteDir, { hidden: ["MTABLE.DTA"] });
   try {
