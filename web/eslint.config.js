@@ -11,6 +11,10 @@ export default [
     languageOptions: { sourceType: "module", globals: globals.browser },
   },
   {
+    files: ["page/service_worker.js"],
+    languageOptions: { sourceType: "script", globals: globals.serviceworker },
+  },
+  {
     // Emscripten's library format: the functions run inside the module, beside its runtime.
     files: ["src/**/*.js"],
     languageOptions: {

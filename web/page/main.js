@@ -6,6 +6,10 @@ import { start } from "./runs.js";
 import { fit } from "./screen.js";
 
 window.addEventListener("resize", fit);
+// Offline use after a first visit; a page opened from disk has no service worker.
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  navigator.serviceWorker.register("service_worker.js").catch(() => {});
+}
 loadPrintouts();
 fit();
 start();

@@ -588,6 +588,27 @@ test("on a slow network the page says at once that the program is loading", asyn
   }
 });
 
+test("after a first visit the service worker serves the page offline", async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await h.open(context, session.server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener("controllerchange", resolve),
+      );
+    }
+  });
+  await page.reload(); // fetched through the worker, which keeps every file
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  await page.setOfflineMode(true);
+  await page.reload();
+  await h.toMainMenu(page);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test("a missing data file ends the start-up with the report in the status line", async () => {
   const bare = await h.serve(h.siteDir, { hidden: ["MTABLE.DTA"] });
   try {
