@@ -85,15 +85,18 @@ function keyCode(event) {
   return kSpecialKey; // function, cursor and other keys match no menu key
 }
 
+// Keys and pastes in the panel beside the screen, or in the print view, are theirs.
+const inPanel = (event) =>
+  event.target instanceof Node && document.getElementById("panel").contains(event.target);
+const printViewShown = () => !document.getElementById("print-view").hidden;
+
 document.addEventListener("keydown", (event) => {
   // After an ending the keys are the browser's: they scroll what the ending shows.
   if (!accepting) return;
   // Enter and Space press a focused button; every other key still goes to the program.
   const onButton =
     event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ");
-  if (onButton || event.target === touchKeys || !document.getElementById("print-view").hidden) {
-    return;
-  }
+  if (onButton || event.target === touchKeys || inPanel(event) || printViewShown()) return;
   const code = keyCode(event);
   if (code === null) return;
   event.preventDefault();
@@ -108,6 +111,7 @@ function typeText(text) {
   }
 }
 document.addEventListener("paste", (event) => {
+  if (inPanel(event)) return;
   event.preventDefault();
   typeText(event.clipboardData.getData("text"));
 });

@@ -99,7 +99,10 @@ export function fit() {
     (sum, id) => sum + document.getElementById(id).offsetHeight + 8,
     32,
   );
-  const byWidth = (window.innerWidth * zoom - 32) / grid.width;
+  // An open panel in a column of its own beside the screen takes its width.
+  const panel = document.getElementById("panel");
+  const beside = !panel.hidden && panel.offsetTop < 1 ? panel.offsetWidth : 0;
+  const byWidth = ((window.innerWidth - beside) * zoom - 32) / grid.width;
   const byHeight = (window.innerHeight * zoom - reserved) / grid.height;
   const size =
     touchScreen.matches && byHeight < kTouchReadable && byWidth > byHeight

@@ -1,0 +1,92 @@
+// The panel beside the program's screen: the numbered icosahedron and the elements of Ih (their
+// symbols in both notations, matrices and vertex permutations) for the page to draw and move,
+// from the program's own tables and matrices. A module of its own, loaded when the panel opens.
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "core/operations.h"
+#include "core/vector_rep.h"
+#include "print/paper/icosahedron_view.h"
+#include "tables/group_tables.h"
+#include "text/json.h"
+
+namespace {
+
+using ico::text::JsonWriter;
+
+// Coordinates travel as decimal text: the writer holds integers only, and nine digits are
+// far finer than the drawing needs.
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9f", value);
+  return text;
+}
+
+void WriteVector(JsonWriter& json, double x, double y, double z) {
+  json.BeginArray().String(Decimal(x)).String(Decimal(y)).String(Decimal(z)).EndArray();
+}
+
+// {"view": {"right", "up", "towardViewer"}, "vertices": [[x, y, z] x 12], "elements":
+// [{"international", "schoenflies", "determinant", "matrix": [[row] x 3], "permutation":
+// [image of vertex 1, ..., of vertex 12]}] for elements 1..120}.
+std::string PanelJson(const ico::tables::GroupTables& tables) {
+  using ico::tables::Notation;
+  const ico::core::Operations ops = ico::core::BuildOperations(tables);
+  const ico::core::IcosahedronVertices vertices = ico::core::BuildIcosahedronVertices();
+  const ico::print::ViewBasis view = ico::print::ObliqueView();
+  JsonWriter json;
+  json.BeginObject().Key("view").BeginObject();
+  for (const auto& [name, axis] : {std::pair{"right", view.right}, std::pair{"up", view.up},
+                                   std::pair{"towardViewer", view.toward_viewer}}) {
+    json.Key(name);
+    WriteVector(json, axis.x, axis.y, axis.z);
+  }
+  json.EndObject().Key("vertices").BeginArray();
+  for (int v = 1; v <= ico::core::kVertexCount; ++v) {
+    const ico::core::Point& p = vertices.Of(v);
+    WriteVector(json, p[0], p[1], p[2]);
+  }
+  json.EndArray().Key("elements").BeginArray();
+  for (int e = 1; e <= ico::tables::kOrderIh; ++e) {
+    const ico::core::Operation& op = ops.Of(e);
+    json.BeginObject()
+        .Key("international")
+        .String(tables.Symbol(Notation::kInternational, e))
+        .Key("schoenflies")
+        .String(tables.Symbol(Notation::kSchoenflies, e))
+        .Key("determinant")
+        .Number(op.determinant)
+        .Key("matrix")
+        .BeginArray();
+    for (const auto& row : op.matrix) {
+      WriteVector(json, row[0].ToDouble(), row[1].ToDouble(), row[2].ToDouble());
+    }
+    json.EndArray().Key("permutation").BeginArray();
+    for (int v = 1; v <= ico::core::kVertexCount; ++v) json.Number(ops.permutations().At(e, v));
+    json.EndArray().EndObject();
+  }
+  return json.EndArray().EndObject().text();
+}
+
+std::string g_result;  // read by the page right after the call
+
+}  // namespace
+
+extern "C" {
+
+/// The panel's data as JSON, from the product table the page has written to /MTABLE.DTA; or
+/// {"error": "..."} when the tables cannot be built from it.
+EMSCRIPTEN_KEEPALIVE const char* ico_panel_elements() {
+  try {
+    g_result = PanelJson(ico::tables::LoadTables("/MTABLE.DTA"));
+  } catch (const std::exception& e) {
+    g_result = JsonWriter().BeginObject().Key("error").String(e.what()).EndObject().text();
+  }
+  return g_result.c_str();
+}
+
+}  // extern "C"

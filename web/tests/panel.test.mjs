@@ -1,0 +1,172 @@
+// The panel beside the screen: closed until asked for, reachable by keyboard, the numbered
+// icosahedron and the elements in both notations, and each element moving the icosahedron so
+// that its vertices end where the element's vertex permutation sends them.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import * as h from "./harness.mjs";
+
+const session = h.session();
+
+async function openPanel(page) {
+  await page.click("#panel-toggle");
+  await page.waitForSelector("#panel-elements tbody tr", { timeout: 10000 });
+}
+
+// The program's own elements (symbols and vertex permutations), from a fresh copy of the panel's
+// module, beside the page's.
+function programElements(page) {
+  return page.evaluate(async () => {
+    const module = await window.createIcosahedralPanel();
+    const bytes = new Uint8Array(await (await fetch("MTABLE.DTA")).arrayBuffer());
+    module.FS.writeFile("/MTABLE.DTA", bytes);
+    return JSON.parse(module.UTF8ToString(module._ico_panel_elements())).elements;
+  });
+}
+
+// Where each numbered vertex is drawn, as [x, y] for vertices 1..12.
+function drawnVertices(page) {
+  return page.$$eval("#panel-icosahedron circle[data-vertex]", (dots) =>
+    dots.map((dot) => [Number(dot.getAttribute("cx")), Number(dot.getAttribute("cy"))]),
+  );
+}
+
+// The vertex of the drawing at rest nearest to each drawn point.
+function restingVertexAt(rest, points) {
+  return points.map(([x, y]) => {
+    const distances = rest.map(([rx, ry]) => Math.hypot(rx - x, ry - y));
+    const nearest = distances.indexOf(Math.min(...distances));
+    assert.ok(distances[nearest] < 1e-3, `a vertex drawn at (${x}, ${y}) is at no vertex`);
+    return nearest + 1;
+  });
+}
+
+async function act(page, number) {
+  await page.evaluate((number) => {
+    document.getElementById("panel-icosahedron").dataset.motion = "";
+    document.getElementById("panel-element").value = String(number);
+    document.getElementById("panel-act").requestSubmit();
+  }, number);
+  await page.waitForFunction(
+    () => document.getElementById("panel-icosahedron").dataset.motion === "done",
+    { timeout: 10000, polling: 20 },
+  );
+}
+
+test("the panel is closed until its button opens it, and then lists the 120 elements in both notations", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  assert.equal(await page.$eval("#panel", (panel) => panel.hidden), true);
+  const loadedEarly = await page.evaluate(() =>
+    performance.getEntriesByType("resource").some((r) => r.name.includes("icosahedral-panel")),
+  );
+  assert.equal(loadedEarly, false, "the panel's module is not part of the first load");
+  await openPanel(page);
+  assert.equal(await page.$eval("#panel-toggle", (b) => b.getAttribute("aria-expanded")), "true");
+  const table = await page.$$eval("#panel-elements tbody tr", (rows) =>
+    rows.map((row) => [...row.cells].map((cell) => cell.textContent)),
+  );
+  const elements = await programElements(page);
+  assert.deepEqual(
+    table,
+    elements.map((e, i) => [String(i + 1), e.international, e.schoenflies]),
+  );
+  for (const notation of ["international", "schoenflies"]) {
+    assert.equal(new Set(elements.map((e) => e[notation])).size, 120, `${notation} symbols differ`);
+  }
+  assert.equal(await page.$$eval("#panel-icosahedron text", (labels) => labels.length), 12);
+  await page.click("#panel-toggle");
+  assert.equal(await page.$eval("#panel", (panel) => panel.hidden), true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("Tab reaches the panel's button, its element input and its table, and Enter opens it", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  let seen = [];
+  for (let i = 0; i < 12 && !seen.includes("panel-toggle"); ++i) {
+    await page.keyboard.press("Tab");
+    seen.push(await focused());
+  }
+  assert.ok(seen.includes("panel-toggle"), `Tab reached ${seen.join(", ")}`);
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#panel-elements tbody tr", { timeout: 10000 });
+  seen = [];
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press("Tab");
+    seen.push(await focused());
+  }
+  assert.ok(seen.includes("panel-element") && seen.includes("panel-elements"), seen.join(", "));
+  await page.close();
+});
+
+test("every element of Ih moves the numbered vertices to its vertex permutation", async () => {
+  const pages = [];
+  const kPages = 4;
+  for (let i = 0; i < kPages; ++i) {
+    const page = await h.open(session.browser, session.server.url);
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+    await openPanel(page);
+    pages.push(page);
+  }
+  const elements = await programElements(pages[0]);
+  const rest = await drawnVertices(pages[0]);
+  const results = await Promise.all(
+    pages.map(async (page, p) => {
+      const found = [];
+      for (let e = 1 + p; e <= 120; e += kPages) {
+        await act(page, e);
+        found.push([e, restingVertexAt(rest, await drawnVertices(page))]);
+      }
+      return found;
+    }),
+  );
+  for (const [e, reached] of results.flat()) {
+    assert.deepEqual(reached, elements[e - 1].permutation, `element ${e}`);
+  }
+  for (const page of pages) {
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+test("with motion allowed, an improper element moves in two animated steps", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await openPanel(page);
+  const elements = await programElements(page);
+  const rest = await drawnVertices(page);
+  // A rotoreflection: improper and neither the inversion nor a mirror.
+  const number =
+    elements.findIndex(
+      (e) =>
+        e.determinant < 0 &&
+        new Set(e.permutation).size === 12 &&
+        e.permutation.filter((image, v) => image === v + 1).length === 0 &&
+        e.permutation.some((image, v) => e.permutation[image - 1] !== v + 1),
+    ) + 1;
+  await page.evaluate((number) => {
+    document.getElementById("panel-element").value = String(number);
+    document.getElementById("panel-act").requestSubmit();
+  }, number);
+  await page.waitForFunction(
+    () => document.getElementById("panel-icosahedron").dataset.motion === "moving",
+  );
+  assert.match(await page.$eval("#panel-motion", (p) => p.textContent), /then the reflection/);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const midway = await drawnVertices(page);
+  assert.ok(
+    midway.some(([x, y]) => rest.every(([rx, ry]) => Math.hypot(rx - x, ry - y) > 1e-3)),
+    "midway, some vertex is between vertices",
+  );
+  await page.waitForFunction(
+    () => document.getElementById("panel-icosahedron").dataset.motion === "done",
+    { timeout: 10000 },
+  );
+  assert.deepEqual(
+    restingVertexAt(rest, await drawnVertices(page)),
+    elements[number - 1].permutation,
+  );
+  await page.close();
+});
