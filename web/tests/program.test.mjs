@@ -196,7 +196,10 @@ test("Tab and Shift-Tab move through the page's controls in order; after an endi
   await h.type(page, "2");
   await h.waitForEnd(page);
   assert.equal(await page.evaluate(() => document.activeElement.id), "run-again");
-  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab", "Tab", "Tab"]), [...controls, ""]);
+  assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab", "Tab", "Tab"]), [
+    ...controls,
+    "panel-toggle",
+  ]);
   await page.focus("#screen");
   // Scrolling may be smooth: each key is followed until the page comes to its end or top.
   const scrolls = async (key, done) => {
