@@ -49,14 +49,11 @@ function pageSizes(sheet, heights) {
 
 // Each printout laid out on its own (each begins at the top of a form), its sheets numbered
 // on from the printout before.
+let layouts = 0;
 async function layOut(paper) {
+  const layout = ++layouts;
   const sheets = $("sheets");
-  sheets.replaceChildren();
-  const choice = $("print-choice");
-  choice.replaceChildren(
-    new Option("All printouts", "all"),
-    new Option("The last printout", "last"),
-  );
+  const options = [new Option("All printouts", "all"), new Option("The last printout", "last")];
   const heights = new Set();
   let model = null;
   const laidOut = [];
@@ -95,14 +92,16 @@ async function layOut(paper) {
     }
     const time = new Date(started).toLocaleString();
     const range = number >= first ? `sheets ${first}-${number}` : "no sheet";
-    choice.appendChild(new Option(`Printout ${index + 1}, ${time}, ${range}`, String(index + 1)));
+    options.push(new Option(`Printout ${index + 1}, ${time}, ${range}`, String(index + 1)));
   }
+  if (layout !== layouts) return; // a later layout (another paper) has taken over
   for (const element of laidOut) {
     element.querySelector(".sheet-number").textContent += ` of ${number}`;
   }
-  sheets.append(...laidOut);
+  sheets.replaceChildren(...laidOut);
+  $("print-choice").replaceChildren(...options);
   if (model) $("sheet-sizes").textContent = pageSizes(model, heights);
-  choice.value = "all";
+  $("print-choice").value = "all";
 }
 
 // Only the sheets of the chosen printouts are shown, downloaded and printed.

@@ -17,13 +17,17 @@ test("the launcher, the loading banner and the main menu, with wrong keys beepin
   assert.equal(launcher[17].trimEnd(), " key in 1, 2, or 3");
 
   // A letter, a function key, a cursor key and a character typed with AltGr are all refused
-  // with a beep.
-  await page.keyboard.press("x");
-  await page.keyboard.press("F2");
-  await page.keyboard.press("ArrowDown");
+  // with a beep, each typed once the program waits again (a burst of them beeps once).
+  for (const key of ["x", "F2", "ArrowDown"]) {
+    await page.keyboard.press(key);
+    await h.idle(page);
+  }
   // Ctrl combinations stay the browser's; AltGr characters are typed.
   await page.evaluate(() => {
     document.dispatchEvent(new KeyboardEvent("keydown", { key: "1", ctrlKey: true }));
+  });
+  await h.idle(page);
+  await page.evaluate(() => {
     document.dispatchEvent(
       new KeyboardEvent("keydown", {
         key: "@",
