@@ -6,7 +6,7 @@
 # yet there) is left out of the compiles.
 #   features -> shell -> core -> tables -> text; shell and features -> platform;
 #   app -> features, shell; the terminal main -> app, terminal; terminal -> platform;
-#   tables_cli -> core, tables, text; the web page -> app, the renderer's paper, text;
+#   tables_cli -> core, tables, text; the web page -> app, tables_cli, the renderer's paper, text;
 #   the renderer -> its paper and pdf, text; the renderer's pdf -> paper;
 #   features never include each other.
 # A new folder of sources under src/ needs its row here: the include check fails until it has one.
@@ -46,7 +46,8 @@ macro(ico_layer_rules root)
   ico_layer_rule(pdf       src/print/pdf   ico_print_pdf   print/pdf/pdf_document.h paper)
   ico_layer_rule(renderer  src/print       ico_print       print/command_line.h     paper pdf
                  text)
-  ico_layer_rule(web       web/src         -               -                        app paper text)
+  ico_layer_rule(web       web/src         -               -                        app paper
+                 tables_cli text)
 endmacro()
 
 # The layers `name` may use, itself included, directly or through others.

@@ -1,8 +1,10 @@
 // The panel beside the screen: the numbered icosahedron, the numbering scheme of the elements in
-// both notations, and an element moving the icosahedron. Its WebAssembly module (the program's
-// own tables and matrices) is loaded the first time the panel opens.
+// both notations, an element moving the icosahedron, and the chemist's tables. Its WebAssembly
+// module is loaded the first time the panel opens.
 import { drawIcosahedron, motionOf, positionsAt } from "./icosahedron_panel.js";
+import { panelElements } from "./panel_module.js";
 import { fit } from "./screen.js";
+import "./tables_panel.js";
 
 const $ = (id) => document.getElementById(id);
 const toggle = $("panel-toggle");
@@ -12,27 +14,8 @@ const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
 let panelData = null;
 function loadPanelData() {
   if (!panelData) {
-    const loaded = window.createIcosahedralPanel
-      ? Promise.resolve()
-      : new Promise((resolve, reject) => {
-          const script = document.createElement("script");
-          script.src = "icosahedral-panel.js";
-          script.onload = resolve;
-          script.onerror = () => reject(new Error("The panel could not be loaded."));
-          document.head.appendChild(script);
-        });
-    panelData = Promise.all([
-      loaded.then(() => window.createIcosahedralPanel()),
-      fetch("MTABLE.DTA").then((response) => {
-        if (!response.ok) throw new Error("The data file MTABLE.DTA could not be loaded.");
-        return response.arrayBuffer();
-      }),
-    ]).then(([module, bytes]) => {
-      module.FS.writeFile("/MTABLE.DTA", new Uint8Array(bytes));
-      const data = JSON.parse(module.UTF8ToString(module._ico_panel_elements()));
-      if (data.error) throw new Error(data.error);
-      return parsePanelData(data);
-    });
+    panelData = panelElements().then(parsePanelData);
+    panelData.catch(() => (panelData = null)); // a later opening tries again
   }
   return panelData;
 }

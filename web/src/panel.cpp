@@ -6,12 +6,19 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/operations.h"
+#include "core/quadratic_number.h"
 #include "core/vector_rep.h"
 #include "print/paper/icosahedron_view.h"
 #include "tables/group_tables.h"
+#include "tables_cli/command_line.h"
+#include "tables_cli/reports.h"
 #include "text/json.h"
 
 namespace {
@@ -33,9 +40,9 @@ void WriteVector(JsonWriter& json, double x, double y, double z) {
 // {"view": {"right", "up", "towardViewer"}, "vertices": [[x, y, z] x 12], "elements":
 // [{"international", "schoenflies", "determinant", "matrix": [[row] x 3], "permutation":
 // [image of vertex 1, ..., of vertex 12]}] for elements 1..120}.
-std::string PanelJson(const ico::tables::GroupTables& tables) {
+std::string PanelJson(const ico::core::Operations& ops) {
   using ico::tables::Notation;
-  const ico::core::Operations ops = ico::core::BuildOperations(tables);
+  const ico::tables::GroupTables& tables = ops.tables();
   const ico::core::IcosahedronVertices vertices = ico::core::BuildIcosahedronVertices();
   const ico::print::ViewBasis view = ico::print::ObliqueView();
   JsonWriter json;
@@ -72,6 +79,39 @@ std::string PanelJson(const ico::tables::GroupTables& tables) {
   return json.EndArray().EndObject().text();
 }
 
+// The tables and the operations built from them, once, from the product table the page has
+// written to /MTABLE.DTA.
+struct Loaded {
+  ico::tables::GroupTables tables;
+  ico::core::Operations ops;
+  explicit Loaded(const char* path)
+      : tables(ico::tables::LoadTables(path)), ops(ico::core::BuildOperations(tables)) {}
+};
+
+const ico::core::Operations& Ops() {
+  static const std::unique_ptr<Loaded> loaded = std::make_unique<Loaded>("/MTABLE.DTA");
+  return loaded->ops;
+}
+
+// What icosahedral-tables prints for `command_line` (its words after the program's name).
+std::string Answer(const std::string& command_line) {
+  std::istringstream words(command_line);
+  std::vector<std::string> arguments;
+  for (std::string word; words >> word;) arguments.push_back(word);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  const ico::tables_cli::Request request = ico::tables_cli::ParseCommandLine(pointers);
+  if (request.action != ico::tables_cli::Request::Action::kRun) {
+    throw std::invalid_argument(request.refusal.empty() ? "not a request for a table"
+                                                        : request.refusal);
+  }
+  return ico::tables_cli::Report(Ops(), request);
+}
+
+std::string ErrorJson(const std::exception& e) {
+  return JsonWriter().BeginObject().Key("error").String(e.what()).EndObject().text();
+}
+
 std::string g_result;  // read by the page right after the call
 
 }  // namespace
@@ -82,9 +122,31 @@ extern "C" {
 /// {"error": "..."} when the tables cannot be built from it.
 EMSCRIPTEN_KEEPALIVE const char* ico_panel_elements() {
   try {
-    g_result = PanelJson(ico::tables::LoadTables("/MTABLE.DTA"));
+    g_result = PanelJson(Ops());
   } catch (const std::exception& e) {
-    g_result = JsonWriter().BeginObject().Key("error").String(e.what()).EndObject().text();
+    g_result = ErrorJson(e);
+  }
+  return g_result.c_str();
+}
+
+/// What icosahedral-tables prints for the words of `command_line` ("characters Ih --format
+/// json"); or {"error": "..."} for a line it refuses or an operand it cannot take.
+EMSCRIPTEN_KEEPALIVE const char* ico_panel_report(const char* command_line) {
+  try {
+    g_result = Answer(command_line);
+  } catch (const std::exception& e) {
+    g_result = ErrorJson(e);
+  }
+  return g_result.c_str();
+}
+
+/// The exact value `value` writes ("(1/2)+(-1/2)*√5"), as the program's tables write it
+/// ("(1-√5)/2"); empty for a text it cannot read.
+EMSCRIPTEN_KEEPALIVE const char* ico_panel_exact_text(const char* value) {
+  try {
+    g_result = ico::core::ExactText(ico::core::ParseQuadraticNumber(value));
+  } catch (const std::exception&) {
+    g_result.clear();
   }
   return g_result.c_str();
 }

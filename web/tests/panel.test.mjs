@@ -3,6 +3,8 @@
 // that its vertices end where the element's vertex permutation sends them.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import path from "node:path";
 import * as h from "./harness.mjs";
 
 const session = h.session();
@@ -168,5 +170,125 @@ test("with motion allowed, an improper element moves in two animated steps", asy
     restingVertexAt(rest, await drawnVertices(page)),
     elements[number - 1].permutation,
   );
+  await page.close();
+});
+
+// What icosahedral-tables, the native program, prints for `args`.
+function nativeTables(...args) {
+  return execFileSync(path.join(h.nativeBuild, "icosahedral-tables"), args, {
+    encoding: "utf8",
+    env: { ...process.env, ICOSAHEDRAL_DATA: path.join(h.repository, "data") },
+  });
+}
+
+// The cells of a text table the native program prints under `title`: its heading line and the
+// rows after the dashes, cells parted by two spaces or more, up to the notes below it.
+function textTable(text, title) {
+  const lines = text.split("\n");
+  const start = lines.findIndex((line) => line.startsWith(title));
+  const cells = (line) => line.trimEnd().split(/\s{2,}/);
+  const rows = [cells(lines[start])];
+  // The notes under the table are lines of one cell.
+  for (let i = start + 2; i < lines.length && cells(lines[i]).length === rows[0].length; ++i) {
+    rows.push(cells(lines[i]));
+  }
+  return rows;
+}
+
+function pageTable(page, caption) {
+  return page.evaluate((caption) => {
+    const table = [...document.querySelectorAll("#panel table")].find(
+      (t) => t.caption?.textContent === caption,
+    );
+    return table && [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent));
+  }, caption);
+}
+
+async function openTables(page, group) {
+  await openPanel(page);
+  await page.select("#panel-group", group);
+  await page.click("#panel-tables summary");
+  await page.waitForFunction(
+    (group) =>
+      [...document.querySelectorAll("#panel caption")].some(
+        (c) => c.textContent === `The character table of ${group}`,
+      ),
+    { timeout: 10000 },
+    group,
+  );
+}
+
+test("the panel's character tables of I and Ih are the native icosahedral-tables', entry for entry", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  for (const group of ["Ih", "I"]) {
+    if (group === "I") await page.select("#panel-group", group);
+    else await openTables(page, group);
+    await page.waitForFunction(
+      (group) =>
+        [...document.querySelectorAll("#panel caption")].some(
+          (c) => c.textContent === `The character table of ${group}`,
+        ),
+      { timeout: 10000 },
+      group,
+    );
+    const shown = await pageTable(page, `The character table of ${group}`);
+    const expected = textTable(nativeTables("characters", group), group);
+    expected[0][0] = "";
+    assert.deepEqual(shown, expected);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("the panel's class-level lattice is the native one, and choosing a node shows its correlation table", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await openTables(page, "Ih");
+  const lattice = JSON.parse(nativeTables("lattice", "Ih", "--classes", "--format", "json"));
+  const shown = await pageTable(
+    page,
+    "The subgroup lattice of Ih, one node per class of conjugate subgroups",
+  );
+  const typeOf = (c) => lattice.nodes.find((n) => n.class === c).type;
+  assert.deepEqual(
+    shown.slice(1),
+    lattice.nodes.map((node) => [
+      node.type,
+      String(node.order),
+      node.entries.join(", "),
+      lattice.edges
+        .filter(([lower]) => lower === node.class)
+        .map(([, upper]) => typeOf(upper))
+        .join(", "),
+    ]),
+  );
+  const d5 = lattice.nodes.find((node) => node.type === "D5");
+  const buttons = await page.$$("#panel-characters button");
+  await buttons[lattice.nodes.indexOf(d5)].click();
+  const caption = `Ih correlated with entry ${d5.entries[0]} (D5)`;
+  await page.waitForFunction(
+    (caption) =>
+      [...document.querySelectorAll("#panel caption")].some((c) => c.textContent === caption),
+    { timeout: 10000 },
+    caption,
+  );
+  const correlation = JSON.parse(
+    nativeTables("correlate", "Ih", String(d5.entries[0]), "--format", "json"),
+  );
+  const own = correlation.table.irreps.map((irrep) => irrep.name);
+  assert.deepEqual(await pageTable(page, caption), [
+    ["Ih", ...own],
+    ...Object.entries(correlation.correlation).map(([irrep, parts]) => [
+      irrep,
+      ...own.map((name) => String(parts[name] ?? 0)),
+    ]),
+  ]);
+  // An entry the group does not have is refused in words.
+  await page.$eval("#panel-entry", (input) => (input.value = "999"));
+  await page.click("#panel-correlate button");
+  await page.waitForFunction(
+    () => document.getElementById("panel-correlation").childElementCount === 0,
+  );
+  assert.notEqual(await page.$eval("#panel-tables-status", (p) => p.textContent), "");
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
