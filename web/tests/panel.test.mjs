@@ -60,9 +60,12 @@ test("the panel is closed until its button opens it, and then lists the 120 elem
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
   assert.equal(await page.$eval("#panel", (panel) => panel.hidden), true);
   const loadedEarly = await page.evaluate(() =>
-    performance.getEntriesByType("resource").some((r) => r.name.includes("icosahedral-panel")),
+    performance
+      .getEntriesByType("resource")
+      .filter((r) => /icosahedral-panel|elements_panel|tables_panel|panel_module/.test(r.name))
+      .map((r) => r.name),
   );
-  assert.equal(loadedEarly, false, "the panel's module is not part of the first load");
+  assert.deepEqual(loadedEarly, [], "what the panel shows is no part of the first load");
   await openPanel(page);
   assert.equal(await page.$eval("#panel-toggle", (b) => b.getAttribute("aria-expanded")), "true");
   const table = await page.$$eval("#panel-elements tbody tr", (rows) =>
