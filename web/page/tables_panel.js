@@ -48,10 +48,11 @@ function classesTable(classes) {
   );
 }
 
-function characterTable(caption, { classes, irreps }, exact) {
+// The group's name heads the column of its irreducible representations, as chemists write it.
+function characterTable(group, { classes, irreps }, exact) {
   return table(
-    caption,
-    ["", ...classes.map(className)],
+    `The character table of ${group}`,
+    [group, ...classes.map(className)],
     irreps.map((irrep) => [irrep.name, ...irrep.values.map(exact)]),
   );
 }
@@ -63,7 +64,7 @@ async function showCorrelation(group, entry) {
     const own = answer.table.irreps.map((irrep) => irrep.name);
     const heading = `Entry ${answer.entry}, ${answer.names.international} (${answer.names.schoenflies}), of type ${answer.type}`;
     $("panel-correlation").replaceChildren(
-      characterTable(`The character table of ${answer.type}`, answer.table, exact),
+      characterTable(answer.type, answer.table, exact),
       table(
         `${group} correlated with entry ${answer.entry} (${answer.type})`,
         [group, ...own],
@@ -116,7 +117,7 @@ async function showTables() {
     const { answer: lattice } = await tablesReport(`lattice ${group} --classes`);
     $("panel-characters").replaceChildren(
       classesTable(characters.classes),
-      characterTable(`The character table of ${group}`, characters, exact),
+      characterTable(group, characters, exact),
       latticeTable(group, lattice),
     );
     $("panel-correlation").replaceChildren();

@@ -4,6 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
 import path from "node:path";
 import * as h from "./harness.mjs";
 
@@ -236,7 +237,6 @@ test("the panel's character tables of I and Ih are the native icosahedral-tables
     );
     const shown = await pageTable(page, `The character table of ${group}`);
     const expected = textTable(nativeTables("characters", group), group);
-    expected[0][0] = "";
     assert.deepEqual(shown, expected);
   }
   assert.deepEqual(page.errors, []);
@@ -293,5 +293,23 @@ test("the panel's class-level lattice is the native one, and choosing a node sho
   );
   assert.notEqual(await page.$eval("#panel-tables-status", (p) => p.textContent), "");
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("axe finds no violation in the open panel, with its tables and a correlation table shown", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await openTables(page, "Ih");
+  await page.$eval("#panel-entry", (input) => (input.value = "12"));
+  await page.click("#panel-correlate button");
+  await page.waitForSelector("#panel-correlation table");
+  await page.addScriptTag({
+    path: createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
+  });
+  const violations = await page.evaluate(async () =>
+    (await window.axe.run()).violations.map(
+      (v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`,
+    ),
+  );
+  assert.deepEqual(violations, []);
   await page.close();
 });
