@@ -116,3 +116,23 @@ $("panel-act").addEventListener("submit", (event) => {
   if (Number.isInteger(number) && number >= 1 && number <= 120) act(number);
   else $("panel-motion").textContent = "Give an element number from 1 to 120.";
 });
+
+// The element the vector representation's screen shows: its number heads the row two below
+// "ELEMENT #" (under the rule).
+function elementOnScreen() {
+  const rows = [...document.querySelectorAll("#screen .row")].map((row) => row.textContent);
+  const heading = rows.findIndex((row) => row.startsWith("ELEMENT #"));
+  const number = heading >= 0 ? Number.parseInt(rows[heading + 2] ?? "", 10) : NaN;
+  return number >= 1 && number <= 120 ? number : null;
+}
+
+$("panel-from-screen").addEventListener("click", () => {
+  const number = elementOnScreen();
+  if (number === null) {
+    $("panel-motion").textContent =
+      "No element is on the screen: the vector representation shows one at a time.";
+    return;
+  }
+  $("panel-element").value = String(number);
+  act(number);
+});

@@ -313,3 +313,31 @@ test("axe finds no violation in the open panel, with its tables and a correlatio
   assert.deepEqual(violations, []);
   await page.close();
 });
+
+test("the element the vector representation shows on the screen is the one the panel moves", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+  await openPanel(page);
+  await page.click("#panel-from-screen");
+  assert.match(await page.$eval("#panel-motion", (p) => p.textContent), /No element/);
+  const elements = await programElements(page);
+  const rest = await drawnVertices(page);
+  await page.focus("#screen");
+  await h.toMainMenu(page);
+  await h.type(page, "2");
+  await h.waitForText(page, "press any key to begin");
+  await h.type(page, " ");
+  await h.waitForText(page, "TYPE/PRINT MENU");
+  await h.type(page, "1  ");
+  await h.waitForRow(page, 3, " 3 ");
+  await page.evaluate(() => (document.getElementById("panel-icosahedron").dataset.motion = ""));
+  await page.click("#panel-from-screen");
+  await page.waitForFunction(
+    () => document.getElementById("panel-icosahedron").dataset.motion === "done",
+    { timeout: 10000 },
+  );
+  assert.equal(await page.$eval("#panel-element", (input) => input.value), "3");
+  assert.deepEqual(restingVertexAt(rest, await drawnVertices(page)), elements[2].permutation);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
