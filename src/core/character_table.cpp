@@ -211,10 +211,12 @@ std::string AxesText(PointGroupType type) {
              " times C3 is S6^5." +
              pairs;
     case T::kI:
+      return "The program's own axes, those of the matrices of the vector representation:"
+             " C5 turns by 72 degrees (trace (1+sqrt5)/2), C5^2 by 144 degrees.";
     case T::kIh:
       return "The program's own axes, those of the matrices of the vector representation:"
              " C5 turns by 72 degrees (trace (1+sqrt5)/2), C5^2 by 144 degrees; the inversion"
-             " times C5 lies in S10^3 and times C5^2 in S10; T1u is the trace of the matrices.";
+             " times C5 lies in S10^3 and times C5^2 in S10.";
   }
   return {};
 }

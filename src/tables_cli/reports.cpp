@@ -369,8 +369,12 @@ void Vibrations(Context& c) {
   }
   const core::VibrationalAnalysis modes = core::AnalyseVibrations(c.ops, c.table, *set);
   const int atoms = core::PointCount(*set);
-  c.document.Heading("Vibrations of " + std::to_string(atoms) + " atoms at the " +
-                     std::string(core::AtomSetName(*set)) + " in " + c.GroupName());
+  // "atoms at the vertices", and C60 by its own name: "the 60 atoms of C60".
+  const std::string where = *set == core::AtomSet::kC60
+                                ? "the " + std::to_string(atoms) + " atoms of C60"
+                                : std::to_string(atoms) + " atoms at the " +
+                                      std::string(core::AtomSetName(*set)) + " of the icosahedron";
+  c.document.Heading("Vibrations of " + where + " in " + c.GroupName());
   const std::pair<const char*, const Decomposition*> rows[] = {
       {"Γ3N", &modes.gamma_3n},        {"Γtrans", &modes.translations},
       {"Γrot", &modes.rotations},      {"Γvib", &modes.gamma_vib},
