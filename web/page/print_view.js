@@ -1,7 +1,14 @@
 // The print view: the printer's paper model, a WebAssembly module of its own loaded when first
 // needed, lays out LPT1.PRN as sheets for the browser's Print or Save as PDF. The same module
 // draws the numbered icosahedron.
-import { download, printout, printouts } from "./printer_store.js";
+import {
+  deletePrintout,
+  download,
+  printout,
+  printouts,
+  undoLabel,
+  undoRemoval,
+} from "./printer_store.js";
 import { screenElement } from "./screen.js";
 
 const $ = (id) => document.getElementById(id);
@@ -102,6 +109,7 @@ async function layOut(paper) {
   $("print-choice").replaceChildren(...options);
   if (model) $("sheet-sizes").textContent = pageSizes(model, heights);
   $("print-choice").value = "all";
+  showChosen();
 }
 
 // Only the sheets of the chosen printouts are shown, downloaded and printed.
@@ -115,6 +123,12 @@ function showChosen() {
   for (const element of $("sheets").children) {
     element.hidden = only !== null && Number(element.dataset.printout) !== only;
   }
+  // One printout at a time is deleted; Clear, beside the screen, takes them all.
+  $("print-view-delete").disabled = only === null;
+  $("print-view-delete").textContent = only === null ? "Delete" : `Delete printout ${only}`;
+  const undo = undoLabel();
+  $("print-view-undo").hidden = undo === null;
+  if (undo !== null) $("print-view-undo").textContent = undo;
 }
 
 let returnFocus = null;
@@ -140,6 +154,24 @@ $("print-view-print").addEventListener("click", () => window.print());
 $("print-view-close").addEventListener("click", closePrintView);
 $("print-choice").addEventListener("change", showChosen);
 $("paper").addEventListener("change", () => layOut($("paper").value));
+// After a Delete or its Undo the view is laid out again, or closes when nothing is left.
+async function changed(focus) {
+  if (printouts().length === 0) {
+    closePrintView();
+    $("undo-clear").focus();
+    return;
+  }
+  await layOut($("paper").value);
+  $(focus).focus();
+}
+$("print-view-delete").addEventListener("click", () => {
+  const only = chosen();
+  if (only !== null && deletePrintout(only)) changed("print-view-undo");
+});
+$("print-view-undo").addEventListener("click", () => {
+  undoRemoval();
+  changed("print-choice");
+});
 $("print-view-download").addEventListener("click", () => {
   const only = chosen();
   const list = printouts();

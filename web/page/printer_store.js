@@ -19,7 +19,9 @@ let known = [];
 let open = null; // the printout being printed, until the next key wait
 let database = null; // null where the browser refuses storage
 let refusal = ""; // why not everything is kept
-let cleared = null; // what the last Clear removed, until Undo or the page closes
+// What Clear and Delete removed, the latest last, each until Undo takes it back or the page
+// closes: { printouts, undo (the Undo button's text) }.
+const removals = [];
 let saving = Promise.resolve(); // this tab's writes, one after another
 let saveTimer = 0;
 
@@ -70,7 +72,9 @@ function showPrinter() {
   $("printer-count").textContent = counterText();
   const empty = known.length === 0;
   for (const id of ["download", "print-view-open", "clear"]) $(id).disabled = empty;
-  $("undo-clear").hidden = cleared === null;
+  const undo = undoLabel();
+  $("undo-clear").hidden = undo === null;
+  if (undo !== null) $("undo-clear").textContent = undo;
 }
 
 let toldText = "";
@@ -228,35 +232,62 @@ $("download").addEventListener("click", () => {
   screenElement.focus();
 });
 
-$("clear").addEventListener("click", () => {
-  const bytes = total(known, "length").toLocaleString("en");
-  const what = known.length === 1 ? "the printout" : `all ${known.length} printouts`;
-  if (!confirm(`Clear ${what} (${bytes} bytes) from LPT1.PRN, in every tab of this site?`)) return;
-  cleared = known;
-  for (const p of cleared) p.cleared = true;
-  known = [];
-  open = null;
-  const ids = cleared.map((p) => p.id).filter((id) => id !== null);
+// Takes `gone` out of LPT1.PRN in every tab of the site, kept for Undo.
+function remove(gone, undo) {
+  for (const p of gone) p.cleared = true;
+  known = known.filter((p) => !p.cleared);
+  if (open && open.cleared) open = null; // what the program prints next is a new printout
+  removals.push({ printouts: gone, undo });
+  const ids = gone.map((p) => p.id).filter((id) => id !== null);
   queue(async () => {
     if (database) await transaction("readwrite", (s) => ids.forEach((id) => s.delete(id)));
     channel.postMessage("changed");
   });
   showPrinter();
-  $("undo-clear").focus();
-});
+}
 
-$("undo-clear").addEventListener("click", () => {
-  const back = cleared;
-  cleared = null;
-  for (const p of back) {
+/// Deletes printout `number` (1 for the first) after asking; says whether it went.
+export function deletePrintout(number) {
+  const printout = known[number - 1];
+  if (!printout) return false;
+  const bytes = printout.length.toLocaleString("en");
+  if (
+    !confirm(`Delete printout ${number} (${bytes} bytes) from LPT1.PRN, in every tab of this site?`)
+  ) {
+    return false;
+  }
+  remove([printout], `Undo Delete of printout ${number}`);
+  return true;
+}
+
+/// The Undo button's text for the latest Clear or Delete, or null when there is none.
+export const undoLabel = () => removals.at(-1)?.undo ?? null;
+
+/// Brings back what the latest Clear or Delete removed; the printouts take their places again.
+export function undoRemoval() {
+  const back = removals.pop();
+  if (!back) return;
+  for (const p of back.printouts) {
     p.cleared = false;
     p.kept = 0;
     p.own = true;
   }
-  known = [...back, ...known];
-  for (const p of back) queue(() => store(p));
+  known = [...known, ...back.printouts].sort((a, b) => (a.id ?? Infinity) - (b.id ?? Infinity));
+  for (const p of back.printouts) queue(() => store(p));
   queue(reload);
   showPrinter();
+}
+
+$("clear").addEventListener("click", () => {
+  const bytes = total(known, "length").toLocaleString("en");
+  const what = known.length === 1 ? "the printout" : `all ${known.length} printouts`;
+  if (!confirm(`Clear ${what} (${bytes} bytes) from LPT1.PRN, in every tab of this site?`)) return;
+  remove([...known], "Undo Clear");
+  $("undo-clear").focus();
+});
+
+$("undo-clear").addEventListener("click", () => {
+  undoRemoval();
   screenElement.focus();
 });
 

@@ -388,3 +388,84 @@ test("the print view lists the printouts with their sheets, shows the last one a
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test("the print view deletes one printout after asking, in every tab, and Undo puts it back in its place", async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await h.open(context, session.server.url);
+  await h.toMainMenu(page);
+  const sofar = []; // LPT1.PRN after each printout: the subgroups of I, of Ih, of I again
+  for (const group of [1, 2, 1]) {
+    await h.type(page, "4");
+    await h.waitForText(page, "SUBGROUP MENU");
+    await h.type(page, `1${group}\r`);
+    await h.waitForText(page, "2) PRINT TO PRINTER");
+    await h.type(page, "2");
+    await h.waitForText(page, "press 1, 2, or M");
+    await h.idle(page);
+    sofar.push(await h.download(page));
+    await h.type(page, "M");
+    await h.waitForRow(page, 1, "                              MAIN MENU");
+  }
+  const all = sofar[2];
+  const [first, second, third] = [
+    sofar[0],
+    sofar[1].subarray(sofar[0].length),
+    all.subarray(sofar[1].length),
+  ];
+  assert.ok(first.length > 0 && second.length > 0 && third.length > 0);
+
+  await page.click("#print-view-open");
+  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  assert.equal(
+    await page.$eval("#print-view-delete", (e) => e.disabled),
+    true,
+    "Delete with all shown",
+  );
+  await page.select("#print-choice", "2");
+  assert.equal(await page.$eval("#print-view-delete", (e) => e.textContent), "Delete printout 2");
+  let question = answerNext(page, false);
+  await page.click("#print-view-delete");
+  assert.match(
+    await question,
+    new RegExp(`^Delete printout 2 \\(${second.length.toLocaleString("en")} bytes\\)`),
+  );
+  assert.equal((await page.$$("#print-choice option")).length, 5, "a refused Delete deleted");
+
+  question = answerNext(page, true);
+  await page.click("#print-view-delete");
+  await question;
+  await page.waitForFunction(() => document.querySelectorAll("#print-choice option").length === 4);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "print-view-undo");
+  const sheetsOf = (n) =>
+    page.$$eval(`#sheets .sheet[data-printout="${n}"]`, (list) => list.length);
+  assert.equal(await sheetsOf(3), 0);
+  await page.keyboard.press("Escape");
+  const kept = Buffer.concat([first, third]);
+  assert.ok((await h.download(page)).equals(kept), "the other printouts changed");
+  assert.match(await counter(page), /bytes printed in 2 printouts$/);
+
+  // Another tab of the site sees the deletion; Undo brings the printout back between the two.
+  const other = await h.open(context, session.server.url);
+  await storeRead(other);
+  assert.ok((await h.download(other)).equals(kept), "the other tab still has the deleted printout");
+  await page.bringToFront();
+  assert.equal(await page.$eval("#undo-clear", (e) => e.textContent), "Undo Delete of printout 2");
+  await page.click("#print-view-open");
+  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  await page.click("#print-view-undo");
+  await page.waitForFunction(() => document.querySelectorAll("#print-choice option").length === 5);
+  assert.equal(await page.$eval("#print-view-undo", (e) => e.hidden), true);
+  await page.keyboard.press("Escape");
+  assert.ok((await h.download(page)).equals(all), "Undo did not restore the order");
+  await other.bringToFront();
+  await other.reload();
+  await h.waitForRow(other, 8, "1) RUN THE PROGRAM");
+  await storeRead(other);
+  await other.waitForFunction(() =>
+    /in 3 printouts$/.test(document.getElementById("printer-count").textContent),
+  );
+  assert.ok((await h.download(other)).equals(all), "the undone Delete was not kept");
+  assert.deepEqual(page.errors, []);
+  assert.deepEqual(other.errors, []);
+  await context.close();
+});
