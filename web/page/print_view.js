@@ -54,6 +54,16 @@ function pageSizes(sheet, heights) {
     .join("\n");
 }
 
+// On a screen narrower than a sheet (a phone), the sheets are shown smaller, so a whole line
+// can be read without panning; a pinch still enlarges them, and printing is not affected.
+let sheetWidth = 0; // px
+function fitSheets() {
+  if (!sheetWidth) return;
+  const room = document.documentElement.clientWidth - 32; // the sheets' padding
+  $("sheets").style.setProperty("--sheet-zoom", String(Math.min(1, room / sheetWidth)));
+}
+window.addEventListener("resize", fitSheets);
+
 // Each printout laid out on its own (each begins at the top of a form), its sheets numbered
 // on from the printout before.
 let layouts = 0;
@@ -107,7 +117,11 @@ async function layOut(paper) {
   }
   sheets.replaceChildren(...laidOut);
   $("print-choice").replaceChildren(...options);
-  if (model) $("sheet-sizes").textContent = pageSizes(model, heights);
+  if (model) {
+    $("sheet-sizes").textContent = pageSizes(model, heights);
+    sheetWidth = (model.width / 100) * (96 / 72);
+    fitSheets();
+  }
   $("print-choice").value = "all";
   showChosen();
 }

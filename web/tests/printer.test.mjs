@@ -469,3 +469,27 @@ test("the print view deletes one printout after asking, in every tab, and Undo p
   assert.deepEqual(other.errors, []);
   await context.close();
 });
+
+test("on a phone the print view's bar and sheets fit the screen's width", async () => {
+  const page = await session.browser.newPage();
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await page.goto(session.server.url);
+  await printSubgroups(page, 1);
+  await page.click("#print-view-open");
+  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  const { width, overflow, outside } = await page.evaluate(() => ({
+    width: window.innerWidth,
+    overflow: document.documentElement.scrollWidth,
+    outside: [
+      ...document.querySelectorAll("#print-view-bar select, #print-view-bar button, .sheet"),
+    ]
+      .filter((e) => !e.hidden)
+      .map((e) => [e.id || e.className, e.getBoundingClientRect()])
+      .filter(([, r]) => r.left < 0 || r.right > window.innerWidth)
+      .map(([name]) => name),
+  }));
+  assert.equal(overflow, width, "the print view is wider than the phone");
+  assert.deepEqual(outside, []);
+  assert.deepEqual(page.errors ?? [], []);
+  await page.close();
+});
