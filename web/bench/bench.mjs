@@ -35,7 +35,11 @@ try {
     await context.close();
   }
 
-  // Everything the page fetched up to the launcher, as a server sending gzip would send it.
+  // Everything the page fetched up to the launcher, as a server sending gzip would send it,
+  // under the names of the sources where the site's name carries a hash.
+  const sourceNames = Object.fromEntries(
+    Object.entries(JSON.parse(fs.readFileSync(h.siteNamesFile, "utf8"))).map(([a, b]) => [b, a]),
+  );
   let gzipTotal = 0;
   const files = [];
   for (const url of downloaded) {
@@ -43,7 +47,7 @@ try {
     const bytes = fs.readFileSync(path.join(h.siteDir, name));
     const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
     gzipTotal += gzipped;
-    files.push(`${name} ${(gzipped / 1024).toFixed(1)} KB`);
+    files.push(`${sourceNames[name] ?? name} ${(gzipped / 1024).toFixed(1)} KB`);
   }
 
   // The rest in one page: the program's slices are timed from each time it resumes to each

@@ -22,6 +22,15 @@ export function screenshotPath(name) {
   fs.mkdirSync(screenshotDir, { recursive: true });
   return path.join(screenshotDir, name);
 }
+// The site's names carry a hash of each file's content; site-names.json beside the site says
+// which name each file of the sources got.
+export const siteNamesFile = path.join(path.dirname(siteDir), "site-names.json");
+/// The name in the site of the file `name` of the sources (icosahedral.wasm, main.js, ...).
+export function siteName(name) {
+  const names = JSON.parse(fs.readFileSync(siteNamesFile, "utf8"));
+  if (!names[name]) throw new Error(`the site has no ${name}`);
+  return names[name];
+}
 export const nativeBuild = path.resolve(
   process.env.ICO_NATIVE_BUILD || path.join(repository, "build"),
 );

@@ -582,7 +582,7 @@ test("each ending leaves its last screen, says why the program ended and offers 
 });
 
 test("on a slow network the page says at once that the program is loading", async () => {
-  const slow = await h.serve(h.siteDir, { delayed: { "icosahedral.wasm": 2000 } });
+  const slow = await h.serve(h.siteDir, { delayed: { [h.siteName("icosahedral.wasm")]: 2000 } });
   try {
     const page = await h.open(session.browser, slow.url);
     assert.equal(await page.$eval("#status", (e) => e.textContent), "Loading the program\u2026");
@@ -634,7 +634,7 @@ test("a missing data file ends the start-up with the report in the status line",
 });
 
 test("a program that cannot be loaded is reported in the status line", async () => {
-  const broken = await h.serve(h.siteDir, { hidden: ["icosahedral.wasm"] });
+  const broken = await h.serve(h.siteDir, { hidden: [h.siteName("icosahedral.wasm")] });
   try {
     const page = await h.open(session.browser, broken.url);
     const end = await h.waitForEnd(page);
