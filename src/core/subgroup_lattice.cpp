@@ -45,7 +45,10 @@ SubgroupLattice BuildSubgroupLattice(const tables::GroupTables& tables, tables::
       below(static_cast<std::size_t>(count));
   for (std::size_t h = 0; h < members.size(); ++h) {
     for (std::size_t k = 0; k < members.size(); ++k) {
-      if (h != k && (members[h] & ~members[k]).none()) above[h].set(k), below[k].set(h);
+      // Only a smaller subgroup can lie strictly inside another.
+      if (lattice.nodes[h].order < lattice.nodes[k].order && (members[h] & ~members[k]).none()) {
+        above[h].set(k), below[k].set(h);
+      }
     }
   }
   for (std::size_t h = 0; h < members.size(); ++h) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <span>
 #include <string_view>
 
 namespace ico::tables_cli {
@@ -19,56 +21,120 @@ constexpr double kLargestFont = 22, kSmallestFont = 10;
 constexpr double kCharWidth = 0.62;  // of the font size, for the sans-serif digits and capitals
 constexpr double kLineHeight = 1.2;
 
-// The drawing's text, appended piece by piece: coordinates to a tenth of a unit, written
-// without a floating-point format or a string of their own.
-class SvgText {
- public:
-  explicit SvgText(std::size_t expected) { text_.reserve(expected); }
-  SvgText& operator<<(std::string_view piece) {
-    text_ += piece;
-    return *this;
-  }
-  SvgText& operator<<(double x) {
-    const long long tenths = std::llround(x * 10);
-    const long long size = tenths < 0 ? -tenths : tenths;
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, size / 10).ptr;
-    if (tenths < 0) text_ += '-';
-    text_.append(digits, end);
-    text_ += '.';
-    text_ += static_cast<char>('0' + size % 10);
-    return *this;
-  }
-  std::string Take() { return std::move(text_); }
-
- private:
-  std::string text_;
+// Text that goes into the drawing with XML's special characters escaped.
+struct Escaped {
+  std::string_view text;
 };
 
-std::string XmlEscaped(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
+// The drawing's text, appended piece by piece into room made ahead: coordinates to a tenth of
+// a unit, written without a floating-point format or a string of their own.
+class SvgText {
+ public:
+  explicit SvgText(std::size_t expected) : text_(expected, '\0') {}
+  template <std::size_t n>
+  SvgText& operator<<(const char (&literal)[n]) {
+    return Put(literal, n - 1);
   }
-  return escaped;
-}
+  SvgText& operator<<(std::string_view piece) { return Put(piece.data(), piece.size()); }
+  SvgText& operator<<(double x) {
+    // Rounded half away from zero, as the tenths of a length are usually read.
+    const double tenths = x * 10;
+    const long long rounded = static_cast<long long>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
+    const unsigned long long size =
+        static_cast<unsigned long long>(rounded < 0 ? -rounded : rounded);
+    constexpr std::size_t kLongest = 24;
+    char* const first = Room(kLongest);
+    char* at = first;
+    if (rounded < 0) *at++ = '-';
+    at = std::to_chars(at, first + kLongest - 2, size / 10).ptr;
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + size % 10);
+    size_ += static_cast<std::size_t>(at - first);
+    return *this;
+  }
+  SvgText& operator<<(Escaped escaped) {
+    std::string_view rest = escaped.text;
+    for (std::size_t special; (special = rest.find_first_of("&<>\"")) != rest.npos;) {
+      *this << rest.substr(0, special);
+      switch (rest[special]) {
+        case '&': *this << "&amp;"; break;
+        case '<': *this << "&lt;"; break;
+        case '>': *this << "&gt;"; break;
+        default: *this << "&quot;";
+      }
+      rest.remove_prefix(special + 1);
+    }
+    return *this << rest;
+  }
+  std::string Take() {
+    text_.resize(size_);
+    return std::move(text_);
+  }
+
+ private:
+  // Room for n more characters, at the end of those written.
+  char* Room(std::size_t n) {
+    if (text_.size() - size_ < n) text_.resize(std::max(2 * text_.size(), size_ + n));
+    return text_.data() + size_;
+  }
+  // Inlined, so that a literal's copy is a few moves.
+  [[gnu::always_inline]] SvgText& Put(const char* piece, std::size_t n) {
+    std::memcpy(Room(n), piece, n);
+    size_ += n;
+    return *this;
+  }
+
+  std::string text_;
+  std::size_t size_ = 0;
+};
+
+// Lists of item numbers for every item, held in one array: item i's are
+// list[start[i]] .. list[start[i + 1] - 1].
+struct ItemLists {
+  std::vector<int> start, list;
+  std::span<const int> of(std::size_t i) const {
+    return {list.data() + start[i], list.data() + start[i + 1]};
+  }
+};
 
 // A layered drawing: the nodes in rows by order, largest on top, and for an edge that skips
 // rows one bend point in each row between, which takes a place of its own in that row so that
 // no box stands on the edge (an edge hidden behind a box would read as two edges).
 struct Layout {
-  std::vector<std::vector<int>> rows;    // items, row 0 on top
-  std::vector<int> node_of;              // the picture node of an item, -1 for a bend point
-  std::vector<std::vector<int>> up;      // an item's neighbours in the row above
-  std::vector<std::vector<int>> down;    // and in the row below
-  std::vector<std::vector<int>> chains;  // per edge: its items from the lower box to the upper
+  std::vector<std::vector<int>> rows;  // items, row 0 on top
+  std::vector<int> node_of;            // the picture node of an item, -1 for a bend point
+  ItemLists up;                        // an item's neighbours in the row above
+  ItemLists down;                      // and in the row below
+  ItemLists chains;                    // per edge: its items from the lower box to the upper
 };
+
+// The neighbours along the chains, each list in the order of the edges.
+void JoinChains(Layout& layout) {
+  const std::size_t items = layout.node_of.size();
+  for (ItemLists* lists : {&layout.up, &layout.down}) lists->start.assign(items + 1, 0);
+  const auto links = [&](const auto& visit) {
+    for (std::size_t e = 0; e + 1 < layout.chains.start.size(); ++e) {
+      const std::span<const int> chain = layout.chains.of(e);
+      for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+        visit(static_cast<std::size_t>(chain[k]), static_cast<std::size_t>(chain[k + 1]));
+      }
+    }
+  };
+  links([&](std::size_t lower, std::size_t upper) {
+    ++layout.up.start[lower + 1];
+    ++layout.down.start[upper + 1];
+  });
+  for (ItemLists* lists : {&layout.up, &layout.down}) {
+    for (std::size_t i = 0; i < items; ++i) lists->start[i + 1] += lists->start[i];
+    lists->list.resize(static_cast<std::size_t>(lists->start[items]));
+  }
+  std::vector<int> up_filled(layout.up.start.begin(), layout.up.start.end() - 1),
+      down_filled(layout.down.start.begin(), layout.down.start.end() - 1);
+  links([&](std::size_t lower, std::size_t upper) {
+    layout.up.list[static_cast<std::size_t>(up_filled[lower]++)] = static_cast<int>(upper);
+    layout.down.list[static_cast<std::size_t>(down_filled[upper]++)] = static_cast<int>(lower);
+  });
+}
 
 Layout BuildLayout(const LatticePicture& picture) {
   std::map<int, std::size_t, std::greater<>> row_of_order;
@@ -78,43 +144,38 @@ Layout BuildLayout(const LatticePicture& picture) {
   Layout layout;
   layout.rows.resize(row_of_order.size());
   std::vector<std::size_t> row_of;
-  // At most one bend point per edge in each row.
-  const std::size_t items = picture.nodes.size() + picture.edges.size() * row_of_order.size();
-  for (auto* list : {&layout.up, &layout.down}) list->reserve(items);
-  layout.node_of.reserve(items);
-  row_of.reserve(items);
   const auto add = [&](int node, std::size_t row) {
     const int item = static_cast<int>(layout.node_of.size());
     layout.node_of.push_back(node);
     row_of.push_back(row);
-    layout.up.emplace_back();
-    layout.down.emplace_back();
     layout.rows[row].push_back(item);
     return item;
   };
-  std::map<int, int> item_of_id;
+  int largest_id = 0;
+  for (const PictureNode& node : picture.nodes) largest_id = std::max(largest_id, node.id);
+  std::vector<int> item_of_id(static_cast<std::size_t>(largest_id) + 1, -1);
   for (std::size_t i = 0; i < picture.nodes.size(); ++i) {
-    item_of_id[picture.nodes[i].id] =
+    item_of_id[static_cast<std::size_t>(picture.nodes[i].id)] =
         add(static_cast<int>(i), row_of_order.at(picture.nodes[i].order));
   }
+  layout.chains.start.reserve(picture.edges.size() + 1);
+  layout.chains.start.push_back(0);
   for (const core::LatticeEdge& e : picture.edges) {
-    const int lower = item_of_id.at(e.lower), upper = item_of_id.at(e.upper);
-    std::vector<int> chain = {lower};
+    const int lower = item_of_id.at(static_cast<std::size_t>(e.lower)),
+              upper = item_of_id.at(static_cast<std::size_t>(e.upper));
+    layout.chains.list.push_back(lower);
     const std::size_t top = row_of[static_cast<std::size_t>(upper)];
     for (std::size_t r = row_of[static_cast<std::size_t>(lower)] - 1; r > top; --r) {
-      chain.push_back(add(-1, r));
+      layout.chains.list.push_back(add(-1, r));
     }
-    chain.push_back(upper);
-    for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
-      layout.up[static_cast<std::size_t>(chain[k])].push_back(chain[k + 1]);
-      layout.down[static_cast<std::size_t>(chain[k + 1])].push_back(chain[k]);
-    }
-    layout.chains.push_back(std::move(chain));
+    layout.chains.list.push_back(upper);
+    layout.chains.start.push_back(static_cast<int>(layout.chains.list.size()));
   }
+  JoinChains(layout);
   return layout;
 }
 
-double Mean(const std::vector<int>& items, const std::vector<double>& value, double otherwise) {
+double Mean(std::span<const int> items, const std::vector<double>& value, double otherwise) {
   if (items.empty()) return otherwise;
   double sum = 0;
   for (const int i : items) sum += value[static_cast<std::size_t>(i)];
@@ -132,22 +193,68 @@ void OrderRows(Layout& layout) {
     }
   };
   for (const auto& row : layout.rows) number(row);
-  // Each item is keyed by the mean place of its neighbours, ties keeping the present order.
-  std::vector<std::pair<double, double>> keys(layout.node_of.size());
-  const auto sweep = [&](std::vector<int>& row, const std::vector<std::vector<int>>& neighbours) {
+  // Each item is keyed by the mean place of its neighbours, ties keeping the present order
+  // (a stable sort, which costs less than one with the place as a second key).
+  struct Keyed {
+    double mean;
+    int item;
+  };
+  std::vector<Keyed> keyed;
+  const auto sweep = [&](std::vector<int>& row, const ItemLists& neighbours) {
+    keyed.clear();
     for (const int i : row) {
       const auto at = static_cast<std::size_t>(i);
-      keys[at] = {Mean(neighbours[at], place, place[at]), place[at]};
+      keyed.push_back({Mean(neighbours.of(at), place, place[at]), i});
     }
-    std::sort(row.begin(), row.end(), [&](int a, int b) {
-      return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.mean < b.mean; });
+    for (std::size_t k = 0; k < row.size(); ++k) row[k] = keyed[k].item;
     number(row);
   };
   for (int pass = 0; pass < 2; ++pass) {
     for (std::size_t r = 1; r < layout.rows.size(); ++r) sweep(layout.rows[r], layout.up);
     for (std::size_t r = layout.rows.size() - 1; r-- > 0;) sweep(layout.rows[r], layout.down);
   }
+}
+
+// The items in their final order, row after row, so that the items of a row lie side by side
+// and each item's neighbours are found without going through the item numbers.
+struct Placement {
+  std::vector<std::size_t> row_start;  // row r holds positions row_start[r] .. row_start[r + 1] - 1
+  std::vector<int> position_of;        // per item
+  std::vector<int> node_at;            // per position: the picture node, -1 for a bend point
+  ItemLists neighbours;                // per position: those above, then those below, as positions
+};
+
+Placement PlaceInRows(const Layout& layout) {
+  Placement placement;
+  const std::size_t items = layout.node_of.size();
+  placement.position_of.resize(items);
+  placement.node_at.reserve(items);
+  placement.row_start.push_back(0);
+  for (const auto& row : layout.rows) {
+    for (const int i : row) {
+      placement.position_of[static_cast<std::size_t>(i)] =
+          static_cast<int>(placement.node_at.size());
+      placement.node_at.push_back(layout.node_of[static_cast<std::size_t>(i)]);
+    }
+    placement.row_start.push_back(placement.node_at.size());
+  }
+  ItemLists& neighbours = placement.neighbours;
+  neighbours.start.reserve(items + 1);
+  neighbours.list.reserve(layout.up.list.size() + layout.down.list.size());
+  neighbours.start.push_back(0);
+  for (const auto& row : layout.rows) {
+    for (const int i : row) {
+      for (const ItemLists* lists : {&layout.up, &layout.down}) {
+        for (const int j : lists->of(static_cast<std::size_t>(i))) {
+          neighbours.list.push_back(placement.position_of[static_cast<std::size_t>(j)]);
+        }
+      }
+      neighbours.start.push_back(static_cast<int>(neighbours.list.size()));
+    }
+  }
+  return placement;
 }
 
 }  // namespace
@@ -157,12 +264,18 @@ std::string LatticeSvg(const LatticePicture& picture) {
   OrderRows(layout);
   const std::size_t rows = layout.rows.size();
 
+  const Placement placement = PlaceInRows(layout);
+  const auto row_items = [&](std::size_t r) {
+    return std::pair{placement.row_start[r], placement.row_start[r + 1]};
+  };
+  const auto is_box = [&](std::size_t p) { return placement.node_at[p] >= 0; };
+
   std::size_t widest_row = 1, longest_label = 1, label_lines = 1;
-  for (const auto& row : layout.rows) {
-    const auto boxes = std::count_if(row.begin(), row.end(), [&](int i) {
-      return layout.node_of[static_cast<std::size_t>(i)] >= 0;
-    });
-    widest_row = std::max(widest_row, static_cast<std::size_t>(boxes));
+  for (std::size_t r = 0; r < rows; ++r) {
+    const auto [first, end] = row_items(r);
+    std::size_t boxes = 0;
+    for (std::size_t p = first; p < end; ++p) boxes += is_box(p) ? 1 : 0;
+    widest_row = std::max(widest_row, boxes);
   }
   for (const PictureNode& node : picture.nodes) {
     label_lines = std::max(label_lines, node.label.size());
@@ -180,113 +293,116 @@ std::string LatticeSvg(const LatticePicture& picture) {
 
   // Half the room each item keeps beside it: a box its half width and a margin, a bend point a
   // little, less where the row is crowded, down to none (it still keeps off the boxes).
+  // Positions, not items, index these.
   constexpr double kBendRoom = 5;
   const double box_margin = std::clamp((slot - box_width) / 2, 0.0, 4.0);
   const double left = kMargin + kCaptionWidth, right = kPageWidth - kMargin;
-  std::vector<double> half(layout.node_of.size());
-  for (const auto& row : layout.rows) {
+  const std::size_t items = layout.node_of.size();
+  std::vector<double> half(items);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const auto [first, end] = row_items(r);
     double fixed = 0, bends = 0;
-    for (const int i : row) {
-      (layout.node_of[static_cast<std::size_t>(i)] >= 0 ? fixed : bends) += 1;
-    }
+    for (std::size_t p = first; p < end; ++p) (is_box(p) ? fixed : bends) += 1;
     fixed *= box_width + 2 * box_margin;
     const double share =
         bends == 0 ? 0 : std::clamp((row_width - fixed) / (bends * 2 * kBendRoom), 0.0, 1.0);
-    for (const int i : row) {
-      const auto at = static_cast<std::size_t>(i);
-      half[at] = layout.node_of[at] >= 0 ? box_width / 2 + box_margin : kBendRoom * share;
+    for (std::size_t p = first; p < end; ++p) {
+      half[p] = is_box(p) ? box_width / 2 + box_margin : kBendRoom * share;
     }
   }
   // Rows start side by side in the middle; then each item is pulled towards the mean place of
   // its neighbours, keeping its row's order, the room of each item and the page's edges.
-  std::vector<double> x(layout.node_of.size());
-  for (const auto& row : layout.rows) {
+  std::vector<double> x(items);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const auto [first, end] = row_items(r);
     double width = 0;
-    for (const int i : row) width += 2 * half[static_cast<std::size_t>(i)];
+    for (std::size_t p = first; p < end; ++p) width += 2 * half[p];
     double at = left + (row_width - width) / 2;
-    for (const int i : row) {
-      at += half[static_cast<std::size_t>(i)];
-      x[static_cast<std::size_t>(i)] = at;
-      at += half[static_cast<std::size_t>(i)];
+    for (std::size_t p = first; p < end; ++p) {
+      at += half[p];
+      x[p] = at;
+      at += half[p];
     }
   }
-  const auto keep_apart = [&](const std::vector<int>& row) {
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      const auto i = static_cast<std::size_t>(row[k]);
-      const double least = k == 0 ? left + half[i]
-                                  : x[static_cast<std::size_t>(row[k - 1])] +
-                                        half[static_cast<std::size_t>(row[k - 1])] + half[i];
-      x[i] = std::max(x[i], least);
-    }
-    for (std::size_t k = row.size(); k-- > 0;) {
-      const auto i = static_cast<std::size_t>(row[k]);
-      const double most = k + 1 == row.size()
-                              ? right - half[i]
-                              : x[static_cast<std::size_t>(row[k + 1])] -
-                                    half[static_cast<std::size_t>(row[k + 1])] - half[i];
-      x[i] = std::min(x[i], most);
-    }
+  // apart[p]: how far item p keeps from the item before it in its row.
+  std::vector<double> apart(items);
+  for (std::size_t p = 1; p < items; ++p) apart[p] = half[p - 1] + half[p];
+  const auto keep_apart = [&](std::size_t r) {
+    const auto [first, end] = row_items(r);
+    x[first] = std::max(x[first], left + half[first]);
+    for (std::size_t p = first + 1; p < end; ++p) x[p] = std::max(x[p], x[p - 1] + apart[p]);
+    x[end - 1] = std::min(x[end - 1], right - half[end - 1]);
+    for (std::size_t p = end - 1; p-- > first;) x[p] = std::min(x[p], x[p + 1] - apart[p + 1]);
   };
   for (int pass = 0; pass < 12; ++pass) {
-    for (const auto& row : layout.rows) {
-      for (const int n : row) {
-        const auto i = static_cast<std::size_t>(n);
+    for (std::size_t r = 0; r < rows; ++r) {
+      const auto [first, end] = row_items(r);
+      for (std::size_t p = first; p < end; ++p) {
+        const std::span<const int> neighbours = placement.neighbours.of(p);
+        if (neighbours.empty()) continue;
         double sum = 0;
-        for (const int j : layout.up[i]) sum += x[static_cast<std::size_t>(j)];
-        for (const int j : layout.down[i]) sum += x[static_cast<std::size_t>(j)];
-        const std::size_t count = layout.up[i].size() + layout.down[i].size();
-        if (count != 0) x[i] = (x[i] + sum / static_cast<double>(count)) / 2;
+        for (const int q : neighbours) sum += x[static_cast<std::size_t>(q)];
+        x[p] = (x[p] + sum / static_cast<double>(neighbours.size())) / 2;
       }
-      keep_apart(row);
+      keep_apart(r);
     }
   }
   // The pull narrows the drawing; stretch it back over the width the rows may use.
   double narrowest = right, widest = left;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    narrowest = std::min(narrowest, x[i] - half[i]);
-    widest = std::max(widest, x[i] + half[i]);
+  for (std::size_t p = 0; p < items; ++p) {
+    narrowest = std::min(narrowest, x[p] - half[p]);
+    widest = std::max(widest, x[p] + half[p]);
   }
   if (widest - narrowest > 1) {
     const double scale = std::max(1.0, row_width / (widest - narrowest));
-    for (double& xi : x) xi = left + (xi - narrowest) * scale;
-    for (const auto& row : layout.rows) keep_apart(row);
+    for (double& xp : x) xp = left + (xp - narrowest) * scale;
+    for (std::size_t r = 0; r < rows; ++r) keep_apart(r);
   }
-  std::vector<double> y(layout.node_of.size());
+  const auto row_y = [&](std::size_t r) {
+    return kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
+  };
+  std::vector<double> y(items);
   for (std::size_t r = 0; r < rows; ++r) {
-    for (const int i : layout.rows[r]) {
-      y[static_cast<std::size_t>(i)] =
-          kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
-    }
+    const auto [first, end] = row_items(r);
+    std::fill(y.begin() + static_cast<std::ptrdiff_t>(first),
+              y.begin() + static_cast<std::ptrdiff_t>(end), row_y(r));
   }
 
-  SvgText svg(96 * (picture.nodes.size() + layout.node_of.size()) + 4096);
+  // Room for the whole text at once: a box's text and some 200 characters around it, some 16
+  // for each point of an edge and 24 around them.
+  std::size_t expected = 4096 + 24 * picture.edges.size() + 16 * layout.chains.list.size();
+  for (const PictureNode& node : picture.nodes) {
+    expected += 200 + node.description.size();
+    for (const std::string& line : node.label) expected += 100 + line.size();
+  }
+  SvgText svg(expected);
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\" height=\"210mm\" viewBox=\"0 0 "
       << kPageWidth << " " << kPageHeight
       << "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << "<text x=\"" << kPageWidth / 2 << "\" y=\"" << kMargin + 24
-      << "\" font-size=\"26\" text-anchor=\"middle\">" << XmlEscaped(picture.title) << "</text>\n";
+      << "\" font-size=\"26\" text-anchor=\"middle\">" << Escaped{picture.title} << "</text>\n";
   for (std::size_t r = 0; r < rows; ++r) {
-    const double row_y = kMargin + kTitleHeight + (static_cast<double>(r) + 0.5) * row_pitch;
-    const int first_box = *std::find_if(layout.rows[r].begin(), layout.rows[r].end(), [&](int i) {
-      return layout.node_of[static_cast<std::size_t>(i)] >= 0;
-    });
-    const int order =
-        picture.nodes[static_cast<std::size_t>(layout.node_of[static_cast<std::size_t>(first_box)])]
-            .order;
-    svg << "<text x=\"" << kMargin << "\" y=\"" << row_y + 6
+    auto [box, end] = row_items(r);
+    while (!is_box(box)) ++box;
+    const int order = picture.nodes[static_cast<std::size_t>(placement.node_at[box])].order;
+    svg << "<text x=\"" << kMargin << "\" y=\"" << row_y(r) + 6
         << "\" font-size=\"18\" fill=\"#444444\">order " << std::to_string(order) << "</text>\n";
   }
+  const auto position = [&](int item) {
+    return static_cast<std::size_t>(placement.position_of[static_cast<std::size_t>(item)]);
+  };
   // Each edge runs from the top of the lower box through its bend points to the bottom of
   // the upper box.
   svg << "<g stroke=\"#777777\" stroke-width=\"0.8\" fill=\"none\">\n";
-  for (const std::vector<int>& chain : layout.chains) {
+  for (std::size_t e = 0; e < picture.edges.size(); ++e) {
+    const std::span<const int> chain = layout.chains.of(e);
     const auto point_y = [&](std::size_t k) {
       const double shift = k == 0 ? -box_height / 2 : (k + 1 == chain.size() ? box_height / 2 : 0);
-      return y[static_cast<std::size_t>(chain[k])] + shift;
+      return y[position(chain[k])] + shift;
     };
-    const auto point_x = [&](std::size_t k) { return x[static_cast<std::size_t>(chain[k])]; };
+    const auto point_x = [&](std::size_t k) { return x[position(chain[k])]; };
     if (chain.size() == 2) {
       svg << "<line x1=\"" << point_x(0) << "\" y1=\"" << point_y(0) << "\" x2=\"" << point_x(1)
           << "\" y2=\"" << point_y(1) << "\"/>\n";
@@ -297,10 +413,11 @@ std::string LatticeSvg(const LatticePicture& picture) {
     svg << "\"/>\n";
   }
   svg << "</g>\n";
-  for (std::size_t i = 0; i < layout.node_of.size(); ++i) {
-    if (layout.node_of[i] < 0) continue;
-    const PictureNode& node = picture.nodes[static_cast<std::size_t>(layout.node_of[i])];
-    svg << "<g><title>" << XmlEscaped(node.description) << "</title>"
+  // The boxes in the picture's order of nodes, which are the first items.
+  for (std::size_t n = 0; n < picture.nodes.size(); ++n) {
+    const PictureNode& node = picture.nodes[n];
+    const std::size_t i = position(static_cast<int>(n));
+    svg << "<g><title>" << Escaped{node.description} << "</title>"
         << "<rect x=\"" << x[i] - box_width / 2 << "\" y=\"" << y[i] - box_height / 2
         << "\" width=\"" << box_width << "\" height=\"" << box_height
         << "\" rx=\"4\" fill=\"white\" stroke=\"black\" stroke-width=\"1\"/>";
@@ -309,7 +426,7 @@ std::string LatticeSvg(const LatticePicture& picture) {
     for (std::size_t l = 0; l < node.label.size(); ++l) {
       svg << "<text x=\"" << x[i] << "\" y=\""
           << first_baseline + kLineHeight * font * static_cast<double>(l) << "\" font-size=\""
-          << font << "\" text-anchor=\"middle\">" << XmlEscaped(node.label[l]) << "</text>";
+          << font << "\" text-anchor=\"middle\">" << Escaped{node.label[l]} << "</text>";
     }
     svg << "</g>\n";
   }
