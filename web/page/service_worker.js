@@ -1,16 +1,22 @@
 // Serves the site when the network does not: every file is fetched from the network first
-// (revalidated, so a new program never meets an old WebAssembly module while online) and kept,
-// and the kept copies answer when the network fails. The print view's module is kept from the
-// start, so it opens offline too.
+// (revalidated) and kept, and the kept copies answer when the network fails. The print view's
+// and the panel's modules are kept from the start, so they open offline too. The site's build
+// writes in the names its files got, each with a hash of its content, and adds the page's own
+// code that is loaded with them.
 const kCache = "icosahedral";
-const kPrintView = ["icosahedral-print.js", "icosahedral-print.wasm"];
+const kLoadedLater = [
+  "icosahedral-print.js",
+  "icosahedral-print.wasm",
+  "icosahedral-panel.js",
+  "icosahedral-panel.wasm",
+];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(kCache)
-      .then((cache) => cache.addAll(kPrintView))
-      .catch(() => {}), // kept when the print view is first opened instead
+      .then((cache) => cache.addAll(kLoadedLater))
+      .catch(() => {}), // kept when the print view or the panel first opens instead
   );
   self.skipWaiting();
 });

@@ -43,9 +43,15 @@ const kTypes = {
 };
 
 /// Serves `dir` on an ephemeral port of 127.0.0.1; files named in `hidden` answer 404, those
-/// named in `delayed` answer after so many milliseconds (a slow network).
+/// named in `delayed` answer after so many milliseconds (a slow network). After goOffline() every
+/// request fails as with no network, for the page and its service worker alike.
 export async function serve(dir = siteDir, { hidden = [], delayed = {} } = {}) {
+  let offline = false;
   const server = http.createServer(async (request, response) => {
+    if (offline) {
+      request.socket.destroy();
+      return;
+    }
     const name =
       decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") ||
       "index.html";
@@ -64,6 +70,10 @@ export async function serve(dir = siteDir, { hidden = [], delayed = {} } = {}) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    goOffline: () => {
+      offline = true;
+      server.closeAllConnections();
+    },
     close: () => new Promise((r) => server.close(r)),
   };
 }

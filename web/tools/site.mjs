@@ -87,12 +87,13 @@ export async function buildSite({ pageDir, modulesDir, mtable, siteDir }) {
       },
     ],
   });
-  let entry = null;
+  const loadedLater = [];
   for (const file of page.outputFiles) {
-    write(path.basename(file.path), file.contents);
-    if (path.basename(file.path).startsWith("main-")) entry = path.basename(file.path);
+    const name = path.basename(file.path);
+    write(name, file.contents);
+    if (name.startsWith("main-")) names.set("main.js", name);
+    else loadedLater.push(name);
   }
-  names.set("main.js", entry);
   for (const module of kModules.slice(1)) {
     if (!used.has(`${module}.js`)) throw new Error(`no page module loads ${module}.js`);
   }
@@ -119,12 +120,17 @@ export async function buildSite({ pageDir, modulesDir, mtable, siteDir }) {
   }
   write("index.html", html);
 
+  // The worker keeps the modules it names, and the page's own code loaded with them.
   const workerUsed = new Set();
-  write(
-    "service_worker.js",
+  const worker = replaceOnce(
     renamed(fs.readFileSync(path.join(pageDir, "service_worker.js"), "utf8"), names, workerUsed),
+    "service_worker.js",
+    "const kLoadedLater = [",
+    `const kLoadedLater = [${loadedLater.map((name) => JSON.stringify(name)).join(", ")},`,
   );
-  for (const name of ["icosahedral-print.js", "icosahedral-print.wasm"]) {
+  write("service_worker.js", worker);
+  for (const name of names.keys()) {
+    if (!name.startsWith("icosahedral-")) continue;
     if (!workerUsed.has(name)) throw new Error(`service_worker.js does not keep ${name}`);
   }
   fs.copyFileSync(mtable, path.join(siteDir, "MTABLE.DTA"));
