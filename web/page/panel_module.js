@@ -1,5 +1,7 @@
 // The panel's WebAssembly module (the program's own tables and matrices, and the chemist's
 // tables of icosahedral-tables), loaded with the data file the first time the panel needs it.
+import { dataFileBytes } from "./data_file.js";
+
 let loading = null;
 
 /// The module, its data file written where the tables are read from.
@@ -16,12 +18,9 @@ export function panelModule() {
         });
     loading = Promise.all([
       loaded.then(() => window.createIcosahedralPanel()),
-      fetch("MTABLE.DTA").then((response) => {
-        if (!response.ok) throw new Error("The data file MTABLE.DTA could not be loaded.");
-        return response.arrayBuffer();
-      }),
+      dataFileBytes(),
     ]).then(([module, bytes]) => {
-      module.FS.writeFile("/MTABLE.DTA", new Uint8Array(bytes));
+      module.FS.writeFile("/MTABLE.DTA", bytes);
       return module;
     });
     loading.catch(() => (loading = null)); // a later opening tries again

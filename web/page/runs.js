@@ -1,6 +1,7 @@
 // Runs of the program and their endings. Each run is a fresh instance of the WebAssembly
 // module made by createIcosahedral, given `contract`: the object web/src/page_contract.js
 // hands the program's calls to.
+import { dataFileBytes } from "./data_file.js";
 import * as keys from "./keys.js";
 import { icosahedronSvg } from "./print_view.js";
 import { closePrintout, print, printLineDone, printerNews } from "./printer_store.js";
@@ -87,11 +88,8 @@ export const contract = {
 
 // The data file's bytes, or null when the site has none; fetched while the module loads.
 async function loadData() {
-  const embedded = document.getElementById("mtable-data");
-  if (embedded) return new TextEncoder().encode(embedded.textContent);
   try {
-    const response = await fetch("MTABLE.DTA");
-    return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+    return await dataFileBytes();
   } catch {
     return null; // the program reports the missing file itself
   }

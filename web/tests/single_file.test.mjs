@@ -48,3 +48,27 @@ test("the single file runs from file://: main menu, a printout, its print view a
   await page.waitForSelector("#icosahedron svg text");
   assert.deepEqual(page.errors, []);
 });
+
+test("the single file's panel opens from file://: the numbered icosahedron, an element acting and the character table", async () => {
+  const page = await h.open(
+    session.browser,
+    pathToFileURL(path.join(dir, "icosahedral.html")).href,
+  );
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  await page.click("#panel-toggle");
+  await page.waitForSelector("#panel-elements tbody tr", { timeout: 10000 });
+  assert.equal(await page.$$eval("#panel-icosahedron circle[data-vertex]", (c) => c.length), 12);
+  await page.type("#panel-element", "2");
+  await page.click("#panel-act button[type=submit]");
+  await page.waitForFunction(() => document.getElementById("panel-motion").textContent !== "");
+  await page.click("#panel-tables summary");
+  await page.waitForFunction(
+    () =>
+      [...document.querySelectorAll("#panel caption")].some(
+        (c) => c.textContent === "The character table of Ih",
+      ),
+    { timeout: 10000 },
+  );
+  assert.equal(await page.$eval("#panel-loading", (p) => p.hidden || p.textContent), true);
+  assert.deepEqual(page.errors, []);
+});

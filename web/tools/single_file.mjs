@@ -1,12 +1,13 @@
-// Writes the page as one self-contained HTML file: the style, the program and the printout
-// viewer (each with its WebAssembly inside), the data file and the page's modules bundled into
-// one script, all inline, so it runs from a file:// URL with nothing beside it.
-//   node single_file.mjs PAGE_DIR PROGRAM_JS PRINT_JS MTABLE OUT_HTML
+// Writes the page as one self-contained HTML file: the style, the program, the printout viewer
+// and the panel's module (each with its WebAssembly inside), the data file and the page's
+// modules bundled into one script, all inline, so it runs from a file:// URL with nothing
+// beside it.
+//   node single_file.mjs PAGE_DIR PROGRAM_JS PRINT_JS PANEL_JS MTABLE OUT_HTML
 import fs from "node:fs";
 import path from "node:path";
 import { buildSync } from "esbuild";
 
-const [pageDir, programJs, printJs, mtable, out] = process.argv.slice(2);
+const [pageDir, programJs, printJs, panelJs, mtable, out] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, "latin1");
 
 function inline(text, what) {
@@ -40,6 +41,7 @@ html = replaceOnce(
   '<script src="icosahedral.js"></script>',
   `<script>\n${inline(read(programJs), "the program")}</script>\n` +
     `<script>\n${inline(read(printJs), "the printout viewer")}</script>\n` +
+    `<script>\n${inline(read(panelJs), "the panel's module")}</script>\n` +
     `<script id="mtable-data" type="text/plain">${inline(read(mtable), "MTABLE.DTA")}</script>`,
 );
 html = replaceOnce(
