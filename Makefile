@@ -43,7 +43,8 @@ clean:
 	  $(WASM_TEST_BUILD)
 
 # The browser build: build-web/site, and build-web/icosahedral.html as one file. The browser
-# tests compare with the terminal program's files, so they need the native build too.
+# tests compare with the terminal program's files and the panel's tables with icosahedral-tables',
+# so they need the native build of the three programs too.
 WEB_BUILD ?= build-web
 WEB_JOBS ?= 4
 WEB_ENV = NODE_PATH=/usr/share/nodejs
@@ -56,6 +57,7 @@ web-single: web
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(WEB_JOBS) --target single
 
 web-test: web-single programs
+	cmake --build $(BUILD) -j $(JOBS) --target icosahedral-tables
 	cd web && ICO_NATIVE_BUILD=$(abspath $(BUILD)) node --test tests/
 
 # The headless tests compiled to wasm32 and run under Node: the core on another platform.
