@@ -4,6 +4,9 @@
 // writes in the names its files got, each with a hash of its content, and adds the page's own
 // code that is loaded with them.
 const kCache = "icosahedral";
+// Every file of this version of the site, written in by the build. Once this worker takes
+// over, kept copies of other versions' files are dropped, so the cache holds one version.
+const kSiteFiles = [];
 const kLoadedLater = [
   "icosahedral-print.js",
   "icosahedral-print.wasm",
@@ -21,7 +24,22 @@ self.addEventListener("install", (event) => {
   self.skipWaiting();
 });
 
-self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
+self.addEventListener("activate", (event) =>
+  event.waitUntil(
+    (async () => {
+      const current = new Set(
+        kSiteFiles.map((name) => new URL(name, self.registration.scope).href),
+      );
+      current.add(self.registration.scope); // the page, as the site's own address
+      const cache = await caches.open(kCache);
+      for (const request of await cache.keys()) {
+        const url = new URL(request.url);
+        if (!current.has(url.origin + url.pathname)) await cache.delete(request);
+      }
+      await self.clients.claim();
+    })(),
+  ),
+);
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET" || !event.request.url.startsWith(self.location.origin)) {

@@ -92,3 +92,69 @@ test("a changed WebAssembly module renames its script and the page that loads it
     fs.rmSync(changedDir, { recursive: true });
   }
 });
+
+test("a new version's service worker drops the kept copies of the old version's files", async () => {
+  const changedDir = fs.mkdtempSync(path.join(os.tmpdir(), "ico-modules-"));
+  const servedDir = fs.mkdtempSync(path.join(os.tmpdir(), "ico-served-"));
+  const server = await h.serve(servedDir);
+  const browser = await h.launch();
+  const layOut = (modulesDir) =>
+    buildSite({
+      pageDir: path.join(h.repository, "web/page"),
+      modulesDir,
+      mtable: path.join(h.repository, "data/MTABLE.DTA"),
+      siteDir: servedDir,
+    });
+  const kept = (page) =>
+    page.evaluate(async () => {
+      const cache = await caches.open("icosahedral");
+      return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1));
+    });
+  try {
+    fs.cpSync(kModulesDir, changedDir, { recursive: true });
+    // A custom section, which leaves the module valid: a new version that still runs.
+    const section = Buffer.from([0, 5, 4, ...Buffer.from("test")]);
+    fs.appendFileSync(path.join(changedDir, "icosahedral.wasm"), section);
+    const before = await layOut(kModulesDir);
+    const page = await h.open(browser, server.url);
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) =>
+          navigator.serviceWorker.addEventListener("controllerchange", resolve),
+        );
+      }
+    });
+    await page.reload(); // everything the page loads is kept
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    const old = before.get("icosahedral.wasm");
+    assert.ok((await kept(page)).includes(old), "the first version's module was not kept");
+
+    const after = await layOut(changedDir);
+    const files = new Set(fs.readdirSync(servedDir));
+    await page.reload(); // the browser finds the changed worker and installs it
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    await page.waitForFunction(
+      async (old) => {
+        const cache = await caches.open("icosahedral");
+        return (await cache.keys()).every((r) => !r.url.endsWith(old));
+      },
+      { timeout: 10000 },
+      old,
+    );
+    const now = await kept(page);
+    assert.deepEqual(
+      now.filter((name) => name !== "" && !files.has(name)),
+      [],
+      "files of the old version are still kept",
+    );
+    assert.ok(now.includes(after.get("icosahedral.wasm")), "the new module is not kept");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(changedDir, { recursive: true });
+    fs.rmSync(servedDir, { recursive: true });
+  }
+});

@@ -4,8 +4,8 @@
 // Each module's script names its .wasm by the versioned name, the page's modules are bundled
 // and minified (the panel's code as chunks of their own, loaded when it first opens) and name
 // the module scripts by theirs, and index.html names the style, the program and the page's
-// entry. index.html, service_worker.js (the precache list written in) and MTABLE.DTA keep their
-// names. NAMES_JSON records which name each file of the sources got.
+// entry. index.html, service_worker.js (the precache list and the site's file list written in)
+// and MTABLE.DTA keep their names. NAMES_JSON records which name each file of the sources got.
 //   node site.mjs PAGE_DIR MODULES_DIR MTABLE SITE_DIR NAMES_JSON
 import crypto from "node:crypto";
 import fs from "node:fs";
@@ -128,12 +128,21 @@ export async function buildSite({ pageDir, modulesDir, mtable, siteDir }) {
     "const kLoadedLater = [",
     `const kLoadedLater = [${loadedLater.map((name) => JSON.stringify(name)).join(", ")},`,
   );
-  write("service_worker.js", worker);
   for (const name of names.keys()) {
     if (!name.startsWith("icosahedral-")) continue;
     if (!workerUsed.has(name)) throw new Error(`service_worker.js does not keep ${name}`);
   }
   fs.copyFileSync(mtable, path.join(siteDir, "MTABLE.DTA"));
+  const siteFiles = [...fs.readdirSync(siteDir), "service_worker.js"].sort();
+  write(
+    "service_worker.js",
+    replaceOnce(
+      worker,
+      "service_worker.js",
+      "const kSiteFiles = [];",
+      `const kSiteFiles = ${JSON.stringify(siteFiles)};`,
+    ),
+  );
   return names;
 }
 
