@@ -417,13 +417,17 @@ std::string LatticeSvg(const LatticePicture& picture) {
   for (std::size_t n = 0; n < picture.nodes.size(); ++n) {
     const PictureNode& node = picture.nodes[n];
     const std::size_t i = position(static_cast<int>(n));
-    svg << "<g><title>" << Escaped{node.description} << "</title>"
+    svg << "<g id=\"node-" << std::to_string(node.id) << "\"><title>" << Escaped{node.description}
+        << "</title>"
         << "<rect x=\"" << x[i] - box_width / 2 << "\" y=\"" << y[i] - box_height / 2
         << "\" width=\"" << box_width << "\" height=\"" << box_height
         << "\" rx=\"4\" fill=\"white\" stroke=\"black\" stroke-width=\"1\"/>";
     const double first_baseline =
         y[i] - kLineHeight * font * (static_cast<double>(node.label.size()) - 1) / 2 + font * 0.35;
+    // The lines of a box apart, so that its text reads as words ("D5 6 entries") wherever the
+    // drawing's text is read out.
     for (std::size_t l = 0; l < node.label.size(); ++l) {
+      if (l > 0) svg << "\n";
       svg << "<text x=\"" << x[i] << "\" y=\""
           << first_baseline + kLineHeight * font * static_cast<double>(l) << "\" font-size=\""
           << font << "\" text-anchor=\"middle\">" << Escaped{node.label[l]} << "</text>";

@@ -121,11 +121,14 @@ TEST(LatticeSvgTest, BoxesFitThePageApartInRowsByOrderWithReadableText) {
     const auto boxes_found = AllMatches(
         svg,
         std::regex(
-            R"re(<g><title>[^<]*</title><rect x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)")re"));
+            R"re(<g id="node-(\d+)"><title>[^<]*</title><rect x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)")re"));
     ASSERT_EQ(boxes_found.size(), picture.nodes.size());
     std::vector<Box> boxes;
-    for (const auto& m : boxes_found)
-      boxes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    for (std::size_t i = 0; i < boxes_found.size(); ++i) {
+      const auto& m = boxes_found[i];
+      EXPECT_EQ(std::stoi(m[1]), picture.nodes[i].id) << "box " << i << " names another node";
+      boxes.push_back({std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stod(m[5])});
+    }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box& a = boxes[i];
       EXPECT_GE(a.x, 0);

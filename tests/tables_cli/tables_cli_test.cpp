@@ -438,7 +438,7 @@ TEST(TablesCliTest, LatticeDrawingsAreGraphvizSourceAndSvg) {
   EXPECT_EQ(svg.out.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.out.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\""),
             std::string::npos);
-  const std::regex box("<g><title>");
+  const std::regex box("<g id=\"node-[1-9]\"><title>");
   EXPECT_EQ(std::distance(std::sregex_iterator(svg.out.begin(), svg.out.end(), box),
                           std::sregex_iterator()),
             9);

@@ -62,3 +62,11 @@ export async function tablesReport(commandLine) {
     exact: ({ a, b }) => call(module, "_ico_panel_exact_text", `(${a})+(${b})*√5`),
   };
 }
+
+/// The drawing icosahedral-tables makes for `commandLine` with --format svg, as SVG text.
+export async function tablesDrawing(commandLine) {
+  const module = await panelModule();
+  const text = call(module, "_ico_panel_report", `${commandLine} --format svg`);
+  if (!text.startsWith("<")) answer(text); // {"error": ...}
+  return text;
+}

@@ -1,7 +1,8 @@
 // The chemist's tables in the panel, as icosahedral-tables gives them: the classes, the
-// character table, the class-level subgroup lattice, and the correlation table of a chosen
-// subgroup entry, each an HTML table with exact entries. Computed when the section opens.
-import { tablesReport } from "./panel_module.js";
+// character table, the class-level subgroup lattice (its drawing, and a table that says the same
+// in words), and the correlation table of a chosen subgroup entry, each an HTML table with exact
+// entries. Computed when the section opens.
+import { tablesDrawing, tablesReport } from "./panel_module.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -81,6 +82,89 @@ async function showCorrelation(group, entry) {
   }
 }
 
+// How a class reads: "D5, order 10, 6 entries".
+function classWords(group, node) {
+  const count = node.entries.length;
+  const entries =
+    node.entries[0] === 0
+      ? `the whole group ${group}`
+      : `${count} ${count === 1 ? "entry" : "entries"}`;
+  return `${node.type}, order ${node.order}, ${entries}`;
+}
+
+// Choosing a class lists its entries and opens the correlation table of its first entry; the
+// whole group has none of its own.
+function chooseClass(group, node) {
+  for (const box of document.querySelectorAll("#panel-characters [data-class]")) {
+    box.setAttribute("aria-current", String(box.dataset.class === String(node.class)));
+  }
+  const whole = node.entries[0] === 0;
+  $("panel-lattice-choice").textContent = whole
+    ? `${classWords(group, node)}.`
+    : `${classWords(group, node)}: ${node.entries.join(", ")}.`;
+  if (whole) {
+    $("panel-correlation").replaceChildren();
+    $("panel-tables-status").textContent =
+      `${group} itself has no correlation table: choose a class of smaller subgroups.`;
+    return;
+  }
+  $("panel-entry").value = String(node.entries[0]);
+  showCorrelation(group, node.entries[0]);
+}
+
+// The class-level lattice as icosahedral-tables draws it, at the size that makes its labels
+// about 0.8rem (the region scrolls), each box a button that chooses its class; a button shows
+// the whole drawing in the panel's width instead.
+function latticeDrawing(group, lattice, svgText) {
+  const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml").documentElement;
+  if (parsed.localName !== "svg") throw new Error("The lattice drawing could not be read.");
+  const drawing = document.importNode(parsed, true);
+  const title = `The subgroup lattice of ${group} drawn, one box per class of conjugate subgroups`;
+  const region = document.createElement("div");
+  region.className = "panel-lattice";
+  region.setAttribute("role", "region");
+  region.setAttribute("aria-label", title);
+  const [, , width] = drawing.getAttribute("viewBox").split(" ").map(Number);
+  const labelSize = Number(drawing.querySelector('[id^="node-"] text').getAttribute("font-size"));
+  drawing.removeAttribute("height");
+  drawing.removeAttribute("width");
+  const readable = `${(width * 0.8) / labelSize}rem`;
+  drawing.style.width = readable;
+  drawing.setAttribute("role", "group");
+  drawing.setAttribute("aria-label", title);
+  for (const node of lattice.nodes) {
+    const box = drawing.getElementById(`node-${node.class}`);
+    box.removeAttribute("id");
+    box.dataset.class = String(node.class);
+    box.setAttribute("role", "button");
+    // Named by what it shows first, so that a spoken name matches the visible one.
+    const shows = [...box.querySelectorAll("text")].map((line) => line.textContent).join(" ");
+    box.setAttribute("aria-label", `${shows}, order ${node.order}`);
+    box.tabIndex = 0;
+    box.addEventListener("click", () => chooseClass(group, node));
+    box.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" && event.key !== " ") return;
+      event.preventDefault();
+      chooseClass(group, node);
+    });
+  }
+  region.append(drawing);
+  // Or the whole drawing in the panel's width: its labels too small to read, its shape plain.
+  const whole = document.createElement("button");
+  whole.type = "button";
+  whole.className = "panel-lattice-whole";
+  whole.textContent = "The whole drawing at once";
+  whole.setAttribute("aria-pressed", "false");
+  whole.addEventListener("click", () => {
+    const fit = whole.getAttribute("aria-pressed") !== "true";
+    whole.setAttribute("aria-pressed", String(fit));
+    drawing.style.width = fit ? "100%" : readable;
+  });
+  const part = document.createElement("div");
+  part.append(whole, region);
+  return part;
+}
+
 function latticeTable(group, lattice) {
   const above = (node) =>
     lattice.edges
@@ -95,12 +179,11 @@ function latticeTable(group, lattice) {
       choose.textContent = node.type;
       choose.setAttribute(
         "aria-label",
-        `${node.type}: its entries, and the correlation table of entry ${node.entries[0]}`,
+        node.entries[0] === 0
+          ? `${node.type}: the whole group`
+          : `${node.type}: its entries, and the correlation table of entry ${node.entries[0]}`,
       );
-      choose.addEventListener("click", () => {
-        $("panel-entry").value = String(node.entries[0]);
-        showCorrelation(group, node.entries[0]);
-      });
+      choose.addEventListener("click", () => chooseClass(group, node));
       return [choose, node.order, node.entries.join(", "), above(node).join(", ")];
     }),
   );
@@ -115,9 +198,15 @@ async function showTables() {
   try {
     const { answer: characters, exact } = await tablesReport(`characters ${group}`);
     const { answer: lattice } = await tablesReport(`lattice ${group} --classes`);
+    const drawing = await tablesDrawing(`lattice ${group} --classes`);
+    const choice = document.createElement("p");
+    choice.id = "panel-lattice-choice";
+    choice.setAttribute("aria-live", "polite");
     $("panel-characters").replaceChildren(
       classesTable(characters.classes),
       characterTable(group, characters, exact),
+      latticeDrawing(group, lattice, drawing),
+      choice,
       latticeTable(group, lattice),
     );
     $("panel-correlation").replaceChildren();

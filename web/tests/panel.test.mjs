@@ -265,7 +265,7 @@ test("the panel's class-level lattice is the native one, and choosing a node sho
     ]),
   );
   const d5 = lattice.nodes.find((node) => node.type === "D5");
-  const buttons = await page.$$("#panel-characters button");
+  const buttons = await page.$$("#panel-characters .panel-table button");
   await buttons[lattice.nodes.indexOf(d5)].click();
   const caption = `Ih correlated with entry ${d5.entries[0]} (D5)`;
   await page.waitForFunction(
@@ -292,6 +292,128 @@ test("the panel's class-level lattice is the native one, and choosing a node sho
     () => document.getElementById("panel-correlation").childElementCount === 0,
   );
   assert.notEqual(await page.$eval("#panel-tables-status", (p) => p.textContent), "");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// Where the native drawing puts each node's box: the x and y of its rect, by node id.
+function nativeBoxes(svg) {
+  const boxes = svg.matchAll(
+    /<g id="node-(\d+)"><title>[^<]*<\/title><rect x="([\d.]+)" y="([\d.]+)"/g,
+  );
+  return Object.fromEntries([...boxes].map(([, id, x, y]) => [id, [x, y]]));
+}
+
+async function waitForCorrelation(page, caption) {
+  await page.waitForFunction(
+    (caption) =>
+      [...document.querySelectorAll("#panel-correlation caption")].some(
+        (c) => c.textContent === caption,
+      ),
+    { timeout: 10000 },
+    caption,
+  );
+}
+
+test("the panel draws the class-level lattice as icosahedral-tables does, and a box chosen by keyboard lists its class's entries and opens a correlation table", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  for (const group of ["I", "Ih"]) {
+    if (group === "I") await openTables(page, group);
+    else await page.select("#panel-group", group);
+    await page.waitForFunction(
+      (group) =>
+        document.querySelector(".panel-lattice")?.getAttribute("aria-label").includes(` ${group} `),
+      { timeout: 10000 },
+      group,
+    );
+    const lattice = JSON.parse(nativeTables("lattice", group, "--classes", "--format", "json"));
+    const native = nativeBoxes(nativeTables("lattice", group, "--classes", "--format", "svg"));
+    const shown = await page.$$eval(".panel-lattice [data-class]", (boxes) =>
+      boxes.map((box) => ({
+        id: box.dataset.class,
+        name: box.getAttribute("aria-label"),
+        at: [
+          box.querySelector("rect").getAttribute("x"),
+          box.querySelector("rect").getAttribute("y"),
+        ],
+        tabIndex: box.tabIndex,
+        role: box.getAttribute("role"),
+      })),
+    );
+    assert.equal(shown.length, lattice.nodes.length, `one box per class of ${group}`);
+    lattice.nodes.forEach((node, i) => {
+      assert.equal(shown[i].id, String(node.class));
+      assert.deepEqual(
+        shown[i].at,
+        native[node.class],
+        `class ${node.class} stands where the native drawing puts it`,
+      );
+      const entries = node.entries[0] === 0 ? "the group" : `${node.entries.length} entr`;
+      assert.ok(shown[i].name.startsWith(`${node.type} ${entries}`), shown[i].name);
+      assert.ok(shown[i].name.endsWith(`, order ${node.order}`), shown[i].name);
+      assert.equal(shown[i].tabIndex, 0);
+      assert.equal(shown[i].role, "button");
+    });
+    // Tab goes from the group's choice to the boxes in the order of the classes; Enter chooses
+    // the largest class of several entries, Space the first class.
+    const largest = lattice.nodes.findLast((node) => node.entries.length > 1);
+    const first = lattice.nodes[0];
+    for (const [node, key] of [
+      [largest, "Enter"],
+      [first, "Space"],
+    ]) {
+      await page.focus("#panel-group");
+      const passed = [];
+      while (passed.length < 60) {
+        await page.keyboard.press("Tab");
+        const at = await page.evaluate(() => document.activeElement.dataset?.class ?? "");
+        passed.push(at);
+        if (at === String(node.class)) break;
+      }
+      assert.equal(passed.at(-1), String(node.class), `Tab passed ${passed.join(" ")}`);
+      await page.keyboard.press(key);
+      await waitForCorrelation(
+        page,
+        `${group} correlated with entry ${node.entries[0]} (${node.type})`,
+      );
+      const choice = await page.$eval("#panel-lattice-choice", (p) => p.textContent);
+      assert.ok(choice.endsWith(`: ${node.entries.join(", ")}.`), choice);
+      assert.equal(
+        await page.$eval("#panel-entry", (input) => input.value),
+        String(node.entries[0]),
+      );
+      assert.equal(
+        await page.$eval(`.panel-lattice [data-class="${node.class}"]`, (box) =>
+          box.getAttribute("aria-current"),
+        ),
+        "true",
+      );
+    }
+  }
+  // The drawing, a chosen box and its correlation table at a phone's size, then a laptop's
+  // (a page of its own: a viewport that stops being a phone's reloads the page).
+  await page.$eval(".panel-lattice", (region) => region.scrollIntoView());
+  await page.screenshot({ path: h.screenshotPath("web-panel-lattice-390x844.png") });
+  const laptop = await h.open(session.browser, session.server.url);
+  await laptop.setViewport({ width: 1280, height: 800 });
+  await openTables(laptop, "Ih");
+  await laptop.waitForSelector(".panel-lattice [data-class]");
+  await laptop.click('.panel-lattice [data-class="10"]');
+  await laptop.waitForSelector("#panel-correlation table");
+  await laptop.$eval(".panel-lattice", (region) => region.scrollIntoView());
+  await laptop.screenshot({ path: h.screenshotPath("web-panel-lattice-1280x800.png") });
+  // The whole drawing at once fits the panel's width, and its boxes still choose their class.
+  const fits = () =>
+    laptop.$eval(".panel-lattice", (region) => region.scrollWidth <= region.clientWidth);
+  assert.equal(await fits(), false, "at its readable size the drawing of Ih scrolls");
+  await laptop.click(".panel-lattice-whole");
+  assert.equal(await fits(), true);
+  await laptop.screenshot({ path: h.screenshotPath("web-panel-lattice-whole-1280x800.png") });
+  await laptop.click('.panel-lattice [data-class="1"]');
+  await waitForCorrelation(laptop, "Ih correlated with entry 1 (C1)");
+  assert.deepEqual(laptop.errors, []);
+  await laptop.close();
   assert.deepEqual(page.errors, []);
   await page.close();
 });
