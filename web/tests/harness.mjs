@@ -184,6 +184,18 @@ export async function toMainMenu(page) {
   await waitForRow(page, 1, "                              MAIN MENU");
 }
 
+/// Waits until the site's service worker is installed and answers the page's requests.
+export async function serviceWorkerControls(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener("controllerchange", resolve),
+      );
+    }
+  });
+}
+
 /// The file the Download button saves, read from a download folder of its own.
 export async function download(page) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "ico-download-"));

@@ -98,6 +98,11 @@ test("the downloaded LPT1.PRN equals the terminal program's; the print view show
 // From the launcher: the subgroups of group `group` (1 I, 2 Ih) printed; waits for the end.
 async function printSubgroups(page, group) {
   await h.toMainMenu(page);
+  await printSubgroupsFromMenu(page, group);
+}
+
+// The same from the main menu.
+async function printSubgroupsFromMenu(page, group) {
   await h.type(page, "4");
   await h.waitForText(page, "SUBGROUP MENU");
   await h.type(page, `1${group}\r`);
@@ -395,13 +400,7 @@ test("the print view deletes one printout after asking, in every tab, and Undo p
   await h.toMainMenu(page);
   const sofar = []; // LPT1.PRN after each printout: the subgroups of I, of Ih, of I again
   for (const group of [1, 2, 1]) {
-    await h.type(page, "4");
-    await h.waitForText(page, "SUBGROUP MENU");
-    await h.type(page, `1${group}\r`);
-    await h.waitForText(page, "2) PRINT TO PRINTER");
-    await h.type(page, "2");
-    await h.waitForText(page, "press 1, 2, or M");
-    await h.idle(page);
+    await printSubgroupsFromMenu(page, group);
     sofar.push(await h.download(page));
     await h.type(page, "M");
     await h.waitForRow(page, 1, "                              MAIN MENU");

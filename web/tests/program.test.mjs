@@ -600,14 +600,7 @@ test("after a first visit the service worker serves the page offline, the panel 
   const context = await session.browser.createBrowserContext();
   const page = await h.open(context, server.url);
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) =>
-        navigator.serviceWorker.addEventListener("controllerchange", resolve),
-      );
-    }
-  });
+  await h.serviceWorkerControls(page);
   await page.reload(); // fetched through the worker, which keeps every file
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
   server.goOffline();

@@ -118,14 +118,7 @@ test("a new version's service worker drops the kept copies of the old version's 
     const before = await layOut(kModulesDir);
     const page = await h.open(browser, server.url);
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((resolve) =>
-          navigator.serviceWorker.addEventListener("controllerchange", resolve),
-        );
-      }
-    });
+    await h.serviceWorkerControls(page);
     await page.reload(); // everything the page loads is kept
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
     const old = before.get("icosahedral.wasm");
