@@ -1,23 +1,19 @@
 // The panel's WebAssembly module (the program's own tables and matrices, and the chemist's
 // tables of icosahedral-tables), loaded with the data file the first time the panel needs it.
 import { dataFileBytes } from "./data_file.js";
+import { moduleScript } from "./module_script.js";
 
 let loading = null;
 
 /// The module, its data file written where the tables are read from.
 export function panelModule() {
   if (!loading) {
-    const loaded = window.createIcosahedralPanel
-      ? Promise.resolve()
-      : new Promise((resolve, reject) => {
-          const script = document.createElement("script");
-          script.src = "icosahedral-panel.js";
-          script.onload = resolve;
-          script.onerror = () => reject(new Error("The panel could not be loaded."));
-          document.head.appendChild(script);
-        });
     loading = Promise.all([
-      loaded.then(() => window.createIcosahedralPanel()),
+      moduleScript(
+        "icosahedral-panel.js",
+        "createIcosahedralPanel",
+        "The panel could not be loaded.",
+      ).then((create) => create()),
       dataFileBytes(),
     ]).then(([module, bytes]) => {
       module.FS.writeFile("/MTABLE.DTA", bytes);

@@ -9,6 +9,7 @@ import {
   undoLabel,
   undoRemoval,
 } from "./printer_store.js";
+import { moduleScript } from "./module_script.js";
 import { screenElement } from "./screen.js";
 
 const $ = (id) => document.getElementById(id);
@@ -16,16 +17,11 @@ const $ = (id) => document.getElementById(id);
 let printModule = null;
 function printer() {
   if (!printModule) {
-    const loaded = window.createIcosahedralPrint
-      ? Promise.resolve()
-      : new Promise((resolve, reject) => {
-          const script = document.createElement("script");
-          script.src = "icosahedral-print.js";
-          script.onload = resolve;
-          script.onerror = () => reject(new Error("the print view could not be loaded"));
-          document.head.appendChild(script);
-        });
-    printModule = loaded.then(() => window.createIcosahedralPrint());
+    printModule = moduleScript(
+      "icosahedral-print.js",
+      "createIcosahedralPrint",
+      "the print view could not be loaded",
+    ).then((create) => create());
   }
   return printModule;
 }

@@ -208,18 +208,22 @@ function pageTable(page, caption) {
   }, caption);
 }
 
+// Waits until a table captioned `caption` is shown inside `within`.
+async function waitForCaption(page, caption, within = "#panel") {
+  await page.waitForFunction(
+    (caption, within) =>
+      [...document.querySelectorAll(`${within} caption`)].some((c) => c.textContent === caption),
+    { timeout: 10000 },
+    caption,
+    within,
+  );
+}
+
 async function openTables(page, group) {
   await openPanel(page);
   await page.select("#panel-group", group);
   await page.click("#panel-tables summary");
-  await page.waitForFunction(
-    (group) =>
-      [...document.querySelectorAll("#panel caption")].some(
-        (c) => c.textContent === `The character table of ${group}`,
-      ),
-    { timeout: 10000 },
-    group,
-  );
+  await waitForCaption(page, `The character table of ${group}`);
 }
 
 test("the panel's character tables of I and Ih are the native icosahedral-tables', entry for entry", async () => {
@@ -227,14 +231,7 @@ test("the panel's character tables of I and Ih are the native icosahedral-tables
   for (const group of ["Ih", "I"]) {
     if (group === "I") await page.select("#panel-group", group);
     else await openTables(page, group);
-    await page.waitForFunction(
-      (group) =>
-        [...document.querySelectorAll("#panel caption")].some(
-          (c) => c.textContent === `The character table of ${group}`,
-        ),
-      { timeout: 10000 },
-      group,
-    );
+    await waitForCaption(page, `The character table of ${group}`);
     const shown = await pageTable(page, `The character table of ${group}`);
     const expected = textTable(nativeTables("characters", group), group);
     assert.deepEqual(shown, expected);
@@ -268,12 +265,7 @@ test("the panel's class-level lattice is the native one, and choosing a node sho
   const buttons = await page.$$("#panel-characters .panel-table button");
   await buttons[lattice.nodes.indexOf(d5)].click();
   const caption = `Ih correlated with entry ${d5.entries[0]} (D5)`;
-  await page.waitForFunction(
-    (caption) =>
-      [...document.querySelectorAll("#panel caption")].some((c) => c.textContent === caption),
-    { timeout: 10000 },
-    caption,
-  );
+  await waitForCaption(page, caption);
   const correlation = JSON.parse(
     nativeTables("correlate", "Ih", String(d5.entries[0]), "--format", "json"),
   );
@@ -304,16 +296,7 @@ function nativeBoxes(svg) {
   return Object.fromEntries([...boxes].map(([, id, x, y]) => [id, [x, y]]));
 }
 
-async function waitForCorrelation(page, caption) {
-  await page.waitForFunction(
-    (caption) =>
-      [...document.querySelectorAll("#panel-correlation caption")].some(
-        (c) => c.textContent === caption,
-      ),
-    { timeout: 10000 },
-    caption,
-  );
-}
+const waitForCorrelation = (page, caption) => waitForCaption(page, caption, "#panel-correlation");
 
 test("the panel draws the class-level lattice as icosahedral-tables does, and a box chosen by keyboard lists its class's entries and opens a correlation table", async () => {
   const page = await h.open(session.browser, session.server.url);
