@@ -19,6 +19,7 @@ class PageConsole : public platform::Console {
   void Beep() override;
   void Pause() override;
   void Present() override;
+  void ScreenShowsElement(std::optional<int> element) override;
 
  private:
   platform::Key AwaitKey() override;
