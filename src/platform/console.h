@@ -36,6 +36,9 @@ class Console {
   virtual void Pause() = 0;
   /// Shows the screen as it stands (progress messages before a long computation or printout).
   virtual void Present() = 0;
+  /// Which element of the group the screen shows from now on, or none: a front end that offers
+  /// more about an element beside the screen follows it. Terminals have nothing beside it.
+  virtual void ScreenShowsElement(std::optional<int> element) { static_cast<void>(element); }
 
  protected:
   /// The console's own key wait: shows the screen, blocks until a key is there, takes it.

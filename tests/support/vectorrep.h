@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,12 @@
 namespace ico::features::vectorrep {
 
 /// A scripted console that also keeps the screen each time it is shown without a key wait,
-/// which is how the countdowns reach the student.
+/// which is how the countdowns reach the student, and the element the program says its screen
+/// shows.
 class PresentingConsole : public platform::ScriptedConsole {
  public:
+  void ScreenShowsElement(std::optional<int> element) override { shown_element = element; }
+
   void Present() override {
     std::vector<std::string> rows;
     for (int r = 1; r <= platform::Screen::kRows; ++r) {
@@ -23,6 +27,7 @@ class PresentingConsole : public platform::ScriptedConsole {
   }
 
   std::vector<std::vector<std::string>> presented;  // rows 1-25 with trailing blanks removed
+  std::optional<int> shown_element;
 };
 
 /// One feature object and its world, entered as often as a test likes.

@@ -1,9 +1,10 @@
 // The panel beside the screen, behind its button. What it shows, and the WebAssembly module
 // behind it, are loaded the first time it opens, so they are no part of the first load.
+import { $ } from "./dom.js";
 import { fit } from "./screen.js";
 
-const toggle = document.getElementById("panel-toggle");
-const panel = document.getElementById("panel");
+const toggle = $("panel-toggle");
+const panel = $("panel");
 
 function setOpen(open) {
   panel.hidden = !open;
@@ -11,10 +12,10 @@ function setOpen(open) {
   document.body.classList.toggle("panel-open", open);
   fit();
   if (open) {
-    import("./elements_panel.js")
+    import("./panel_content.js")
       .then((content) => content.showPanel())
       .catch((error) => {
-        document.getElementById("panel-loading").textContent = error.message;
+        $("panel-loading").textContent = error.message;
       });
   }
 }

@@ -1,5 +1,6 @@
 // The panel's WebAssembly module (the program's own tables and matrices, and the chemist's
 // tables of icosahedral-tables), loaded with the data file the first time the panel needs it.
+// Each request is one call of the module, its answer one JSON text.
 import { dataFileBytes } from "./data_file.js";
 import { moduleScript } from "./module_script.js";
 
@@ -24,45 +25,37 @@ export function panelModule() {
   return loading;
 }
 
-// A JSON answer of the module; its {"error"} becomes an exception.
-function answer(text) {
-  const data = JSON.parse(text);
+// The answer of the module's function `name` for `text` (none when absent), its {"error"} an
+// exception.
+async function request(name, text) {
+  const module = await panelModule();
+  let answer;
+  if (text === undefined) {
+    answer = module.UTF8ToString(module[name]());
+  } else {
+    const size = module.lengthBytesUTF8(text) + 1;
+    const address = module._malloc(size);
+    module.stringToUTF8(text, address, size);
+    try {
+      answer = module.UTF8ToString(module[name](address));
+    } finally {
+      module._free(address);
+    }
+  }
+  const data = JSON.parse(answer);
   if (data.error) throw new Error(data.error);
   return data;
 }
 
-/// The elements and the icosahedron, as JSON.
-export async function panelElements() {
-  const module = await panelModule();
-  return answer(module.UTF8ToString(module._ico_panel_elements()));
-}
+/// The elements and the icosahedron.
+export const panelElements = () => request("_ico_panel_elements");
 
-// The text a function of the module returns for `text`.
-function call(module, name, text) {
-  const size = module.lengthBytesUTF8(text) + 1;
-  const address = module._malloc(size);
-  module.stringToUTF8(text, address, size);
-  try {
-    return module.UTF8ToString(module[name](address));
-  } finally {
-    module._free(address);
-  }
-}
+/// What icosahedral-tables answers to `commandLine` with --format json; each exact value in it
+/// carries the text the program's tables write for it.
+export const tablesReport = (commandLine) =>
+  request("_ico_panel_report", `${commandLine} --format json`);
 
-/// What icosahedral-tables answers to `commandLine` with --format json, and `exact`, which writes
-/// an exact value {a, b} (a + b√5) as the program's tables do.
-export async function tablesReport(commandLine) {
-  const module = await panelModule();
-  return {
-    answer: answer(call(module, "_ico_panel_report", `${commandLine} --format json`)),
-    exact: ({ a, b }) => call(module, "_ico_panel_exact_text", `(${a})+(${b})*√5`),
-  };
-}
-
-/// The drawing icosahedral-tables makes for `commandLine` with --format svg, as SVG text.
-export async function tablesDrawing(commandLine) {
-  const module = await panelModule();
-  const text = call(module, "_ico_panel_report", `${commandLine} --format svg`);
-  if (!text.startsWith("<")) answer(text); // {"error": ...}
-  return text;
-}
+/// What icosahedral-tables answers to `commandLine` with --format json, and its drawing (SVG
+/// text), as {report, drawing}.
+export const tablesReportAndDrawing = (commandLine) =>
+  request("_ico_panel_report_and_drawing", commandLine);

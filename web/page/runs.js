@@ -15,8 +15,9 @@ const kEndings = {
   viewer: "The program has ended to show the icosahedron, which follows below.",
 };
 
-/// How the last run ended, or null while one runs.
-export const runState = { outcome: null };
+/// How the last run ended, or null while one runs; and the element of the group its screen
+/// shows, or null.
+export const runState = { outcome: null, element: null };
 
 let running = false;
 
@@ -47,6 +48,7 @@ async function ended(outcome) {
   $("introduction").hidden = outcome.ending !== "introduction";
   $("viewer").hidden = outcome.ending !== "viewer";
   runState.outcome = outcome;
+  runState.element = null;
   announceChanges([$("status").textContent]);
   fit();
   $("run-again").focus();
@@ -81,6 +83,7 @@ export const contract = {
   nextKey: keys.nextKey,
   giveTurn,
   beep,
+  showsElement: (element) => (runState.element = element),
   print,
   printLineDone,
   ended,
@@ -105,6 +108,7 @@ export function start() {
   $("introduction").hidden = true;
   $("viewer").hidden = true;
   runState.outcome = null;
+  runState.element = null;
   fit();
   keys.acceptKeys(true);
   running = true;

@@ -2,40 +2,18 @@
 // character table, the class-level subgroup lattice (its drawing, and a table that says the same
 // in words), and the correlation table of a chosen subgroup entry, each an HTML table with exact
 // entries. Computed when the section opens.
-import { tablesDrawing, tablesReport } from "./panel_module.js";
+import { $, dataTable } from "./dom.js";
+import { tablesReport, tablesReportAndDrawing } from "./panel_module.js";
 
-const $ = (id) => document.getElementById(id);
-
-// A table of `rows` under `headings`; a first cell of each row heads it. Wide tables scroll in a
-// region of their own, which the keyboard reaches.
+// A table in a region of its own, which scrolls when the table is wide and which the keyboard
+// reaches.
 function table(caption, headings, rows) {
   const region = document.createElement("div");
   region.className = "panel-table";
   region.setAttribute("role", "region");
   region.setAttribute("aria-label", caption);
   region.tabIndex = 0;
-  const element = region.appendChild(document.createElement("table"));
-  element.createCaption().textContent = caption;
-  const head = element.createTHead().insertRow();
-  for (const heading of headings) {
-    const cell = document.createElement("th");
-    cell.scope = "col";
-    cell.textContent = heading;
-    head.append(cell);
-  }
-  const body = element.createTBody();
-  for (const cells of rows) {
-    const row = body.insertRow();
-    cells.forEach((content, i) => {
-      const cell = i === 0 ? document.createElement("th") : row.insertCell();
-      if (i === 0) {
-        cell.scope = "row";
-        row.append(cell);
-      }
-      if (content instanceof Node) cell.append(content);
-      else cell.textContent = String(content);
-    });
-  }
+  region.append(dataTable(caption, headings, rows));
   return region;
 }
 
@@ -50,22 +28,22 @@ function classesTable(classes) {
 }
 
 // The group's name heads the column of its irreducible representations, as chemists write it.
-function characterTable(group, { classes, irreps }, exact) {
+function characterTable(group, { classes, irreps }) {
   return table(
     `The character table of ${group}`,
     [group, ...classes.map(className)],
-    irreps.map((irrep) => [irrep.name, ...irrep.values.map(exact)]),
+    irreps.map((irrep) => [irrep.name, ...irrep.values.map((value) => value.text)]),
   );
 }
 
 async function showCorrelation(group, entry) {
   const status = $("panel-tables-status");
   try {
-    const { answer, exact } = await tablesReport(`correlate ${group} ${entry}`);
+    const answer = await tablesReport(`correlate ${group} ${entry}`);
     const own = answer.table.irreps.map((irrep) => irrep.name);
     const heading = `Entry ${answer.entry}, ${answer.names.international} (${answer.names.schoenflies}), of type ${answer.type}`;
     $("panel-correlation").replaceChildren(
-      characterTable(answer.type, answer.table, exact),
+      characterTable(answer.type, answer.table),
       table(
         `${group} correlated with entry ${answer.entry} (${answer.type})`,
         [group, ...own],
@@ -196,15 +174,14 @@ async function showTables() {
   const status = $("panel-tables-status");
   status.textContent = `Computing the tables of ${group}…`;
   try {
-    const { answer: characters, exact } = await tablesReport(`characters ${group}`);
-    const { answer: lattice } = await tablesReport(`lattice ${group} --classes`);
-    const drawing = await tablesDrawing(`lattice ${group} --classes`);
+    const characters = await tablesReport(`characters ${group}`);
+    const { report: lattice, drawing } = await tablesReportAndDrawing(`lattice ${group} --classes`);
     const choice = document.createElement("p");
     choice.id = "panel-lattice-choice";
     choice.setAttribute("aria-live", "polite");
     $("panel-characters").replaceChildren(
       classesTable(characters.classes),
-      characterTable(group, characters, exact),
+      characterTable(group, characters),
       latticeDrawing(group, lattice, drawing),
       choice,
       latticeTable(group, lattice),

@@ -80,4 +80,8 @@ void PageConsole::Present() {
   YieldWhenSliceIsUsed();
 }
 
+void PageConsole::ScreenShowsElement(std::optional<int> element) {
+  ico_page_shows_element(element.value_or(0));
+}
+
 }  // namespace ico::web

@@ -9,7 +9,8 @@ namespace ico::web {
 /// The console over the web page: the screen is drawn into the page's grid, keys come from the
 /// page's key queue. WaitKey suspends the program until the page has a key; PollKey and
 /// Present give the browser a turn once a time slice is used up, so a long printout keeps the
-/// page responsive and a key typed meanwhile reaches the program.
+/// page responsive and a key typed meanwhile reaches the program. The element the screen shows
+/// goes to the page's run state, for the panel beside the screen.
 class PageConsole : public platform::Console {
  public:
   PageConsole();
@@ -19,6 +20,7 @@ class PageConsole : public platform::Console {
   void Beep() override;
   void Pause() override;
   void Present() override;
+  void ScreenShowsElement(std::optional<int> element) override;
 
  private:
   platform::Key AwaitKey() override;

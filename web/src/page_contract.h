@@ -32,6 +32,8 @@ void ico_page_give_turn();
 /// Suspends the program for `milliseconds`.
 void ico_page_sleep(int milliseconds);
 void ico_page_beep();
+/// The element of the group the screen shows from now on, 1-120, or 0 for none.
+void ico_page_shows_element(int element);
 /// Appends `length` bytes to the printer buffer.
 void ico_page_print(const std::uint8_t* bytes, std::size_t length);
 /// A printer line is complete: a good moment to keep the buffer.

@@ -31,6 +31,9 @@ mergeInto(LibraryManager.library, {
   ico_page_beep: function () {
     Module.page.beep();
   },
+  ico_page_shows_element: function (element) {
+    Module.page.showsElement(element || null);
+  },
   ico_page_print: function (bytes, length) {
     Module.page.print(HEAPU8.slice(bytes, bytes + length));
   },

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/operations.h"
-#include "core/quadratic_number.h"
 #include "core/vector_rep.h"
 #include "print/paper/icosahedron_view.h"
 #include "tables/group_tables.h"
@@ -108,6 +107,13 @@ std::string Answer(const std::string& command_line) {
   return ico::tables_cli::Report(Ops(), request);
 }
 
+// The report, already JSON, goes in as it is; the drawing as one JSON string.
+std::string ReportAndDrawing(const std::string& command_line) {
+  const std::string report = Answer(command_line + " --format json");
+  const std::string drawing = JsonWriter().String(Answer(command_line + " --format svg")).text();
+  return R"({"report":)" + report + R"(,"drawing":)" + drawing + "}";
+}
+
 std::string ErrorJson(const std::exception& e) {
   return JsonWriter().BeginObject().Key("error").String(e.what()).EndObject().text();
 }
@@ -140,13 +146,14 @@ EMSCRIPTEN_KEEPALIVE const char* ico_panel_report(const char* command_line) {
   return g_result.c_str();
 }
 
-/// The exact value `value` writes ("(1/2)+(-1/2)*√5"), as the program's tables write it
-/// ("(1-√5)/2"); empty for a text it cannot read.
-EMSCRIPTEN_KEEPALIVE const char* ico_panel_exact_text(const char* value) {
+/// What icosahedral-tables prints for the words of `command_line` ("lattice Ih --classes") in
+/// JSON and its drawing in SVG, in one answer: {"report": {...}, "drawing": "<svg ...>"}; or
+/// {"error": "..."} as ico_panel_report.
+EMSCRIPTEN_KEEPALIVE const char* ico_panel_report_and_drawing(const char* command_line) {
   try {
-    g_result = ico::core::ExactText(ico::core::ParseQuadraticNumber(value));
-  } catch (const std::exception&) {
-    g_result.clear();
+    g_result = ReportAndDrawing(command_line);
+  } catch (const std::exception& e) {
+    g_result = ErrorJson(e);
   }
   return g_result.c_str();
 }

@@ -63,7 +63,7 @@ test("the panel is closed until its button opens it, and then lists the 120 elem
   const loadedEarly = await page.evaluate(() =>
     performance
       .getEntriesByType("resource")
-      .filter((r) => /icosahedral-panel|elements_panel|tables_panel|panel_module/.test(r.name))
+      .filter((r) => /icosahedral-panel|panel_content|tables_panel|panel_module/.test(r.name))
       .map((r) => r.name),
   );
   assert.deepEqual(loadedEarly, [], "what the panel shows is no part of the first load");
@@ -401,6 +401,60 @@ test("the panel draws the class-level lattice as icosahedral-tables does, and a 
   await page.close();
 });
 
+// Counts the calls of each function the panel's module exports (window.panelCalls), from the
+// moment the page creates the module; set before the page loads.
+function countPanelCalls(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.panelCalls = {};
+    let create;
+    Object.defineProperty(window, "createIcosahedralPanel", {
+      configurable: true,
+      set: (factory) => {
+        create = factory;
+      },
+      get: () =>
+        create &&
+        (async (options) => {
+          const module = await create(options);
+          // An export replaces itself with the WebAssembly function at its first call.
+          for (const name of Object.keys(module).filter((key) => key.startsWith("_ico_panel"))) {
+            let call = module[name];
+            const counted = (...args) => {
+              window.panelCalls[name] = (window.panelCalls[name] ?? 0) + 1;
+              return call(...args);
+            };
+            Object.defineProperty(module, name, {
+              get: () => counted,
+              set: (replacement) => {
+                call = replacement;
+              },
+            });
+          }
+          return module;
+        }),
+    });
+  });
+}
+
+test("the panel asks its module once per request, never per table cell, and the lattice's table and drawing come in one", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await countPanelCalls(page);
+  await page.reload();
+  await openTables(page, "Ih");
+  await page.waitForSelector(".panel-lattice [data-class]");
+  const calls = () => page.evaluate(() => window.panelCalls);
+  assert.deepEqual(await calls(), {
+    _ico_panel_elements: 1,
+    _ico_panel_report: 1, // the classes and the character table
+    _ico_panel_report_and_drawing: 1, // the lattice
+  });
+  await page.click('.panel-lattice [data-class="10"]');
+  await page.waitForSelector("#panel-correlation table");
+  assert.equal((await calls())._ico_panel_report, 2, "a correlation table is one request");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test("axe finds no violation in the open panel, with its tables and a correlation table shown", async () => {
   const page = await h.open(session.browser, session.server.url);
   await openTables(page, "Ih");
@@ -443,6 +497,13 @@ test("the element the vector representation shows on the screen is the one the p
   );
   assert.equal(await page.$eval("#panel-element", (input) => input.value), "3");
   assert.deepEqual(restingVertexAt(rest, await drawnVertices(page)), elements[2].permutation);
+  // Back at the menu the screen shows no element, though its last one was element 3.
+  await page.focus("#screen");
+  await h.type(page, "M");
+  await h.waitForText(page, "TYPE/PRINT MENU");
+  await page.click("#panel-from-screen");
+  assert.match(await page.$eval("#panel-motion", (p) => p.textContent), /No element/);
+  assert.equal(await page.$eval("#panel-element", (input) => input.value), "3");
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -1,6 +1,7 @@
 #include "features/vectorrep/listings.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/printer.h"
@@ -15,7 +16,10 @@ void ScreenListing(shell::Context& ctx, const RepresentationData& data) {
     screen.Clear();
     WriteElementEntry(screen, EntryDevice::kScreen, data, e);
     screen.Line("PRESS ANY KEY TO CONTINUE OR M TO RETURN TO TYPE/PRINT MENU");
-    if (shell::IsMainMenuKey(shell::WaitAnyKey(ctx))) return;
+    ctx.console.ScreenShowsElement(e);
+    const platform::Key key = shell::WaitAnyKey(ctx);
+    ctx.console.ScreenShowsElement(std::nullopt);
+    if (shell::IsMainMenuKey(key)) return;
   }
 }
 

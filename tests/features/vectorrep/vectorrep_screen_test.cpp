@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,32 @@ TEST(VectorRepScreenTest, ListingReturnsToTheMenuAfterElement120) {
             " 120                        3-(5)(4 5 9)                S6(4 5 9)");
   EXPECT_EQ(shots[62].Trimmed(5), "-1                          0                           0");
   EXPECT_EQ(Rows(shots[122]), kTypePrintMenu);
+}
+
+// A front end beside the screen follows the element it shows: at every key wait the console
+// has been told the element of an element screen, and no element on any other screen.
+TEST(VectorRepScreenTest, TheConsoleKnowsWhichElementTheScreenShows) {
+  VectorRepWorld world;
+  std::vector<std::optional<int>> told;
+  world.console.OnWait(
+      [&](const platform::Screen&) { told.push_back(world.console.shown_element); });
+  // The whole listing, then three elements and M, then the printer listing, then leave.
+  world.console.Keys(" 1").Keys(std::string(120, 'x')).Keys("1  M").Keys("23");
+  world.Enter();
+  const auto& shots = world.console.snapshots();
+  ASSERT_EQ(told.size(), shots.size());
+  int element_screens = 0;
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (shots[i].Trimmed(1).starts_with("ELEMENT #")) {
+      ++element_screens;
+      EXPECT_EQ(told[i], std::stoi(shots[i].Trimmed(3)));
+    } else {
+      EXPECT_EQ(told[i], std::nullopt);
+    }
+  }
+  EXPECT_EQ(element_screens, 120 + 3);
+  EXPECT_EQ(world.console.shown_element, std::nullopt);
 }
 
 TEST(VectorRepScreenTest, SchoenfliesNotationSurvivesTheFeature) {

@@ -1,10 +1,11 @@
 // What the panel shows: the numbered icosahedron, the numbering scheme of the elements in both
 // notations, an element moving the icosahedron, and (tables_panel.js) the chemist's tables.
+import { $, dataTable } from "./dom.js";
 import { drawIcosahedron, motionOf, positionsAt } from "./icosahedron_panel.js";
 import { panelElements } from "./panel_module.js";
+import { runState } from "./runs.js";
 import "./tables_panel.js";
 
-const $ = (id) => document.getElementById(id);
 const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
 
 let panelData = null;
@@ -34,23 +35,11 @@ function parsePanelData(data) {
 }
 
 function elementTable(elements) {
-  const table = document.createElement("table");
-  table.innerHTML =
-    "<caption>The elements of Ih and their numbers</caption>" +
-    '<thead><tr><th scope="col">Number</th><th scope="col">International</th>' +
-    '<th scope="col">Schoenflies</th></tr></thead>';
-  const body = document.createElement("tbody");
-  elements.forEach((element, index) => {
-    const row = body.insertRow();
-    const number = document.createElement("th");
-    number.scope = "row";
-    number.textContent = String(index + 1);
-    row.append(number);
-    row.insertCell().textContent = element.international;
-    row.insertCell().textContent = element.schoenflies;
-  });
-  table.append(body);
-  return table;
+  return dataTable(
+    "The elements of Ih and their numbers",
+    ["Number", "International", "Schoenflies"],
+    elements.map((element, index) => [index + 1, element.international, element.schoenflies]),
+  );
 }
 
 let shown = null; // {data, svg} once the panel is drawn
@@ -117,17 +106,8 @@ $("panel-act").addEventListener("submit", (event) => {
   else $("panel-motion").textContent = "Give an element number from 1 to 120.";
 });
 
-// The element the vector representation's screen shows: its number heads the row two below
-// "ELEMENT #" (under the rule).
-function elementOnScreen() {
-  const rows = [...document.querySelectorAll("#screen .row")].map((row) => row.textContent);
-  const heading = rows.findIndex((row) => row.startsWith("ELEMENT #"));
-  const number = heading >= 0 ? Number.parseInt(rows[heading + 2] ?? "", 10) : NaN;
-  return number >= 1 && number <= 120 ? number : null;
-}
-
 $("panel-from-screen").addEventListener("click", () => {
-  const number = elementOnScreen();
+  const number = runState.element;
   if (number === null) {
     $("panel-motion").textContent =
       "No element is on the screen: the vector representation shows one at a time.";
