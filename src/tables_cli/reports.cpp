@@ -382,8 +382,8 @@ void Vibrations(Context& c) {
   std::vector<std::vector<Cell>> table = {
       {TextCell(""), TextCell("Modes"), TextCell("Representation")}};
   for (const auto& [label, d] : rows) {
-    int distinct = 0;
-    for (const int n : *d) distinct += n;
+    std::int64_t distinct = 0;
+    for (const std::int64_t n : *d) distinct += n;
     std::string latex = label;
     if (latex.rfind("Γ", 0) == 0)
       latex = "$\\Gamma_{\\mathrm{" + latex.substr(std::string("Γ").size()) + "}}$";

@@ -78,7 +78,7 @@ const core::Operations& Ops() {
 
 std::map<std::string, int> CoreCounts(const core::CharacterTable& t, const core::Decomposition& d) {
   std::map<std::string, int> counts;
-  for (const auto& [name, n] : core::NonZero(t, d)) counts[TextName(name)] = n;
+  for (const auto& [name, n] : core::NonZero(t, d)) counts[TextName(name)] = static_cast<int>(n);
   return counts;
 }
 
