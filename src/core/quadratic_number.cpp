@@ -38,7 +38,8 @@ Fraction OverCommonDenominator(const QuadraticNumber& x) {
   // Whole numbers as Rationals, which keep them where negating them cannot overflow.
   f.p = (x.a() * f.d).numerator();
   f.q = (x.b() * f.d).numerator();
-  if (f.p <= 0 && f.q <= 0 && (f.p != 0 || f.q != 0)) {
+  // Without a denominator the signs stand as they are: -6-√5 has no minus to take out.
+  if (f.d != 1 && f.p <= 0 && f.q <= 0) {
     f.negative = true;
     f.p = -f.p;
     f.q = -f.q;

@@ -51,7 +51,8 @@ class QuadraticNumber {
 QuadraticNumber GoldenRatio();
 
 /// The value as one fraction over √5, for a reader: "0", "-1", "3/2", "√5", "(1+√5)/2",
-/// "-(1+√5)/2", "(-1+√5)/4". A leading minus is taken out when both parts are negative.
+/// "-(1+√5)/2", "(-1+√5)/4", "-6-√5". A leading minus is taken out of a fraction when both
+/// parts are negative.
 /// Throws ExactOverflow when the common denominator, or a numerator over it, does not fit in
 /// 64 bits (1/p + √5/q for two primes p, q above 2^32).
 std::string ExactText(const QuadraticNumber& x);

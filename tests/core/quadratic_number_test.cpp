@@ -85,6 +85,8 @@ TEST(QuadraticNumberTest, TextFormsWriteOneFractionOverRootFive) {
       {kPhi - 1, "(-1+√5)/2", "\\frac{-1+\\sqrt{5}}{2}"},
       {{Rational(1, 4), Rational(1, 4)}, "(1+√5)/4", "\\frac{1+\\sqrt{5}}{4}"},
       {{2, -3}, "2-3√5", "2-3\\sqrt{5}"},
+      {{-6, -1}, "-6-√5", "-6-\\sqrt{5}"},
+      {{Rational(-1, 3), 0}, "-1/3", "-\\frac{1}{3}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -117,6 +119,7 @@ TEST(QuadraticNumberTest, ParsingReadsTheTextFormsBack) {
       {"(-1+√5)/4", {Rational(-1, 4), Rational(1, 4)}},
       {"0.25+0.5sqrt5", {Rational(1, 4), Rational(1, 2)}},
       {"1/2+1/2√5", {Rational(1, 2), Rational(1, 2)}},
+      {"-(10+ sqrt(5))+  4", {-6, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
