@@ -8,7 +8,7 @@ root=$(pwd)
 
 seconds=${ICO_FUZZ_SECONDS:-60}
 build=${ICO_FUZZ_BUILD:-build-fuzz}
-targets=(number_parser_fuzz mtable_reader_fuzz output_fuzz computations_fuzz)
+targets=(number_parser_fuzz mtable_reader_fuzz output_fuzz computations_fuzz exact_number_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DICO_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

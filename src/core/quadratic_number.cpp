@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numeric>
 #include <stdexcept>
 
 namespace ico::core {
@@ -10,6 +9,9 @@ namespace ico::core {
 double QuadraticNumber::ToDouble() const { return a_.ToDouble() + b_.ToDouble() * std::sqrt(5.0); }
 
 QuadraticNumber operator/(const QuadraticNumber& x, const QuadraticNumber& y) {
+  // A rational divisor divides each part: its square, the norm below, would overflow 64 bits
+  // long before the quotient does.
+  if (y.IsRational()) return {x.a() / y.a(), x.b() / y.a()};
   // x / y = x y' / (y y'), and y y' = a² - 5b² is rational, 0 only for y = 0 since √5 is
   // irrational.
   const QuadraticNumber norm = y * y.Conjugate();
@@ -32,10 +34,12 @@ struct Fraction {
 
 Fraction OverCommonDenominator(const QuadraticNumber& x) {
   Fraction f;
-  f.d = std::lcm(x.a().denominator(), x.b().denominator());
-  f.p = x.a().numerator() * (f.d / x.a().denominator());
-  f.q = x.b().numerator() * (f.d / x.b().denominator());
-  if (f.p <= 0 && f.q <= 0 && (f.p != 0 || f.q != 0)) {
+  f.d = CheckedLcm(x.a().denominator(), x.b().denominator());
+  // Whole numbers as Rationals, which keep them where negating them cannot overflow.
+  f.p = (x.a() * f.d).numerator();
+  f.q = (x.b() * f.d).numerator();
+  // Without a denominator the signs stand as they are: -6-√5 has no minus to take out.
+  if (f.d != 1 && f.p <= 0 && f.q <= 0) {
     f.negative = true;
     f.p = -f.p;
     f.q = -f.q;
@@ -81,7 +85,9 @@ std::string LatexText(const QuadraticNumber& x) {
 namespace {
 
 // Recursive descent over sum := product (± product)*, product := unary ((*|/) unary)*,
-// unary := ± unary | atom, atom := whole or decimal number | √5 | φ | ( sum ).
+// unary := ± unary | atom, atom := whole or decimal number | √5 | φ | ( sum ). A sign and a
+// parenthesis are the two ways it recurses; each is one level of nesting, and a text nested
+// deeper than kDeepestNesting is refused before the stack can run out.
 class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
@@ -94,6 +100,21 @@ class Parser {
   }
 
  private:
+  // One level deeper for as long as it lives.
+  class Nested {
+   public:
+    explicit Nested(int& depth) : depth_(depth) {
+      if (depth_ == kDeepestNesting) throw NestedTooDeep();
+      ++depth_;
+    }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+    ~Nested() { --depth_; }
+
+   private:
+    int& depth_;
+  };
+
   [[noreturn]] void Fail() const {
     throw std::invalid_argument("cannot read '" + std::string(text_) + "' as an exact number");
   }
@@ -146,12 +167,19 @@ class Parser {
     return false;
   }
   QuadraticNumber Unary() {
-    if (Take("-")) return -Unary();
-    if (Take("+")) return Unary();
+    if (Take("-")) {
+      const Nested nested(depth_);
+      return -Unary();
+    }
+    if (Take("+")) {
+      const Nested nested(depth_);
+      return Unary();
+    }
     return Atom();
   }
   QuadraticNumber Atom() {
     if (Take("(")) {
+      const Nested nested(depth_);
       const QuadraticNumber value = Sum();
       if (!Take(")")) Fail();
       return value;
@@ -159,37 +187,40 @@ class Parser {
     if (Take("√5") || Take("sqrt(5)") || Take("sqrt5") || Take("r5")) return {0, 1};
     if (Take("φ") || Take("phi")) return GoldenRatio();
     Skip();
-    std::int64_t whole = 0;
     const std::size_t start = position_;
-    while (position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9') {
-      if (whole > 1'000'000'000'000) Fail();
-      whole = 10 * whole + (text_[position_] - '0');
-      ++position_;
-    }
+    const std::int64_t whole = Digits();
     if (position_ == start) Fail();
     // A decimal fraction is exact too: 0.25 is 1/4.
     if (position_ < text_.size() && text_[position_] == '.') {
       ++position_;
-      Rational value = whole;
-      Rational unit = 1;
       const std::size_t decimals = position_;
-      while (position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9') {
-        if (position_ - decimals >= 12) Fail();
-        unit = unit * Rational(1, 10);
-        value = value + unit * Rational(text_[position_] - '0');
-        ++position_;
-      }
+      const std::int64_t fraction = Digits();
       if (position_ == decimals) Fail();
-      return value;
+      std::int64_t unit = 1;
+      for (std::size_t i = decimals; i < position_; ++i) unit = CheckedProduct(unit, 10);
+      return Rational(whole) + Rational(fraction, unit);
     }
     return whole;
+  }
+  // The whole number the digits from here spell, 0 for none.
+  std::int64_t Digits() {
+    std::int64_t value = 0;
+    while (position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9') {
+      value = CheckedSum(CheckedProduct(value, 10), text_[position_] - '0');
+      ++position_;
+    }
+    return value;
   }
 
   std::string_view text_;
   std::size_t position_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace
+
+NestedTooDeep::NestedTooDeep()
+    : std::invalid_argument("nested more than " + std::to_string(kDeepestNesting) + " deep") {}
 
 QuadraticNumber ParseQuadraticNumber(std::string_view text) { return Parser(text).Whole(); }
 

@@ -1,34 +1,47 @@
 #include "core/rational.h"
 
+#include <limits>
 #include <numeric>
-#include <stdexcept>
 
 namespace ico::core {
 namespace {
 
-void ThrowOverflow() { throw std::overflow_error("exact arithmetic overflowed 64 bits"); }
+// The one 64-bit value whose negative does not fit: keeping the parts off it lets negation and
+// std::gcd take every part.
+constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
 
-std::int64_t Times(std::int64_t x, std::int64_t y) {
-  std::int64_t result = 0;
-  if (__builtin_mul_overflow(x, y, &result)) ThrowOverflow();
-  return result;
-}
-
-std::int64_t Plus(std::int64_t x, std::int64_t y) {
-  std::int64_t result = 0;
-  if (__builtin_add_overflow(x, y, &result)) ThrowOverflow();
-  return result;
+std::int64_t InRange(std::int64_t part) {
+  if (part == kLowest) throw ExactOverflow();
+  return part;
 }
 
 }  // namespace
 
-Rational::Rational(std::int64_t integer) : numerator_(integer) {}
+std::int64_t CheckedSum(std::int64_t x, std::int64_t y) {
+  std::int64_t result = 0;
+  if (__builtin_add_overflow(x, y, &result)) throw ExactOverflow();
+  return result;
+}
+
+std::int64_t CheckedProduct(std::int64_t x, std::int64_t y) {
+  std::int64_t result = 0;
+  if (__builtin_mul_overflow(x, y, &result)) throw ExactOverflow();
+  return result;
+}
+
+std::int64_t CheckedLcm(std::int64_t x, std::int64_t y) {
+  return CheckedProduct(x / std::gcd(x, y), y);
+}
+
+Rational::Rational(std::int64_t integer) : numerator_(InRange(integer)) {}
 
 Rational::Rational(std::int64_t numerator, std::int64_t denominator) {
   if (denominator == 0) throw std::domain_error("a fraction with denominator 0");
+  InRange(numerator);
+  InRange(denominator);
   if (denominator < 0) {
-    numerator = Times(numerator, -1);
-    denominator = Times(denominator, -1);
+    numerator = -numerator;
+    denominator = -denominator;
   }
   const std::int64_t divisor = std::gcd(numerator, denominator);
   numerator_ = numerator / divisor;
@@ -42,22 +55,21 @@ std::string Rational::Text() const {
 }
 
 Rational operator+(const Rational& x, const Rational& y) {
-  const std::int64_t common = std::lcm(x.denominator_, y.denominator_);
-  return Rational(Plus(Times(x.numerator_, common / x.denominator_),
-                       Times(y.numerator_, common / y.denominator_)),
+  const std::int64_t common = CheckedLcm(x.denominator_, y.denominator_);
+  return Rational(CheckedSum(CheckedProduct(x.numerator_, common / x.denominator_),
+                             CheckedProduct(y.numerator_, common / y.denominator_)),
                   common);
 }
 
 Rational operator-(const Rational& x, const Rational& y) { return x + (-y); }
 
 Rational operator*(const Rational& x, const Rational& y) {
-  // Cross-cancelling first keeps the products as small as the result allows.
+  // Cross-cancelling first keeps the products as small as the result allows; the gcds are never
+  // 0, the denominators being at least 1.
   const std::int64_t a = std::gcd(x.numerator_, y.denominator_);
   const std::int64_t b = std::gcd(y.numerator_, x.denominator_);
-  const std::int64_t da = a == 0 ? 1 : a;
-  const std::int64_t db = b == 0 ? 1 : b;
-  return Rational(Times(x.numerator_ / da, y.numerator_ / db),
-                  Times(x.denominator_ / db, y.denominator_ / da));
+  return Rational(CheckedProduct(x.numerator_ / a, y.numerator_ / b),
+                  CheckedProduct(x.denominator_ / b, y.denominator_ / a));
 }
 
 Rational operator/(const Rational& x, const Rational& y) {

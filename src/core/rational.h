@@ -1,12 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace ico::core {
 
-/// An exact fraction p/q in lowest terms with q > 0. Character arithmetic stays within a few
-/// digits; an overflow of the 64-bit parts throws std::overflow_error rather than wrap.
+/// Thrown where an exact value, or a sum or product on the way to one, does not fit in 64 bits:
+/// the value is too large for exact arithmetic, and is refused rather than wrapped round.
+class ExactOverflow : public std::overflow_error {
+ public:
+  ExactOverflow() : std::overflow_error("too large for exact 64-bit arithmetic") {}
+};
+
+/// x + y, x y and the least common multiple of x, y > 0, each throwing ExactOverflow when the
+/// result does not fit in 64 bits.
+std::int64_t CheckedSum(std::int64_t x, std::int64_t y);
+std::int64_t CheckedProduct(std::int64_t x, std::int64_t y);
+std::int64_t CheckedLcm(std::int64_t x, std::int64_t y);
+
+/// An exact fraction p/q in lowest terms with q > 0. Both parts lie within ±(2^63 - 1), so
+/// negating never overflows; a part beyond that throws ExactOverflow.
 class Rational {
  public:
   constexpr Rational() = default;

@@ -5,11 +5,13 @@
 namespace ico::core {
 
 QuadraticNumber InnerProduct(const CharacterTable& table, const Character& x, const Character& y) {
+  // Each class's share |C|/|G| is taken first, so a term grows no larger than its part of the
+  // result: a large character reduces exactly as long as its multiplicities fit.
   QuadraticNumber sum;
   for (std::size_t c = 0; c < table.classes.size(); ++c) {
-    sum = sum + QuadraticNumber(table.classes[c].size) * x[c] * y[c];
+    sum = sum + QuadraticNumber(Rational(table.classes[c].size, table.order)) * x[c] * y[c];
   }
-  return sum / QuadraticNumber(table.order);
+  return sum;
 }
 
 Decomposition Reduce(const CharacterTable& table, const Character& character) {
@@ -26,7 +28,7 @@ Decomposition Reduce(const CharacterTable& table, const Character& character) {
       throw std::invalid_argument("not the character of a representation: " + irrep.name +
                                   " would occur " + ExactText(multiplicity) + " times");
     }
-    multiplicities.push_back(static_cast<int>(multiplicity.a().numerator()));
+    multiplicities.push_back(multiplicity.a().numerator());
   }
   return multiplicities;
 }
@@ -41,17 +43,17 @@ Character Compose(const CharacterTable& table, const Decomposition& decompositio
   return character;
 }
 
-int DimensionOf(const CharacterTable& table, const Decomposition& decomposition) {
-  int dimension = 0;
+std::int64_t DimensionOf(const CharacterTable& table, const Decomposition& decomposition) {
+  std::int64_t dimension = 0;
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
-    dimension += decomposition[i] * table.irreps[i].dimension;
+    dimension = CheckedSum(dimension, CheckedProduct(decomposition[i], table.irreps[i].dimension));
   }
   return dimension;
 }
 
-std::vector<std::pair<std::string, int>> NonZero(const CharacterTable& table,
-                                                 const Decomposition& decomposition) {
-  std::vector<std::pair<std::string, int>> terms;
+std::vector<std::pair<std::string, std::int64_t>> NonZero(const CharacterTable& table,
+                                                          const Decomposition& decomposition) {
+  std::vector<std::pair<std::string, std::int64_t>> terms;
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
     if (decomposition[i] != 0) terms.emplace_back(table.irreps[i].name, decomposition[i]);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,28 +9,32 @@
 
 namespace ico::core {
 
-/// How often each irreducible representation occurs, in the order of the table's irreps.
-using Decomposition = std::vector<int>;
+/// How often each irreducible representation occurs, in the order of the table's irreps: any
+/// count that fits in 64 bits, as a typed character may hold large values.
+using Decomposition = std::vector<std::int64_t>;
 
-/// (1/|G|) Σ |C| x(C) y(C), the inner product of two real characters.
+/// (1/|G|) Σ |C| x(C) y(C), the inner product of two real characters. Throws ExactOverflow
+/// where a term or a partial sum does not fit in 64 bits.
 QuadraticNumber InnerProduct(const CharacterTable& table, const Character& x, const Character& y);
 
 /// The multiplicities of the irreducible representations in the representation with character
 /// `character` (in the table's class order): <χ, χi> / <χi, χi>, the divisor being 2 for a real
 /// E joined from a complex pair and 1 otherwise.
 /// Throws std::invalid_argument when the character has the wrong length or is no
-/// representation's: a multiplicity that is not a whole number of at least 0.
+/// representation's: a multiplicity that is not a whole number of at least 0; throws
+/// ExactOverflow where the character is too large for exact 64-bit arithmetic.
 Decomposition Reduce(const CharacterTable& table, const Character& character);
 
 /// The character of the representation the decomposition describes.
 Character Compose(const CharacterTable& table, const Decomposition& decomposition);
 
-/// The dimension of the representation the decomposition describes.
-int DimensionOf(const CharacterTable& table, const Decomposition& decomposition);
+/// The dimension of the representation the decomposition describes; throws ExactOverflow when it
+/// does not fit in 64 bits.
+std::int64_t DimensionOf(const CharacterTable& table, const Decomposition& decomposition);
 
 /// The pairs (irrep name, multiplicity) that are not 0, in the table's order.
-std::vector<std::pair<std::string, int>> NonZero(const CharacterTable& table,
-                                                 const Decomposition& decomposition);
+std::vector<std::pair<std::string, std::int64_t>> NonZero(const CharacterTable& table,
+                                                          const Decomposition& decomposition);
 
 /// The character of the direct product X ⊗ Y: the product of their characters.
 Character DirectProduct(const Character& x, const Character& y);

@@ -26,7 +26,7 @@ VibrationalAnalysis AnalyseVibrations(const Operations& ops, const CharacterTabl
   modes.ir_active.resize(count);
   modes.raman_active.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const int vib = modes.gamma_3n[i] - modes.translations[i] - modes.rotations[i];
+    const std::int64_t vib = modes.gamma_3n[i] - modes.translations[i] - modes.rotations[i];
     if (vib < 0) throw std::invalid_argument("too few atoms for the rigid motions");
     modes.gamma_vib[i] = vib;
     modes.ir_active[i] = modes.translations[i] > 0 ? vib : 0;

@@ -35,7 +35,12 @@ using tables::Notation;
 
 constexpr int kLargestDegree = 100;
 
-std::string Quoted(const std::string& text) { return "'" + text::Escaped(text) + "'"; }
+// An operand as a report names it, cut short when long so that the report stays one line.
+std::string Quoted(const std::string& text) {
+  constexpr std::size_t kLongest = 40;
+  if (text.size() <= kLongest) return "'" + text::Escaped(text) + "'";
+  return "'" + text::Escaped(text.substr(0, kLongest)) + "...'";
+}
 
 // Everything a report reads.
 struct Context {
@@ -234,6 +239,10 @@ Character CharacterOperand(const Context& c, const std::string& operand) {
         operand.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     try {
       character.push_back(core::ParseQuadraticNumber(item));
+    } catch (const core::ExactOverflow& e) {
+      throw OperandError("the value " + Quoted(item) + " is " + e.what());
+    } catch (const core::NestedTooDeep& e) {
+      throw OperandError("cannot read " + Quoted(item) + " as an exact value: " + e.what());
     } catch (const std::invalid_argument&) {
       throw OperandError("cannot read " + Quoted(item) +
                          " as an exact value (such as 3, -1, 1/2, (1+√5)/2)");
@@ -329,8 +338,14 @@ void Reduce(Context& c) {
         core::PermutationCharacter(c.ops, c.table, *set),
         [&](text::JsonWriter& json) { json.Key("what").String(core::AtomSetName(*set)); });
   } else {
-    CharacterAndDecomposition(c, "A representation of " + c.GroupName(), CharacterOperand(c, what),
-                              [](text::JsonWriter& json) { json.Key("what").String("character"); });
+    const Character character = CharacterOperand(c, what);
+    try {
+      CharacterAndDecomposition(
+          c, "A representation of " + c.GroupName(), character,
+          [](text::JsonWriter& json) { json.Key("what").String("character"); });
+    } catch (const core::ExactOverflow& e) {
+      throw OperandError("the character " + Quoted(what) + " is " + e.what());
+    }
   }
 }
 
@@ -383,8 +398,8 @@ void Vibrations(Context& c) {
   std::vector<std::vector<Cell>> table = {
       {TextCell(""), TextCell("Modes"), TextCell("Representation")}};
   for (const auto& [label, d] : rows) {
-    int distinct = 0;
-    for (const int n : *d) distinct += n;
+    std::int64_t distinct = 0;
+    for (const std::int64_t n : *d) distinct += n;
     std::string latex = label;
     if (latex.rfind("Γ", 0) == 0)
       latex = "$\\Gamma_{\\mathrm{" + latex.substr(std::string("Γ").size()) + "}}$";

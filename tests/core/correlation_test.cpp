@@ -42,7 +42,7 @@ TEST(CorrelationTest, EveryEntryRestrictsEveryRepresentationExactly) {
         EXPECT_EQ(DimensionOf(c.subgroup, c.restrictions[i]), table.irreps[i].dimension);
         EXPECT_EQ(Compose(c.subgroup, c.restrictions[i]),
                   Restrict(table, c.subgroup, table.irreps[i].values));
-        for (const int m : c.restrictions[i]) EXPECT_GE(m, 0);
+        for (const std::int64_t m : c.restrictions[i]) EXPECT_GE(m, 0);
       }
       EXPECT_EQ(c.subgroup.order, tables.SubgroupOrder(entry));
       all.emplace(entry, c);

@@ -125,7 +125,7 @@ std::map<std::string, std::array<double, 10>> PublishedTable() {
   return table;
 }
 
-using Counts = std::map<std::string, int>;
+using Counts = std::map<std::string, std::int64_t>;
 
 // Multiplicities by the inner product over the 120 reference matrices.
 template <typename Character>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -79,6 +81,44 @@ TEST(ReductionTest, ProductsAndSquaresOfTheVectorRepresentation) {
                 x.dimension * (x.dimension + 1) / 2);
     }
   }
+}
+
+Character Times(std::int64_t factor, Character character) {
+  for (QuadraticNumber& x : character) x = QuadraticNumber(factor) * x;
+  return character;
+}
+
+// A representation taken many times over decomposes into as many copies of each part, in
+// counts and dimensions beyond 32 bits.
+TEST(ReductionTest, LargeMultiplesReduceExactly) {
+  for (const Group group : tables::kGroups) {
+    const CharacterTable table = GroupCharacterTable(Ops(), group);
+    // The regular representation holds each irreducible one as often as its dimension.
+    Character regular(table.classes.size(), 0);
+    regular.front() = table.order;
+    for (const std::int64_t factor : {36'000'000LL, 1'000'000'000'000'000LL}) {
+      SCOPED_TRACE(factor);
+      const Decomposition d = Reduce(table, Times(factor, regular));
+      for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+        EXPECT_EQ(d[i], factor * table.irreps[i].dimension) << table.irreps[i].name;
+      }
+      EXPECT_EQ(DimensionOf(table, d), factor * table.order);
+      const Character c60 = PermutationCharacter(Ops(), table, AtomSet::kC60);
+      Decomposition expected = Reduce(table, c60);
+      for (std::int64_t& n : expected) n *= factor;
+      EXPECT_EQ(Reduce(table, Times(factor, c60)), expected);
+    }
+  }
+}
+
+TEST(ReductionTest, ACharacterTooLargeForExactArithmeticIsRefused) {
+  const CharacterTable i = GroupCharacterTable(Ops(), Group::kI);
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  // Its multiplicities fit, but not the sum of their dimensions.
+  EXPECT_THROW(DimensionOf(i, Decomposition(i.irreps.size(), kMax / 2)), ExactOverflow);
+  // Shares of classes over two primes above 2^32 need their product as a denominator.
+  const Character apart = {Rational(1, 4'294'967'291), Rational(1, 4'294'967'279), 0, 0, 0};
+  EXPECT_THROW(Reduce(i, apart), ExactOverflow);
 }
 
 TEST(ReductionTest, NoRepresentationHasThisCharacter) {

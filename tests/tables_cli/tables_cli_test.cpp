@@ -3,8 +3,6 @@
 // file search and the manual page.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,46 +21,17 @@
 #include "core/vibrations.h"
 #include "support/json_reader.h"
 #include "support/tables.h"
+#include "support/tables_program.h"
 #include "tables_cli/names.h"
 
 namespace ico::tables_cli::testing {
 using support::Json;
 using support::JsonParser;
+using support::Outcome;
+using support::Tables;
 namespace {
 
 using tables::Group;
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// The program with `arguments` (shell words) in `folder`, without $ICOSAHEDRAL_DATA unless
-// `environment` sets it.
-Outcome Tables(const std::string& arguments, const std::string& folder = ICO_DATA_DIR,
-               const std::string& environment = "") {
-  // CTest runs the tests side by side: each run has a standard error file of its own.
-  static int runs = 0;
-  const std::string err_file = std::string(ICO_BUILD_DIR) + "/tables_cli_stderr_" +
-                               std::to_string(getpid()) + "_" + std::to_string(++runs) + ".txt";
-  const std::string command = "cd '" + folder + "' && env -u ICOSAHEDRAL_DATA " + environment +
-                              " '" ICO_TABLES_BINARY "' " + arguments + " 2>'" + err_file + "'";
-  Outcome run;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, count);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(err_file);
-  std::stringstream err;
-  err << in.rdbuf();
-  run.err = err.str();
-  std::filesystem::remove(err_file);
-  return run;
-}
 
 Json JsonOf(const std::string& arguments) {
   const Outcome run = Tables(arguments + " --format json");
@@ -78,7 +47,7 @@ const core::Operations& Ops() {
 
 std::map<std::string, int> CoreCounts(const core::CharacterTable& t, const core::Decomposition& d) {
   std::map<std::string, int> counts;
-  for (const auto& [name, n] : core::NonZero(t, d)) counts[TextName(name)] = n;
+  for (const auto& [name, n] : core::NonZero(t, d)) counts[TextName(name)] = static_cast<int>(n);
   return counts;
 }
 
