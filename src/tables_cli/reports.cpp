@@ -68,7 +68,8 @@ Cell ValueCell(const Context& c, const QuadraticNumber& x) {
 Cell NameCell(const std::string& name) { return MathCell(TextName(name), LatexName(name)); }
 
 void JsonValue(text::JsonWriter& json, const QuadraticNumber& x) {
-  json.BeginObject().Key("a").String(x.a().Text()).Key("b").String(x.b().Text()).EndObject();
+  json.BeginObject().Key("a").String(x.a().Text()).Key("b").String(x.b().Text());
+  json.Key("text").String(core::ExactText(x)).EndObject();
 }
 
 void JsonCharacter(text::JsonWriter& json, const Character& character) {

@@ -82,6 +82,14 @@ std::map<std::string, int> CoreCounts(const core::CharacterTable& t, const core:
   return counts;
 }
 
+// An exact value as JSON writes it: a + b√5, and the text the text format prints.
+void ExpectExact(const Json& value, const core::QuadraticNumber& x) {
+  EXPECT_EQ(value.Keys(), (std::vector<std::string>{"a", "b", "text"}));
+  EXPECT_EQ(value["a"].string, x.a().Text());
+  EXPECT_EQ(value["b"].string, x.b().Text());
+  EXPECT_EQ(value["text"].string, core::ExactText(x));
+}
+
 void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
   ASSERT_EQ(json["classes"].array.size(), table.classes.size());
   for (std::size_t c = 0; c < table.classes.size(); ++c) {
@@ -103,10 +111,7 @@ void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
     EXPECT_EQ(irrep["dimension"].number, table.irreps[i].dimension);
     ASSERT_EQ(irrep["values"].array.size(), table.classes.size());
     for (std::size_t c = 0; c < table.classes.size(); ++c) {
-      const Json& value = irrep["values"][c];
-      EXPECT_EQ(value.Keys(), (std::vector<std::string>{"a", "b"}));
-      EXPECT_EQ(value["a"].string, table.irreps[i].values[c].a().Text());
-      EXPECT_EQ(value["b"].string, table.irreps[i].values[c].b().Text());
+      ExpectExact(irrep["values"][c], table.irreps[i].values[c]);
     }
   }
 }
@@ -194,6 +199,14 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
   const Json typed = JsonOf("reduce Ih '3,(1+√5)/2,(1-sqrt5)/2,0,-1,-3,(-1+√5)/2,-phi,0,1'");
   EXPECT_EQ(typed["decomposition"].Counts(), (std::map<std::string, int>{{"T1u", 1}}));
   EXPECT_EQ(typed["character"][1]["b"].string, "1/2");
+  // The value's text is the one the text format prints, without the --decimal suffix.
+  for (const char* decimal : {"", " --decimal"}) {
+    const Json value = JsonOf(std::string("reduce Ih 3,0,0,0,-1,1,1,1,1,1") + decimal);
+    EXPECT_EQ(value["character"][7]["text"].string, "1") << decimal;
+    const Json golden = JsonOf(std::string("characters Ih") + decimal);
+    EXPECT_EQ(golden["irreps"][1]["values"][1]["text"].string, "(1+√5)/2") << decimal;
+    EXPECT_EQ(golden["irreps"][1]["values"][2]["text"].string, "(1-√5)/2") << decimal;
+  }
   EXPECT_EQ(JsonOf("product Ih T1u T1u")["decomposition"].Counts(),
             (std::map<std::string, int>{{"Ag", 1}, {"T1g", 1}, {"Hg", 1}}));
   EXPECT_EQ(JsonOf("product Ih T1u T1u --symmetric")["decomposition"].Counts(),
@@ -442,12 +455,6 @@ TEST(TablesCliTest, LatticeDrawingsAreGraphvizSourceAndSvg) {
   EXPECT_EQ(std::distance(std::sregex_iterator(svg.out.begin(), svg.out.end(), box),
                           std::sregex_iterator()),
             9);
-}
-
-void ExpectExact(const Json& value, const core::QuadraticNumber& x) {
-  EXPECT_EQ(value.Keys(), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(value["a"].string, x.a().Text());
-  EXPECT_EQ(value["b"].string, x.b().Text());
 }
 
 TEST(TablesCliTest, JsonMatricesOfEveryIrreducibleRepresentationOnEveryElement) {
