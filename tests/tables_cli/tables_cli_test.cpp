@@ -201,8 +201,8 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
   EXPECT_EQ(typed["character"][1]["b"].string, "1/2");
   // The value's text is the one the text format prints, without the --decimal suffix.
   for (const char* decimal : {"", " --decimal"}) {
-    const Json value = JsonOf(std::string("reduce Ih 3,0,0,0,-1,1,1,1,1,1") + decimal);
-    EXPECT_EQ(value["character"][7]["text"].string, "1") << decimal;
+    const Json value = JsonOf(std::string("reduce Ih 4,-1,-1,1,0,4,-1,-1,1,0") + decimal);
+    EXPECT_EQ(value["character"][1]["text"].string, "-1") << decimal;
     const Json golden = JsonOf(std::string("characters Ih") + decimal);
     EXPECT_EQ(golden["irreps"][1]["values"][1]["text"].string, "(1+√5)/2") << decimal;
     EXPECT_EQ(golden["irreps"][1]["values"][2]["text"].string, "(1-√5)/2") << decimal;
