@@ -165,19 +165,27 @@ std::string Relabelled(PointGroupType type, const std::string& name) {
 }
 
 std::string AxesText(PointGroupType type) {
-  const std::string powers =
-      " Cn^k is the element the program writes Cn(k), the k-th power of Cn, and the inversion"
-      " times it is named as the rotoreflection it is (i C5 = S10^7).";
+  // Powers are named as the program writes them; a group with the inversion also meets its
+  // products with the rotations, named as the rotoreflections they are.
+  const auto powers = [type](const char* inverted) {
+    return std::string(" Cn^k is the element the program writes Cn(k), the k-th power of Cn") +
+           (HasInversion(type) ? std::string(", and the inversion times it is named as the"
+                                             " rotoreflection it is (") +
+                                     inverted + ")."
+                               : std::string("."));
+  };
   const std::string pairs = " Complex-conjugate pairs are joined into the real E representations.";
   switch (type) {
     case T::kC1: return "One element: no axis.";
     case T::kCi: return "The inversion centre is the only symmetry element besides E.";
     case T::kCs: return "sigma_h is the entry's mirror plane.";
     case T::kC2: return "z is the entry's two-fold axis.";
-    case T::kC3:
-    case T::kC5:
+    case T::kC3: return "z is the entry's principal axis; E holds x and y." + powers("") + pairs;
     case T::kS6:
-    case T::kS10: return "z is the entry's principal axis; E1 holds x and y." + powers + pairs;
+      return "z is the entry's principal axis; Eu holds x and y." + powers("i C3 = S6^5") + pairs;
+    case T::kC5: return "z is the entry's principal axis; E1 holds x and y." + powers("") + pairs;
+    case T::kS10:
+      return "z is the entry's principal axis; E1u holds x and y." + powers("i C5 = S10^7") + pairs;
     case T::kC2h: return "z is the two-fold axis and sigma_h the mirror perpendicular to it.";
     case T::kD2:
       return "x, y, z are the two-fold axes in the order the international symbol names them;"
@@ -206,10 +214,10 @@ std::string AxesText(PointGroupType type) {
              " in S6.";
     case T::kT:
     case T::kTh:
-      return "x, y, z are the three two-fold axes; 4C3 is the class of the entry's"
-             " lowest-numbered three-fold rotation and 4C3^2 that of its square; the inversion"
-             " times C3 is S6^5." +
-             pairs;
+      return std::string(
+                 "x, y, z are the three two-fold axes; 4C3 is the class of the entry's"
+                 " lowest-numbered three-fold rotation and 4C3^2 that of its square") +
+             (HasInversion(type) ? "; the inversion times C3 is S6^5." : ".") + pairs;
     case T::kI:
       return "The program's own axes, those of the matrices of the vector representation:"
              " C5 turns by 72 degrees (trace (1+sqrt5)/2), C5^2 by 144 degrees.";

@@ -64,6 +64,8 @@ Outcome Tables(const std::string& arguments, const std::string& folder = ICO_DAT
   return run;
 }
 
+std::string GroupWord(Group group) { return group == Group::kI ? "I" : "Ih"; }
+
 Json JsonOf(const std::string& arguments) {
   const Outcome run = Tables(arguments + " --format json");
   EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
@@ -174,6 +176,36 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
   EXPECT_EQ(one["type"].string, "D5d");
   EXPECT_EQ(one["correlation"]["T1u"].Counts(),
             (std::map<std::string, int>{{"A2u", 1}, {"E1u", 1}}));
+}
+
+// The axes text of an entry speaks only of what the entry holds: no inversion, mirror or
+// rotoreflection in a rotation group, and every representation it names is one of the entry's.
+TEST(TablesCliTest, AxesTextNamesOnlyWhatTheEntryHas) {
+  const std::regex irrep_name(R"((^|[^A-Za-z0-9])([ABET][1-3][gu]?)($|[^A-Za-z0-9]))");
+  const std::regex improper("inversion|mirror|σ|S[0-9]");
+  for (const Group group : tables::kGroups) {
+    const Json all = JsonOf("correlate " + GroupWord(group) + " all");
+    for (const Json& entry : all.array) {
+      const std::string& axes = entry["axes"].string;
+      SCOPED_TRACE(GroupWord(group) + " entry " + std::to_string(entry["entry"].number) + ": " +
+                   axes);
+      std::set<std::string> irreps;
+      for (const Json& irrep : entry["table"]["irreps"].array) irreps.insert(irrep["name"].string);
+      for (auto m = std::sregex_iterator(axes.begin(), axes.end(), irrep_name);
+           m != std::sregex_iterator(); ++m) {
+        EXPECT_EQ(irreps.count((*m)[2]), 1u) << (*m)[2];
+      }
+      // A rotation group's classes are E and rotations Cn.
+      const std::regex rotation("[0-9]*(E|C[0-9].*)");
+      bool proper = true;
+      for (const Json& cls : entry["table"]["classes"].array)
+        proper = proper && std::regex_match(cls["name"].string, rotation);
+      EXPECT_TRUE(proper || group == Group::kIh);
+      if (proper) {
+        EXPECT_FALSE(std::regex_search(axes, improper));
+      }
+    }
+  }
 }
 
 TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
@@ -384,8 +416,6 @@ TEST(TablesCliTest, ManualPageRendersAndDocumentsEverySubcommandAndOption) {
 }
 
 // ----- the subgroup lattice, the representations as matrices and the symmetry-adapted sets
-
-std::string GroupWord(Group group) { return group == Group::kI ? "I" : "Ih"; }
 
 std::vector<std::pair<int, int>> EdgesOf(const Json& json) {
   std::vector<std::pair<int, int>> edges;
