@@ -41,7 +41,7 @@ Request Refuse(const std::string& why) {
   return {.action = Request::Action::kRefuse, .refusal = why + "; try 'icosahedral-tables --help'"};
 }
 
-std::string Quoted(std::string_view text) { return "'" + text::Escaped(text) + "'"; }
+std::string Quoted(std::string_view text) { return "'" + text::EscapedEcho(text) + "'"; }
 
 }  // namespace
 
@@ -213,8 +213,9 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          installed_data_folder.string() +
          "\n"
          "\n"
-         "Exit status: 0 done; 2 a wrong command line or operand, or MTABLE.DTA missing or\n"
-         "bad; 4 internal error. See icosahedral-tables(1) for more.\n";
+         "Exit status: 0 done; 1 the output could not be written; 2 a wrong command line or\n"
+         "operand, or MTABLE.DTA missing or bad; 4 internal error. See icosahedral-tables(1)\n"
+         "for more.\n";
 }
 
 }  // namespace ico::tables_cli

@@ -35,7 +35,7 @@ using tables::Notation;
 
 constexpr int kLargestDegree = 100;
 
-std::string Quoted(const std::string& text) { return "'" + text::Escaped(text) + "'"; }
+std::string Quoted(const std::string& text) { return "'" + text::EscapedEcho(text) + "'"; }
 
 // Everything a report reads.
 struct Context {

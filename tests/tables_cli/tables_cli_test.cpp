@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "support/json_reader.h"
 #include "support/tables.h"
 #include "tables_cli/names.h"
+#include "text/escaped.h"
 
 namespace ico::tables_cli::testing {
 using support::Json;
@@ -366,6 +368,40 @@ TEST(TablesCliTest, HelpListsEverySubcommandAndVersionNamesTheProgram) {
   const Outcome version = Tables("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "icosahedral-tables " ICO_VERSION "\n");
+}
+
+// An operand pasted by mistake is echoed cut, wherever the refusal names it.
+TEST(TablesCliTest, LongOperandsAreEchoedCut) {
+  const std::string pasted(100000, 'x');
+  // The first bytes of the argument, an option's "--" among them, then the cut.
+  const std::string shown = std::string(text::kEchoedBytes - 2, 'x') + "...'";
+  for (const std::string& line :
+       {pasted + " I", "classes " + pasted, "classes Ih " + pasted, "product Ih T1u " + pasted,
+        "reduce Ih " + pasted, "correlate I " + pasted, "--" + pasted + " classes I",
+        "--format " + pasted + " classes I"}) {
+    const Outcome run = Tables(line);
+    SCOPED_TRACE(line.substr(0, 20));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(shown), std::string::npos) << run.err.substr(0, 200);
+    EXPECT_LT(run.err.size(), 400u);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  }
+}
+
+// Output that cannot be written, past the stream's buffer or within it, is no success.
+TEST(TablesCliTest, LostOutputGivesOneLineWithTheReasonAndStatusOne) {
+  const std::pair<const char*, const char*> targets[] = {{">/dev/full", "No space left on device"},
+                                                         {">&-", "Bad file descriptor"}};
+  for (const auto& [redirection, reason] : targets) {
+    for (const char* request : {"correlate Ih all", "lattice Ih --format svg",
+                                "salc Ih c60 --format json", "classes I", "--help", "--version"}) {
+      const Outcome run = Tables(std::string(request) + " " + redirection);
+      EXPECT_EQ(run.status, 1) << request << " " << redirection;
+      EXPECT_EQ(run.err, std::string("icosahedral-tables: cannot write to standard output: ") +
+                             reason + "\n")
+          << request << " " << redirection;
+    }
+  }
 }
 
 TEST(TablesCliTest, DataFileIsFoundAsTheTeachingProgramFindsIt) {
