@@ -12,6 +12,7 @@
 #include "tables/group_tables.h"
 #include "tables/startup_error.h"
 #include "tables_cli/command_line.h"
+#include "tables_cli/operands.h"
 #include "tables_cli/reports.h"
 #include "text/escaped.h"
 #include "text/standard_output.h"

@@ -25,6 +25,7 @@
 #include "support/json_reader.h"
 #include "support/tables.h"
 #include "tables_cli/names.h"
+#include "tables_cli/subcommands.h"
 #include "text/escaped.h"
 
 namespace ico::tables_cli::testing {
@@ -356,13 +357,39 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
   }
 }
 
+// Every subcommand takes the operands its usage line names: one fewer or one more is refused
+// with that line.
+TEST(TablesCliTest, EverySubcommandCountsItsOperands) {
+  for (const Subcommand& subcommand : Subcommands()) {
+    const std::string name(subcommand.name);
+    SCOPED_TRACE(name);
+    const std::string usage =
+        "usage: icosahedral-tables " + name + " GROUP" + (subcommand.operands.empty() ? "" : " ") +
+        std::string(subcommand.operands) + "; try 'icosahedral-tables --help'\n";
+    const auto operands = [](std::size_t n) {
+      std::string words;
+      for (std::size_t k = 0; k < n; ++k) words += " 1";
+      return words;
+    };
+    if (subcommand.fewest > 0) {
+      const Outcome few = Tables(name + " I" + operands(subcommand.fewest - 1));
+      EXPECT_EQ(few.status, 2);
+      EXPECT_EQ(few.err, "icosahedral-tables: too few operands: " + usage);
+    }
+    const Outcome many = Tables(name + " I" + operands(subcommand.most + 1));
+    EXPECT_EQ(many.status, 2);
+    EXPECT_EQ(many.err, "icosahedral-tables: too many operands: " + usage);
+  }
+}
+
 TEST(TablesCliTest, HelpListsEverySubcommandAndVersionNamesTheProgram) {
   const Outcome help = Tables("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* subcommand : {"classes", "characters", "reduce", "product", "vibrations",
-                                 "splitting", "correlate", "lattice", "matrices", "salc"}) {
-    EXPECT_NE(help.out.find("  " + std::string(subcommand) + " GROUP"), std::string::npos)
-        << subcommand;
+  for (const Subcommand& subcommand : Subcommands()) {
+    const std::string synopsis = "\n  " + std::string(subcommand.name) + " GROUP" +
+                                 (subcommand.operands.empty() ? "" : " ") +
+                                 std::string(subcommand.operands);
+    EXPECT_NE(help.out.find(synopsis), std::string::npos) << subcommand.name;
   }
   EXPECT_EQ(Tables("characters Ih --help").out, help.out);
   const Outcome version = Tables("--version");
@@ -443,12 +470,20 @@ TEST(TablesCliTest, ManualPageRendersAndDocumentsEverySubcommandAndOption) {
     const std::string name = (*it)[2];
     EXPECT_TRUE(std::regex_search(page, std::regex("\\.B[IR]? " + name + "( |\\n)"))) << name;
   }
-  for (const char* subcommand : {"classes", "characters", "reduce", "product", "vibrations",
-                                 "splitting", "correlate", "lattice", "matrices", "salc"}) {
-    EXPECT_TRUE(
-        std::regex_search(page, std::regex(std::string("\\.B[IR]? ") + subcommand + "( |\\n)")))
-        << subcommand;
+  // SUBCOMMANDS holds one entry per subcommand the program has, in its order.
+  const std::size_t from = page.find(".SH SUBCOMMANDS\n");
+  const std::size_t to = page.find("\n.SH ", from + 1);
+  ASSERT_NE(from, std::string::npos);
+  const std::string section = page.substr(from, to - from);
+  const std::regex entry("\\.TP\n\\.B ([a-z]+) ");
+  std::vector<std::string> documented;
+  for (auto it = std::sregex_iterator(section.begin(), section.end(), entry);
+       it != std::sregex_iterator(); ++it) {
+    documented.push_back((*it)[1]);
   }
+  std::vector<std::string> subcommands;
+  for (const Subcommand& subcommand : Subcommands()) subcommands.emplace_back(subcommand.name);
+  EXPECT_EQ(documented, subcommands);
 }
 
 // ----- the subgroup lattice, the representations as matrices and the symmetry-adapted sets
