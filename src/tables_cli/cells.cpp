@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tables_cli/names.h"
+#include "tables_cli/labels.h"
 
 namespace ico::tables_cli {
 
@@ -16,19 +16,25 @@ Cell ValueCell(const core::QuadraticNumber& x, bool decimal) {
   return MathCell(text, latex);
 }
 
-Cell NameCell(const std::string& name) { return MathCell(TextName(name), LatexName(name)); }
+Cell ClassCell(const core::ConjugacyClass& cls) {
+  return MathCell(ClassLabelText(cls), ClassLabelText(cls, kLatexSpelling));
+}
+
+Cell IrrepCell(const core::IrrepLabel& label) {
+  return MathCell(IrrepLabelText(label), IrrepLabelText(label, kLatexSpelling));
+}
 
 Cell TypeCell(const core::CharacterTable& table) {
-  const std::string type(TypeName(table.type));
-  return MathCell(type, LatexTypeName(type));
+  return MathCell(std::string(TypeName(table.type)), LatexTypeName(table.type));
 }
 
 std::string DecompositionText(const core::CharacterTable& table, const core::Decomposition& d,
                               bool latex) {
   std::string text;
-  for (const auto& [name, n] : core::NonZero(table, d)) {
-    text += (text.empty() ? "" : " + ") + (n > 1 ? std::to_string(n) : "") +
-            (latex ? LatexName(name) : TextName(name));
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (d[i] == 0) continue;
+    text += (text.empty() ? "" : " + ") + (d[i] > 1 ? std::to_string(d[i]) : "") +
+            IrrepLabelText(table.irreps[i].label, latex ? kLatexSpelling : kTextSpelling);
   }
   return text.empty() ? "0" : text;
 }
@@ -39,14 +45,14 @@ Cell DecompositionCell(const core::CharacterTable& table, const core::Decomposit
 
 std::vector<Cell> ClassHeader(const core::CharacterTable& table) {
   std::vector<Cell> header = {TypeCell(table)};
-  for (const core::ConjugacyClass& cls : table.classes) header.push_back(NameCell(cls.name));
+  for (const core::ConjugacyClass& cls : table.classes) header.push_back(ClassCell(cls));
   return header;
 }
 
 void CharacterTableBlock(Document& document, const core::CharacterTable& table, bool decimal) {
   std::vector<std::vector<Cell>> rows = {ClassHeader(table)};
   for (const core::Irrep& irrep : table.irreps) {
-    std::vector<Cell> row = {NameCell(irrep.name)};
+    std::vector<Cell> row = {IrrepCell(irrep.label)};
     for (const core::QuadraticNumber& x : irrep.values) row.push_back(ValueCell(x, decimal));
     rows.push_back(std::move(row));
   }

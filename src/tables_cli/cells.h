@@ -12,8 +12,10 @@ namespace ico::tables_cli {
 
 /// An exact value, with its decimal beside it when `decimal` asks and the value is irrational.
 Cell ValueCell(const core::QuadraticNumber& x, bool decimal);
-/// A class or representation name.
-Cell NameCell(const std::string& name);
+/// A class's label.
+Cell ClassCell(const core::ConjugacyClass& cls);
+/// A representation's label.
+Cell IrrepCell(const core::IrrepLabel& label);
 /// The type of a table's group: "Ih", "C_{2v}" in LaTeX.
 Cell TypeCell(const core::CharacterTable& table);
 /// "Ag + T1u + 2Hg", or "0" for nothing; in LaTeX's spelling of the names when `latex`.

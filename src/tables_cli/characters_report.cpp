@@ -7,8 +7,9 @@
 #include "core/reduction.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/character_answer.h"
+#include "tables_cli/conventions.h"
 #include "tables_cli/json_values.h"
-#include "tables_cli/names.h"
+#include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
 #include "tables_cli/report.h"
 
@@ -36,7 +37,7 @@ Answer ClassesReport(const Context& c) {
             std::vector<std::vector<Cell>> rows = {
                 {TextCell("Class"), TextCell("Size"), TextCell("Order"), TextCell("Elements")}};
             for (const core::ConjugacyClass& cls : classes) {
-              rows.push_back({NameCell(cls.name), TextCell(std::to_string(cls.size)),
+              rows.push_back({ClassCell(cls), TextCell(std::to_string(cls.size)),
                               TextCell(std::to_string(cls.order)),
                               TextCell(c.ElementList(cls.elements))});
             }
@@ -60,7 +61,7 @@ Answer CharactersReport(const Context& c) {
             CharacterTableBlock(document, table, c.request().decimal);
             document.Line(std::string(c.request().group == tables::Group::kI ? "T1" : "T1u") +
                           " is the trace of the matrices of the vector representation.");
-            document.Line(TextProse(table.axes));
+            document.Line(AxesText(table.type));
           },
       .json =
           [&table](text::JsonWriter& json) {
@@ -93,13 +94,14 @@ Answer ProductReport(const Context& c) {
       table.irreps[static_cast<std::size_t>(IrrepOperand(c, c.request().operands[1]))];
   const std::string nx = x.name;
   const std::string ny = y.name;
+  const std::string shown_x = IrrepLabelText(x.label);
   if (c.request().square != Square::kNone) {
     if (&x != &y)
       throw OperandError("a square takes one representation twice, not " + nx + " and " + ny);
     const bool symmetric = c.request().square == Square::kSymmetric;
     return CharacterAnswer(c,
                            std::string(symmetric ? "Symmetric" : "Antisymmetric") + " square of " +
-                               TextName(nx) + " in " + c.GroupName(),
+                               shown_x + " in " + c.GroupName(),
                            symmetric ? core::SymmetricSquare(c.ops(), table, x.values)
                                      : core::AntisymmetricSquare(c.ops(), table, x.values),
                            [nx, ny, symmetric](text::JsonWriter& json) {
@@ -107,7 +109,7 @@ Answer ProductReport(const Context& c) {
                              json.Key("square").String(symmetric ? "symmetric" : "antisymmetric");
                            });
   }
-  return CharacterAnswer(c, TextName(nx) + " × " + TextName(ny) + " in " + c.GroupName(),
+  return CharacterAnswer(c, shown_x + " × " + IrrepLabelText(y.label) + " in " + c.GroupName(),
                          core::DirectProduct(x.values, y.values), [nx, ny](text::JsonWriter& json) {
                            json.Key("x").String(nx).Key("y").String(ny);
                          });

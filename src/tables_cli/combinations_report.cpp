@@ -7,7 +7,7 @@
 #include "core/atom_sets.h"
 #include "core/symmetry_adapted.h"
 #include "tables_cli/json_values.h"
-#include "tables_cli/names.h"
+#include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
 #include "tables_cli/report.h"
 
@@ -71,6 +71,11 @@ std::pair<std::string, std::string> CombinationText(
   return {text, "$" + latex + "$"};
 }
 
+// The label of the group's representation whose key a part names.
+const core::IrrepLabel& LabelOf(const Context& c, const std::string& key) {
+  return c.Table().irreps[static_cast<std::size_t>(c.Table().IrrepIndex(key))].label;
+}
+
 }  // namespace
 
 Answer SalcReport(const Context& c) {
@@ -94,14 +99,14 @@ Answer SalcReport(const Context& c) {
                           " Each combination is the projection operator of its "
                           "representation applied to one point, scaled to 1 on that point.");
             for (const core::SymmetryAdaptedPart& part : *parts) {
-              document.Line(TextName(part.irrep) + ": multiplicity " +
+              document.Line(IrrepLabelText(LabelOf(c, part.irrep)) + ": multiplicity " +
                                 std::to_string(part.multiplicity) + ", dimension " +
                                 std::to_string(part.dimension) + ", " +
                                 std::to_string(part.combinations.size()) +
                                 (part.combinations.size() == 1 ? " combination" : " combinations"),
-                            "$" + LatexName(part.irrep) + "$: multiplicity " +
-                                std::to_string(part.multiplicity) + ", dimension " +
-                                std::to_string(part.dimension));
+                            "$" + IrrepLabelText(LabelOf(c, part.irrep), kLatexSpelling) +
+                                "$: multiplicity " + std::to_string(part.multiplicity) +
+                                ", dimension " + std::to_string(part.dimension));
               for (const core::Combination& combination : part.combinations) {
                 const auto [text, latex] = CombinationText(set, combination.coefficients);
                 const std::string from = "from [" + PointName(set, combination.from) + "]: ";
@@ -116,7 +121,7 @@ Answer SalcReport(const Context& c) {
             for (int p = 1; p <= core::PointCount(set); ++p) json.String(PointName(set, p));
             json.EndArray().Key("parts").BeginObject();
             for (const core::SymmetryAdaptedPart& part : *parts) {
-              json.Key(TextName(part.irrep)).BeginArray();
+              json.Key(IrrepLabelText(LabelOf(c, part.irrep))).BeginArray();
               for (const core::Combination& combination : part.combinations) {
                 json.BeginArray();
                 for (const QuadraticNumber& x : combination.coefficients) JsonValue(json, x);
@@ -126,7 +131,7 @@ Answer SalcReport(const Context& c) {
             }
             json.EndObject().Key("from").BeginObject();
             for (const core::SymmetryAdaptedPart& part : *parts) {
-              json.Key(TextName(part.irrep)).BeginArray();
+              json.Key(IrrepLabelText(LabelOf(c, part.irrep))).BeginArray();
               for (const core::Combination& combination : part.combinations)
                 json.Number(combination.from);
               json.EndArray();

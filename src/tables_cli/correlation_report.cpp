@@ -6,8 +6,9 @@
 
 #include "core/correlation.h"
 #include "tables_cli/cells.h"
+#include "tables_cli/conventions.h"
 #include "tables_cli/json_values.h"
-#include "tables_cli/names.h"
+#include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
 #include "tables_cli/report.h"
 
@@ -24,21 +25,21 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
                    std::string(c.tables().SubgroupName(Notation::kInternational, entry)) + " / " +
                    std::string(c.tables().SubgroupName(Notation::kSchoenflies, entry)) + ", type " +
                    std::string(TypeName(sub.type)) + ", order " + std::to_string(sub.order));
-  document.Line("Axes: " + TextProse(sub.axes));
+  document.Line("Axes: " + AxesText(sub.type));
   std::string conjugates;
   for (const int other : correlation.conjugate_entries) conjugates += " " + std::to_string(other);
   document.Line("Conjugate entries in " + c.GroupName() + ":" + conjugates);
   CharacterTableBlock(document, sub, c.request().decimal);
   std::vector<std::vector<Cell>> classes = {{TextCell("Class"), TextCell("Elements")}};
   for (const core::ConjugacyClass& cls : sub.classes) {
-    classes.push_back({NameCell(cls.name), TextCell(c.ElementList(cls.elements))});
+    classes.push_back({ClassCell(cls), TextCell(c.ElementList(cls.elements))});
   }
   document.Table(std::move(classes));
   const core::CharacterTable& table = c.Table();
   std::vector<std::vector<Cell>> rows = {{TypeCell(table), TypeCell(sub)}};
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
     rows.push_back(
-        {NameCell(table.irreps[i].name), DecompositionCell(sub, correlation.restrictions[i])});
+        {IrrepCell(table.irreps[i].label), DecompositionCell(sub, correlation.restrictions[i])});
   }
   document.Table(std::move(rows));
   // The class of conjugate subgroups, each entry with its names.
@@ -63,11 +64,11 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
   json.Key("international").String(c.tables().SubgroupName(Notation::kInternational, entry));
   json.Key("schoenflies").String(c.tables().SubgroupName(Notation::kSchoenflies, entry));
   json.EndObject().Key("type").String(TypeName(sub.type));
-  json.Key("axes").String(TextProse(sub.axes)).Key("table");
+  json.Key("axes").String(AxesText(sub.type)).Key("table");
   JsonTable(json, sub);
   json.Key("correlation").BeginObject();
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
-    json.Key(TextName(table.irreps[i].name));
+    json.Key(IrrepLabelText(table.irreps[i].label));
     JsonDecomposition(json, sub, correlation.restrictions[i]);
   }
   json.EndObject().Key("conjugate_entries").BeginArray();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tables_cli/names.h"
+#include "tables_cli/labels.h"
 
 namespace ico::tables_cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "tables_cli/json_values.h"
 
-#include "tables_cli/names.h"
+#include "tables_cli/labels.h"
 
 namespace ico::tables_cli {
 
@@ -18,14 +18,16 @@ void JsonCharacter(text::JsonWriter& json, const core::Character& character) {
 void JsonDecomposition(text::JsonWriter& json, const core::CharacterTable& table,
                        const core::Decomposition& d) {
   json.BeginObject();
-  for (const auto& [name, n] : core::NonZero(table, d)) json.Key(TextName(name)).Number(n);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (d[i] != 0) json.Key(IrrepLabelText(table.irreps[i].label)).Number(d[i]);
+  }
   json.EndObject();
 }
 
 void JsonClasses(text::JsonWriter& json, const std::vector<core::ConjugacyClass>& classes) {
   json.BeginArray();
   for (const core::ConjugacyClass& cls : classes) {
-    json.BeginObject().Key("name").String(TextName(cls.name)).Key("size").Number(cls.size);
+    json.BeginObject().Key("name").String(ClassLabelText(cls)).Key("size").Number(cls.size);
     json.Key("order").Number(cls.order).Key("elements").BeginArray();
     for (const tables::Element e : cls.elements) json.Number(e);
     json.EndArray().EndObject();
@@ -38,7 +40,7 @@ void JsonTableMembers(text::JsonWriter& json, const core::CharacterTable& table)
   JsonClasses(json, table.classes);
   json.Key("irreps").BeginArray();
   for (const core::Irrep& irrep : table.irreps) {
-    json.BeginObject().Key("name").String(TextName(irrep.name));
+    json.BeginObject().Key("name").String(IrrepLabelText(irrep.label));
     json.Key("dimension").Number(irrep.dimension).Key("values");
     JsonCharacter(json, irrep.values);
     json.EndObject();

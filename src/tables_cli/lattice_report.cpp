@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/subgroup_lattice.h"
+#include "tables_cli/labels.h"
 #include "tables_cli/lattice_dot.h"
 #include "tables_cli/lattice_picture.h"
 #include "tables_cli/lattice_svg.h"
-#include "tables_cli/names.h"
 #include "tables_cli/report.h"
 
 namespace ico::tables_cli {
@@ -65,7 +65,7 @@ Answer EntryLattice(const Context& c, std::shared_ptr<const core::SubgroupLattic
               rows.push_back({TextCell(std::to_string(node.entry)),
                               TextCell(name(node, Notation::kInternational)),
                               TextCell(name(node, Notation::kSchoenflies)),
-                              MathCell(type, LatexTypeName(type)),
+                              MathCell(type, LatexTypeName(node.type)),
                               TextCell(std::to_string(node.order)),
                               TextCell(MaximalSubgroups(lattice->edges, node.entry))});
             }
@@ -110,7 +110,7 @@ Answer ClassLattice(const Context& c, std::shared_ptr<const core::ClassLattice> 
             for (const core::SubgroupClass& node : lattice->classes) {
               const std::string type(core::TypeName(node.type));
               rows.push_back(
-                  {TextCell(std::to_string(node.number)), MathCell(type, LatexTypeName(type)),
+                  {TextCell(std::to_string(node.number)), MathCell(type, LatexTypeName(node.type)),
                    TextCell(std::to_string(node.order)), TextCell(EntryList(node.entries)),
                    TextCell(MaximalSubgroups(lattice->edges, node.number))});
             }

@@ -7,18 +7,21 @@
 
 #include "core/irrep_matrices.h"
 #include "tables_cli/cells.h"
+#include "tables_cli/conventions.h"
 #include "tables_cli/json_values.h"
-#include "tables_cli/names.h"
+#include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
 #include "tables_cli/report.h"
 
 namespace ico::tables_cli {
 
 Answer MatricesReport(const Context& c) {
-  const std::string name =
-      c.Table().irreps[static_cast<std::size_t>(IrrepOperand(c, c.request().operands[0]))].name;
+  const core::Irrep& chosen =
+      c.Table().irreps[static_cast<std::size_t>(IrrepOperand(c, c.request().operands[0]))];
   const auto irrep = std::make_shared<const core::IrrepMatrices>(
-      core::IrreducibleMatrix(c.ops(), c.request().group, name));
+      core::IrreducibleMatrix(c.ops(), c.request().group, chosen.name));
+  const std::string shown = IrrepLabelText(chosen.label);
+  const std::string basis = BasisText(c.request().group, chosen.label);
   std::vector<int> elements;
   if (c.request().operands.size() > 1) {
     elements.push_back(ElementOperand(c, c.request().operands[1]));
@@ -30,12 +33,11 @@ Answer MatricesReport(const Context& c) {
                   [](const core::QuadraticNumber& n) { return n == core::QuadraticNumber(1); });
   return {
       .document =
-          [&c, irrep, elements, orthonormal](Document& document) {
+          [&c, irrep, elements, orthonormal, shown, basis](Document& document) {
             const std::string size = std::to_string(irrep->dimension);
-            document.Heading(TextName(irrep->name) + " of " + c.GroupName() + " as " + size +
-                             " x " + size + " matrices");
-            document.Line("Basis: " + TextProse(irrep->basis) +
-                          (orthonormal ? " (orthonormal)." : "."));
+            document.Heading(shown + " of " + c.GroupName() + " as " + size + " x " + size +
+                             " matrices");
+            document.Line("Basis: " + basis + (orthonormal ? " (orthonormal)." : "."));
             for (const int e : elements) {
               const core::ExactSquare& m = irrep->Of(e);
               std::vector<std::vector<Cell>> rows = {
@@ -55,10 +57,10 @@ Answer MatricesReport(const Context& c) {
             }
           },
       .json =
-          [&c, irrep, elements, orthonormal](text::JsonWriter& json) {
+          [&c, irrep, elements, orthonormal, basis](text::JsonWriter& json) {
             json.BeginObject().Key("group").String(TypeName(c.Table().type));
             json.Key("irrep").String(irrep->name).Key("dimension").Number(irrep->dimension);
-            json.Key("basis").String(TextProse(irrep->basis)).Key("orthonormal").Bool(orthonormal);
+            json.Key("basis").String(basis).Key("orthonormal").Bool(orthonormal);
             json.Key("norms").BeginArray();
             for (const core::QuadraticNumber& n : irrep->norms) JsonValue(json, n);
             json.EndArray().Key("matrices").BeginObject();

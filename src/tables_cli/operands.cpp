@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tables_cli/names.h"
+#include "tables_cli/labels.h"
 #include "text/escaped.h"
 
 namespace ico::tables_cli {
@@ -48,7 +48,7 @@ tables::Element ElementOperand(const Context& c, const std::string& operand) {
 int IrrepOperand(const Context& c, const std::string& operand) {
   const std::vector<core::Irrep>& irreps = c.Table().irreps;
   for (std::size_t i = 0; i < irreps.size(); ++i) {
-    if (irreps[i].name == operand || TextName(irreps[i].name) == operand) {
+    if (irreps[i].name == operand || IrrepLabelText(irreps[i].label) == operand) {
       return static_cast<int>(i);
     }
   }

@@ -24,7 +24,8 @@
 #include "core/vibrations.h"
 #include "support/json_reader.h"
 #include "support/tables.h"
-#include "tables_cli/names.h"
+#include "tables_cli/conventions.h"
+#include "tables_cli/labels.h"
 #include "tables_cli/subcommands.h"
 #include "text/escaped.h"
 
@@ -83,7 +84,9 @@ const core::Operations& Ops() {
 
 std::map<std::string, int> CoreCounts(const core::CharacterTable& t, const core::Decomposition& d) {
   std::map<std::string, int> counts;
-  for (const auto& [name, n] : core::NonZero(t, d)) counts[TextName(name)] = n;
+  for (const auto& [name, n] : core::NonZero(t, d)) {
+    counts[IrrepLabelText(t.irreps[static_cast<std::size_t>(t.IrrepIndex(name))].label)] = n;
+  }
   return counts;
 }
 
@@ -100,7 +103,7 @@ void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
   for (std::size_t c = 0; c < table.classes.size(); ++c) {
     const Json& cls = json["classes"][c];
     EXPECT_EQ(cls.Keys(), (std::vector<std::string>{"name", "size", "order", "elements"}));
-    EXPECT_EQ(cls["name"].string, TextName(table.classes[c].name));
+    EXPECT_EQ(cls["name"].string, ClassLabelText(table.classes[c]));
     EXPECT_EQ(cls["size"].number, table.classes[c].size);
     EXPECT_EQ(cls["order"].number, table.classes[c].order);
     std::vector<int> elements;
@@ -112,12 +115,70 @@ void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
     const Json& irrep = json["irreps"][i];
     EXPECT_EQ(irrep.Keys(), (std::vector<std::string>{"name", "dimension", "values"}));
-    EXPECT_EQ(irrep["name"].string, TextName(table.irreps[i].name));
+    EXPECT_EQ(irrep["name"].string, IrrepLabelText(table.irreps[i].label));
     EXPECT_EQ(irrep["dimension"].number, table.irreps[i].dimension);
     ASSERT_EQ(irrep["values"].array.size(), table.classes.size());
     for (std::size_t c = 0; c < table.classes.size(); ++c) {
       ExpectExact(irrep["values"][c], table.irreps[i].values[c]);
     }
+  }
+}
+
+// Every part of a label in both spellings: the class's size, the power, the mirror's subscript
+// and primes, the axis or plane; the representation's index, parity and primes.
+TEST(TablesCliTest, LabelsAreSpeltForReadersAndForLatex) {
+  using L = core::ClassLabel;
+  struct ClassCase {
+    core::ConjugacyClass cls;
+    const char* text;
+    const char* latex;
+  };
+  const ClassCase classes[] = {
+      {{.label = {}, .size = 1}, "E", "E"},
+      {{.label = {.kind = L::Kind::kRotation, .n = 5, .power = 2}, .size = 12},
+       "12C5²",
+       "12C_{5}^{2}"},
+      {{.label = {.kind = L::Kind::kRotoreflection, .n = 10, .power = 3}, .size = 12},
+       "12S10³",
+       "12S_{10}^{3}"},
+      {{.label = {.kind = L::Kind::kInversion}, .size = 1}, "i", "i"},
+      {{.label = {.kind = L::Kind::kReflection}, .size = 15}, "15σ", "15\\sigma"},
+      {{.label = {.kind = L::Kind::kReflection, .plane = L::Plane::kHorizontal}, .size = 3},
+       "3σh",
+       "3\\sigma_{h}"},
+      {{.label = {.kind = L::Kind::kReflection,
+                  .plane = L::Plane::kVertical,
+                  .primes = 1,
+                  .direction = L::Direction::kYZ},
+        .size = 1},
+       "σv′(yz)",
+       "\\sigma_{v}'(yz)"},
+      {{.label = {.kind = L::Kind::kRotation, .n = 2, .direction = L::Direction::kZ}, .size = 1},
+       "C2(z)",
+       "C_{2}(z)"},
+  };
+  for (const ClassCase& c : classes) {
+    EXPECT_EQ(ClassLabelText(c.cls), c.text);
+    EXPECT_EQ(ClassLabelText(c.cls, kLatexSpelling), c.latex) << c.text;
+  }
+  using P = core::IrrepLabel::Parity;
+  struct IrrepCase {
+    core::IrrepLabel label;
+    const char* key;
+    const char* text;
+    const char* latex;
+  };
+  const IrrepCase irreps[] = {
+      {{.letter = 'T', .index = 1, .parity = P::kUngerade}, "T1u", "T1u", "T_{1u}"},
+      {{.letter = 'E'}, "E", "E", "E"},
+      {{.letter = 'H', .parity = P::kGerade}, "Hg", "Hg", "H_{g}"},
+      {{.letter = 'A', .primes = 1}, "A'", "A′", "A'"},
+      {{.letter = 'A', .primes = 2}, "A''", "A″", "A''"},
+  };
+  for (const IrrepCase& c : irreps) {
+    EXPECT_EQ(core::MullikenKey(c.label), c.key);
+    EXPECT_EQ(IrrepLabelText(c.label), c.text) << c.key;
+    EXPECT_EQ(IrrepLabelText(c.label, kLatexSpelling), c.latex) << c.key;
   }
 }
 
@@ -161,11 +222,11 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
                 tables.SubgroupName(tables::Notation::kSchoenflies, entry));
       const core::Correlation c = core::Correlate(Ops(), group, table, entry);
       EXPECT_EQ(json["type"].string, core::TypeName(c.subgroup.type));
-      EXPECT_EQ(json["axes"].string, TextProse(c.subgroup.axes));
+      EXPECT_EQ(json["axes"].string, AxesText(c.subgroup.type));
       ExpectSameTable(json["table"], c.subgroup);
       ASSERT_EQ(json["correlation"].object.size(), table.irreps.size());
       for (std::size_t i = 0; i < table.irreps.size(); ++i) {
-        EXPECT_EQ(json["correlation"].object[i].first, TextName(table.irreps[i].name));
+        EXPECT_EQ(json["correlation"].object[i].first, IrrepLabelText(table.irreps[i].label));
         EXPECT_EQ(json["correlation"].object[i].second.Counts(),
                   CoreCounts(c.subgroup, c.restrictions[i]));
       }
