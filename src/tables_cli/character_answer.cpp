@@ -2,7 +2,6 @@
 
 #include "tables_cli/cells.h"
 #include "tables_cli/json_values.h"
-#include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
 
 namespace ico::tables_cli {

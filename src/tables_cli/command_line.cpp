@@ -11,13 +11,6 @@
 namespace ico::tables_cli {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 Request Refuse(const std::string& why) {
   return {.action = Request::Action::kRefuse, .refusal = why + "; try 'icosahedral-tables --help'"};
 }

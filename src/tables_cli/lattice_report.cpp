@@ -1,6 +1,5 @@
 // The subgroup lattice, entry by entry or class by class: a table, or a drawing.
 
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>

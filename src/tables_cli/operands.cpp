@@ -7,15 +7,12 @@
 #include "text/escaped.h"
 
 namespace ico::tables_cli {
-namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return text;
+  return lower;
 }
-
-}  // namespace
 
 std::string Quoted(std::string_view text) { return "'" + text::EscapedEcho(text) + "'"; }
 

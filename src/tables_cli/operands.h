@@ -18,6 +18,9 @@ class OperandError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+/// A name typed in any case, in lower case.
+std::string Lower(std::string_view text);
+
 /// An argument as a refusal echoes it: in quotes, escaped, a long one cut.
 std::string Quoted(std::string_view text);
 

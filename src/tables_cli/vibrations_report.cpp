@@ -7,7 +7,6 @@
 #include "tables_cli/cells.h"
 #include "tables_cli/character_answer.h"
 #include "tables_cli/json_values.h"
-#include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
 #include "tables_cli/report.h"
 
