@@ -115,9 +115,7 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
   if (subcommand == nullptr) return Refuse("unknown subcommand " + Quoted(positional[0]));
   request.subcommand = subcommand;
   const std::string name(subcommand->name);
-  const std::string usage =
-      "usage: icosahedral-tables " + name + " GROUP" +
-      (subcommand->operands.empty() ? "" : " " + std::string(subcommand->operands));
+  const std::string usage = "usage: icosahedral-tables " + Synopsis(*subcommand);
   if (positional.size() < 2) return Refuse(name + " needs a group (I or Ih)");
   const auto group = GroupOfName(positional[1]);
   if (!group) return Refuse("unknown group " + Quoted(positional[1]) + " (I, Ih, 235 or 2/M3-5-)");
@@ -155,8 +153,8 @@ std::string SubcommandList() {
   const std::string indent(kDescriptionColumn, ' ');
   std::string list;
   for (const Subcommand& subcommand : Subcommands()) {
-    std::string synopsis = "  " + std::string(subcommand.name) + " GROUP";
-    if (!subcommand.operands.empty()) synopsis += " " + std::string(subcommand.operands);
+    // --classes changes what lattice lists, so its synopsis shows it.
+    std::string synopsis = "  " + Synopsis(subcommand);
     if (subcommand.classes) synopsis += " [--classes]";
     synopsis += "  ";
     list += synopsis.size() > kDescriptionColumn

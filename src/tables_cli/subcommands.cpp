@@ -75,6 +75,11 @@ constexpr Subcommand kSubcommands[] = {
 
 std::span<const Subcommand> Subcommands() { return kSubcommands; }
 
+std::string Synopsis(const Subcommand& subcommand) {
+  return std::string(subcommand.name) + " GROUP" +
+         (subcommand.operands.empty() ? "" : " " + std::string(subcommand.operands));
+}
+
 const Subcommand* FindSubcommand(std::string_view name) {
   const auto found = std::find_if(std::begin(kSubcommands), std::end(kSubcommands),
                                   [&](const Subcommand& s) { return s.name == name; });

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "tables_cli/report.h"
@@ -25,6 +26,9 @@ struct Subcommand {
 
 /// Every subcommand, in the order --help lists them.
 std::span<const Subcommand> Subcommands();
+
+/// "reduce GROUP WHAT": the subcommand's name, the group and its operands.
+std::string Synopsis(const Subcommand& subcommand);
 
 /// The subcommand called `name`, or none.
 const Subcommand* FindSubcommand(std::string_view name);
