@@ -26,7 +26,9 @@
 #include "reference/plain/vector_rep.h"
 #include "registry.h"
 #include "tables/group_tables.h"
+#include "tables_cli/command_line.h"
 #include "tables_cli/lattice_svg.h"
+#include "tables_cli/reports.h"
 
 namespace ico::bench {
 namespace {
@@ -244,6 +246,44 @@ std::vector<Computation> RegisterSubgroupComputations(Group group) {
   };
 }
 
+// Whole icosahedral-tables requests, from the command line to the text written, one
+// subcommand in each of its formats per request.
+Computation RegisterTablesRequests(Group group) {
+  static const core::Operations ops = core::BuildOperations(Tables());
+  const std::string g = group == Group::kI ? "I" : "Ih";
+  const std::string vector = group == Group::kI ? "T1" : "T1u";
+  const std::string largest = group == Group::kI ? "H" : "Hu";
+  const std::vector<std::vector<std::string>> lines = {{"classes"},
+                                                       {"characters"},
+                                                       {"reduce", "c60"},
+                                                       {"product", vector, vector},
+                                                       {"vibrations", "c60"},
+                                                       {"splitting", "10"},
+                                                       {"correlate", "all"},
+                                                       {"lattice"},
+                                                       {"lattice", "--classes"},
+                                                       {"matrices", largest},
+                                                       {"salc", "c60"}};
+  std::vector<std::vector<std::string>> requests;
+  for (const auto& line : lines) {
+    const bool lattice = line.front() == "lattice";
+    std::vector<std::string> formats = {"text", "markdown", "latex", "json"};
+    if (lattice) formats.insert(formats.end(), {"dot", "svg"});
+    for (const std::string& format : formats) {
+      std::vector<std::string> request = {"--format", format, line.front(), g};
+      request.insert(request.end(), line.begin() + 1, line.end());
+      requests.push_back(std::move(request));
+    }
+  }
+  return RegisterComputation(
+      Named("tables requests", group), static_cast<int>(requests.size()), {}, [requests](int r) {
+        std::vector<const char*> arguments;
+        for (const std::string& a : requests[static_cast<std::size_t>(r - 1)])
+          arguments.push_back(a.c_str());
+        benchmark::DoNotOptimize(tables_cli::Report(ops, tables_cli::ParseCommandLine(arguments)));
+      });
+}
+
 }  // namespace
 
 std::vector<Computation> RegisterComputations() {
@@ -266,6 +306,7 @@ std::vector<Computation> RegisterComputations() {
     }
     for (Computation& c : RegisterCharacterComputations(group))
       computations.push_back(std::move(c));
+    computations.push_back(RegisterTablesRequests(group));
   }
   computations.push_back(RegisterComputation(
       "matrices and permutations", 1,

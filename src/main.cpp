@@ -6,10 +6,8 @@
 // internal error. SIGINT, SIGQUIT, SIGTERM and SIGHUP restore the terminal and end with 128 + the
 // signal number; a terminal that goes away while a key is awaited ends the run as a hang-up does.
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -22,6 +20,7 @@
 #include "terminal/file_port.h"
 #include "terminal/terminal.h"
 #include "text/escaped.h"
+#include "text/standard_output.h"
 
 namespace {
 
@@ -38,10 +37,9 @@ void PointOnwards(ico::shell::Ending ending) {
 // --help and --version: a text that cannot be written (a full disk, a closed pipe) is no
 // success.
 int Say(const std::string& text) {
-  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
-    return ico::app::kNormalEnd;
-  }
-  std::fprintf(stderr, "icosahedral: cannot write to standard output: %s\n", std::strerror(errno));
+  const std::optional<std::string> failure = ico::text::WriteStandardOutput(text);
+  if (!failure) return ico::app::kNormalEnd;
+  std::fprintf(stderr, "icosahedral: cannot write to standard output: %s\n", failure->c_str());
   return ico::app::kOutputError;
 }
 

@@ -92,9 +92,11 @@ Axes AxesOf(const Operations& ops, std::span<const Element> elements,
 }
 
 struct CoreIrrep {
-  std::string name;
+  IrrepLabel label;
   Values values;
 };
+
+IrrepLabel Mulliken(char letter, int index = 0) { return {.letter = letter, .index = index}; }
 
 std::vector<CoreIrrep> CoreIrreps(const Operations& ops, Core core,
                                   const std::vector<Element>& rotations, const Axes& axes) {
@@ -122,109 +124,65 @@ std::vector<CoreIrrep> CoreIrreps(const Operations& ops, Core core,
   };
 
   switch (core) {
-    case Core::kC1: return {{"A", one}};
+    case Core::kC1: return {{Mulliken('A'), one}};
     case Core::kC2:
-      return {{"A", one}, {"B", make([](Element r) { return QuadraticNumber(r == 1 ? 1 : -1); })}};
-    case Core::kC3: return {{"A", one}, {"E", minus(trace, one)}};
+      return {{Mulliken('A'), one},
+              {Mulliken('B'), make([](Element r) { return QuadraticNumber(r == 1 ? 1 : -1); })}};
+    case Core::kC3: return {{Mulliken('A'), one}, {Mulliken('E'), minus(trace, one)}};
     case Core::kC5: {
       const Values e1 = minus(trace, one);
-      return {{"A", one}, {"E1", e1}, {"E2", minus(symmetric_square(e1), one)}};
+      return {{Mulliken('A'), one},
+              {Mulliken('E', 1), e1},
+              {Mulliken('E', 2), minus(symmetric_square(e1), one)}};
     }
     case Core::kD2:
-      return {{"A", one},
-              {"B1", symmetric_under(axes.z)},
-              {"B2", symmetric_under(axes.y)},
-              {"B3", symmetric_under(axes.x)}};
-    case Core::kD3: return {{"A1", one}, {"A2", a2}, {"E", minus(trace, a2)}};
+      return {{Mulliken('A'), one},
+              {Mulliken('B', 1), symmetric_under(axes.z)},
+              {Mulliken('B', 2), symmetric_under(axes.y)},
+              {Mulliken('B', 3), symmetric_under(axes.x)}};
+    case Core::kD3:
+      return {{Mulliken('A', 1), one}, {Mulliken('A', 2), a2}, {Mulliken('E'), minus(trace, a2)}};
     case Core::kD5: {
       const Values e1 = minus(trace, a2);
-      return {{"A1", one}, {"A2", a2}, {"E1", e1}, {"E2", minus(symmetric_square(e1), one)}};
+      return {{Mulliken('A', 1), one},
+              {Mulliken('A', 2), a2},
+              {Mulliken('E', 1), e1},
+              {Mulliken('E', 2), minus(symmetric_square(e1), one)}};
     }
     case Core::kT:
-      return {{"A", one}, {"E", minus(minus(symmetric_square(trace), one), trace)}, {"T", trace}};
+      return {{Mulliken('A'), one},
+              {Mulliken('E'), minus(minus(symmetric_square(trace), one), trace)},
+              {Mulliken('T'), trace}};
     case Core::kI: {
       const Values t2 = make([&](Element r) { return trace[r].Conjugate(); });
       const Values h = minus(symmetric_square(trace), one);
       const Values g = minus(make([&](Element r) { return trace[r] * t2[r]; }), h);
-      return {{"A", one}, {"T1", trace}, {"T2", t2}, {"G", g}, {"H", h}};
+      return {{Mulliken('A'), one},
+              {Mulliken('T', 1), trace},
+              {Mulliken('T', 2), t2},
+              {Mulliken('G'), g},
+              {Mulliken('H'), h}};
     }
   }
   return {};
 }
 
-// The labels of a group of rotation parts under the names of its improper twin.
-std::string Relabelled(PointGroupType type, const std::string& name) {
-  if (type == T::kCs) return name == "A" ? "A'" : "A''";
+// The labels of a group of rotation parts under the names of its improper twin: Cs ≅ C2 has
+// A′ and A″, C2v ≅ D2 has A1, A2, B1, B2 for A, B1, B2, B3.
+IrrepLabel Relabelled(PointGroupType type, const IrrepLabel& label) {
+  if (type == T::kCs) return {.letter = 'A', .primes = label.letter == 'A' ? 1 : 2};
   if (type == T::kC2v) {
-    if (name == "A") return "A1";
-    if (name == "B1") return "A2";
-    if (name == "B2") return "B1";
-    return "B2";
+    if (label.letter == 'A') return Mulliken('A', 1);
+    if (label.index == 1) return Mulliken('A', 2);
+    return Mulliken('B', label.index - 1);
   }
-  return name;
-}
-
-std::string AxesText(PointGroupType type) {
-  const std::string powers =
-      " Cn^k is the element the program writes Cn(k), the k-th power of Cn, and the inversion"
-      " times it is named as the rotoreflection it is (i C5 = S10^7).";
-  const std::string pairs = " Complex-conjugate pairs are joined into the real E representations.";
-  switch (type) {
-    case T::kC1: return "One element: no axis.";
-    case T::kCi: return "The inversion centre is the only symmetry element besides E.";
-    case T::kCs: return "sigma_h is the entry's mirror plane.";
-    case T::kC2: return "z is the entry's two-fold axis.";
-    case T::kC3:
-    case T::kC5:
-    case T::kS6:
-    case T::kS10: return "z is the entry's principal axis; E1 holds x and y." + powers + pairs;
-    case T::kC2h: return "z is the two-fold axis and sigma_h the mirror perpendicular to it.";
-    case T::kD2:
-      return "x, y, z are the two-fold axes in the order the international symbol names them;"
-             " B1, B2, B3 are symmetric under C2(z), C2(y), C2(x).";
-    case T::kC2v:
-      return "z is the two-fold axis; x and y are the normals of the first and the second mirror"
-             " the international symbol names, so sigma_v(xz) is the second mirror named and"
-             " sigma_v'(yz) the first; B1 is symmetric under sigma_v(xz).";
-    case T::kD2h:
-      return "x, y, z are the normals of the mirrors in the order the international symbol"
-             " names them and the axes of C2(x), C2(y), C2(z); sigma(yz) is the mirror normal"
-             " to x.";
-    case T::kD3:
-    case T::kD5:
-      return "z is the principal axis named in the entry's symbol and the two-fold axes C2 are"
-             " perpendicular to it; A2 is antisymmetric under them.";
-    case T::kC3v:
-    case T::kC5v:
-      return "z is the principal axis named in the entry's symbol and the mirrors sigma_v"
-             " contain it; A2 is antisymmetric under them.";
-    case T::kD3d:
-    case T::kD5d:
-      return "z is the principal axis named in the entry's symbol; the two-fold axes are"
-             " perpendicular to it and the mirrors sigma_d contain it, bisecting the angles"
-             " between them; the inversion times C5 lies in S10^3, times C5^2 in S10, times C3"
-             " in S6.";
-    case T::kT:
-    case T::kTh:
-      return "x, y, z are the three two-fold axes; 4C3 is the class of the entry's"
-             " lowest-numbered three-fold rotation and 4C3^2 that of its square; the inversion"
-             " times C3 is S6^5." +
-             pairs;
-    case T::kI:
-      return "The program's own axes, those of the matrices of the vector representation:"
-             " C5 turns by 72 degrees (trace (1+sqrt5)/2), C5^2 by 144 degrees.";
-    case T::kIh:
-      return "The program's own axes, those of the matrices of the vector representation:"
-             " C5 turns by 72 degrees (trace (1+sqrt5)/2), C5^2 by 144 degrees; the inversion"
-             " times C5 lies in S10^3 and times C5^2 in S10.";
-  }
-  return {};
+  return label;
 }
 
 // What names a class and puts it into the chemists' order.
 struct ClassInfo {
   std::vector<Element> elements;
-  std::string name;
+  ClassLabel label;
   std::tuple<int, int, int, int, int, int> key;
 };
 
@@ -284,44 +242,52 @@ std::vector<ClassInfo> NamedClasses(const Operations& ops, PointGroupType type,
     const int axis = d2 && rot.order == 2 ? axes.Index(rot.rotation) : 0;
     const int rotation_k = rotation_power(rotations);
 
-    std::string base;
-    int power = 1;
-    std::string qualifier;
+    using Label = ClassLabel;
+    Label label;
     switch (op.kind) {
-      case OperationKind::kIdentity: base = "E"; break;
-      case OperationKind::kInversion: base = "i"; break;
+      case OperationKind::kIdentity: label.kind = Label::Kind::kIdentity; break;
+      case OperationKind::kInversion: label.kind = Label::Kind::kInversion; break;
       case OperationKind::kRotation:
-        base = "C" + std::to_string(op.n);
-        power = rotation_k;
-        if ((type == T::kD2 || type == T::kD2h) && op.n == 2)
-          qualifier = axis == 0 ? "(z)" : (axis == 1 ? "(y)" : "(x)");
+        label = {.kind = Label::Kind::kRotation, .n = op.n, .power = rotation_k};
+        if ((type == T::kD2 || type == T::kD2h) && op.n == 2) {
+          label.direction = axis == 0   ? Label::Direction::kZ
+                            : axis == 1 ? Label::Direction::kY
+                                        : Label::Direction::kX;
+        }
         break;
       case OperationKind::kRotoreflection:
-        base = "S" + std::to_string(op.n);
         // The inversion times a rotation by 2πj/m turns by π + 2πj/m: i C3 = S6^5, i C5 = S10^7.
-        power = core == Core::kT ? (rotation_k == 1 ? 5 : 1) : ClassPower(ops, members);
+        label = {.kind = Label::Kind::kRotoreflection,
+                 .n = op.n,
+                 .power = core == Core::kT ? (rotation_k == 1 ? 5 : 1) : ClassPower(ops, members)};
         break;
       case OperationKind::kReflection:
-        base = "sigma";
+        label.kind = Label::Kind::kReflection;
         switch (type) {
           case T::kCs:
           case T::kC2h:
-          case T::kTh: qualifier = "_h"; break;
+          case T::kTh: label.plane = Label::Plane::kHorizontal; break;
           case T::kC3v:
-          case T::kC5v: qualifier = "_v"; break;
+          case T::kC5v: label.plane = Label::Plane::kVertical; break;
           case T::kD3d:
-          case T::kD5d: qualifier = "_d"; break;
-          case T::kC2v: qualifier = axis == 1 ? "_v(xz)" : "_v'(yz)"; break;
-          case T::kD2h: qualifier = axis == 0 ? "(xy)" : (axis == 1 ? "(xz)" : "(yz)"); break;
+          case T::kD5d: label.plane = Label::Plane::kDihedral; break;
+          case T::kC2v:
+            // σv(xz) is the second mirror the symbol names, σv′(yz) the first.
+            label.plane = Label::Plane::kVertical;
+            label.primes = axis == 1 ? 0 : 1;
+            label.direction = axis == 1 ? Label::Direction::kXZ : Label::Direction::kYZ;
+            break;
+          case T::kD2h:
+            label.direction = axis == 0   ? Label::Direction::kXY
+                              : axis == 1 ? Label::Direction::kXZ
+                                          : Label::Direction::kYZ;
+            break;
           default: break;
         }
         break;
     }
-    ClassInfo info;
-    info.elements = members;
-    const int size = static_cast<int>(members.size());
-    info.name = (size > 1 ? std::to_string(size) : "") + base +
-                (power > 1 ? "^" + std::to_string(power) : "") + qualifier;
+    const int power = label.power;
+    ClassInfo info{.elements = members, .label = label};
     if (op.determinant > 0) {
       info.key = {0, op.order == 1 ? 0 : 1, -op.n, power, axis, 0};
     } else if (type == T::kIh || type == T::kTh) {
@@ -352,9 +318,17 @@ int CharacterTable::ClassOf(int e) const {
   return -1;
 }
 
-int CharacterTable::IrrepIndex(std::string_view name) const {
+std::string MullikenKey(const IrrepLabel& label) {
+  std::string key(1, label.letter);
+  if (label.index > 0) key += std::to_string(label.index);
+  if (label.parity != IrrepLabel::Parity::kNone)
+    key += label.parity == IrrepLabel::Parity::kGerade ? "g" : "u";
+  return key + std::string(static_cast<std::size_t>(label.primes), '\'');
+}
+
+int CharacterTable::IrrepIndex(std::string_view key) const {
   for (std::size_t i = 0; i < irreps.size(); ++i) {
-    if (irreps[i].name == name) return static_cast<int>(i);
+    if (irreps[i].name == key) return static_cast<int>(i);
   }
   return -1;
 }
@@ -364,12 +338,11 @@ CharacterTable BuildCharacterTable(const Operations& ops, std::span<const Elemen
   CharacterTable table;
   table.type = TypeOf(elements);
   table.order = static_cast<int>(elements.size());
-  table.axes = AxesText(table.type);
   const Axes axes = AxesOf(ops, elements, international);
 
   for (ClassInfo& info : NamedClasses(ops, table.type, elements, axes)) {
     const int size = static_cast<int>(info.elements.size());
-    table.classes.push_back({.name = std::move(info.name),
+    table.classes.push_back({.label = info.label,
                              .size = size,
                              .order = ops.Of(info.elements.front()).order,
                              .elements = std::move(info.elements)});
@@ -381,8 +354,8 @@ CharacterTable BuildCharacterTable(const Operations& ops, std::span<const Elemen
   rotations.erase(std::unique(rotations.begin(), rotations.end()), rotations.end());
   const std::vector<CoreIrrep> core = CoreIrreps(ops, CoreOf(table.type), rotations, axes);
 
-  const auto add = [&](const std::string& name, const Values& values, bool odd) {
-    Irrep irrep{.name = name};
+  const auto add = [&](const IrrepLabel& label, const Values& values, bool odd) {
+    Irrep irrep{.label = label, .name = MullikenKey(label)};
     irrep.values = table.OnClasses([&](Element e) {
       const QuadraticNumber value = values[ops.Of(e).rotation];
       return odd ? QuadraticNumber(ops.Of(e).determinant) * value : value;
@@ -393,10 +366,15 @@ CharacterTable BuildCharacterTable(const Operations& ops, std::span<const Elemen
     table.irreps.push_back(std::move(irrep));
   };
   if (HasInversion(table.type)) {
-    for (const CoreIrrep& x : core) add(x.name + "g", x.values, false);
-    for (const CoreIrrep& x : core) add(x.name + "u", x.values, true);
+    for (const auto parity : {IrrepLabel::Parity::kGerade, IrrepLabel::Parity::kUngerade}) {
+      const bool odd = parity == IrrepLabel::Parity::kUngerade;
+      for (CoreIrrep x : core) {
+        x.label.parity = parity;
+        add(x.label, x.values, odd);
+      }
+    }
   } else {
-    for (const CoreIrrep& x : core) add(Relabelled(table.type, x.name), x.values, false);
+    for (const CoreIrrep& x : core) add(Relabelled(table.type, x.label), x.values, false);
   }
   return table;
 }

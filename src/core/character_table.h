@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,9 +17,26 @@ namespace ico::core {
 /// A class function: one exact value per class, in the class order of its table.
 using Character = std::vector<QuadraticNumber>;
 
-/// A real irreducible representation: its Mulliken label, dimension and character. Complex
-/// conjugate pairs are joined into one real E representation, as chemists' tables print them.
+/// A Mulliken label, as facts: "T1u" is the letter T, index 1, parity u; "A″" the letter A with
+/// two primes; "E" has no index.
+struct IrrepLabel {
+  enum class Parity : std::uint8_t { kNone, kGerade, kUngerade };
+  char letter = 'A';  // A, B, E, T, G or H
+  int index = 0;      // 0 for none
+  Parity parity = Parity::kNone;
+  int primes = 0;
+
+  bool operator==(const IrrepLabel&) const = default;
+};
+
+/// The label as chemists type it in ASCII, "T1u", "E2g", "A''": how irreps are looked up.
+std::string MullikenKey(const IrrepLabel& label);
+
+/// A real irreducible representation: its label and its key (MullikenKey of the label),
+/// dimension and character. Complex conjugate pairs are joined into one real E representation,
+/// as chemists' tables print them.
 struct Irrep {
+  IrrepLabel label;
   std::string name;
   int dimension = 1;
   Character values;
@@ -29,20 +47,19 @@ struct Irrep {
 /// other representations follow from it by Galois conjugation, symmetric squares, products,
 /// the axes and the determinant (g and u).
 ///
-/// Names are spelt in ASCII, one form for every output: a power as "^k" ("12C5^2" is 12C5²),
-/// "sigma" for σ, a prime as "'" ("A''", "sigma_v'(yz)"), a subscript after "_" ("sigma_h").
+/// The labels follow the chemists' conventions for the axes: which axis is z, which mirror a
+/// class is named by, depend on the type alone, save that x, y and z of D2, C2v and D2h go in
+/// the order the entry's international symbol names them.
 struct CharacterTable {
   PointGroupType type = PointGroupType::kC1;
   int order = 1;
   std::vector<ConjugacyClass> classes;  // chemists' order, E first
   std::vector<Irrep> irreps;            // chemists' order, the totally symmetric first
-  /// The convention behind the labels, in words.
-  std::string axes;
-
   /// The index of the class holding element e; -1 when e is not in the group.
   int ClassOf(int e) const;
-  /// The index of the irreducible representation called `name`; -1 when there is none.
-  int IrrepIndex(std::string_view name) const;
+  /// The index of the irreducible representation whose MullikenKey is `key`; -1 when there is
+  /// none.
+  int IrrepIndex(std::string_view key) const;
   /// The character of a representation given on elements, read at each class's first element.
   template <typename PerElement>
   Character OnClasses(PerElement&& value) const {

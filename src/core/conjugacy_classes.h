@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "tables/element.h"
@@ -9,11 +9,30 @@
 
 namespace ico::core {
 
-/// One conjugacy class: its chemists' name ("12C5^2", "3sigma_v", "C2(z)"; see
-/// character_table.h for the spelling), how many elements it holds, their order, and the
-/// elements by number in increasing order.
+/// A class's chemists' label, as facts: "12C5²" is a rotation C5 to the power 2 (the count 12
+/// is the class's size), "σv′(yz)" a vertical mirror with a prime in the plane yz, "C2(z)" the
+/// two-fold rotation about z.
+struct ClassLabel {
+  enum class Kind : std::uint8_t { kIdentity, kRotation, kInversion, kRotoreflection, kReflection };
+  /// Which mirror a σ is, as its subscript says: h, v or d.
+  enum class Plane : std::uint8_t { kNone, kHorizontal, kVertical, kDihedral };
+  /// The axis of a rotation or the plane of a mirror, where the class is named by it.
+  enum class Direction : std::uint8_t { kNone, kX, kY, kZ, kXY, kXZ, kYZ };
+
+  Kind kind = Kind::kIdentity;
+  int n = 1;      // of Cn and Sn
+  int power = 1;  // k of Cn^k and Sn^k, written when more than 1
+  Plane plane = Plane::kNone;
+  int primes = 0;
+  Direction direction = Direction::kNone;
+
+  bool operator==(const ClassLabel&) const = default;
+};
+
+/// One conjugacy class: its label, how many elements it holds, their order, and the elements by
+/// number in increasing order.
 struct ConjugacyClass {
-  std::string name;
+  ClassLabel label;
   int size = 0;
   int order = 1;
   std::vector<tables::Element> elements;

@@ -185,48 +185,21 @@ ExactSquare TetrahedronMatrix(const tables::GroupTables& tables, int r) {
 struct Form {
   const char* name;
   int dimension;
-  const char* basis;
   std::vector<QuadraticNumber> norms;
 };
 
+// A, T1 (the program's matrices), T2 (their Galois conjugates), G (the five tetrahedral
+// subgroups permuted, less their sum) and H (the quadratic functions xy, yz, zx, x²-y²,
+// 2z²-x²-y², orthogonal but not orthonormal: normalising them needs √2 and √6).
 const std::array<Form, 5>& Forms() {
   static const std::array<Form, 5> forms = {{
-      {"A", 1, "1, which every element keeps", {1}},
-      {"T1", 3, "x, y, z: the program's axes, each element acting by its own matrix", {1, 1, 1}},
-      {"T2",
-       3,
-       "x', y', z': the same axes under the Galois conjugates of the matrices (sqrt5 to -sqrt5)",
-       {1, 1, 1}},
-      {"G",
-       4,
-       "the five tetrahedral subgroups T (entries 54 to 58) permuted by conjugation, less their "
-       "sum: w2..w5, columns 2 to 5 of the reflection I - 2vv'/v'v with v = e1 - (1,1,1,1,1)/sqrt5",
-       {1, 1, 1, 1}},
-      {"H",
-       5,
-       "the functions xy, yz, zx, x^2-y^2, 2z^2-x^2-y^2, each element g taking f to f(g^-1 r); "
-       "orthogonal, not orthonormal (squared norms 1/2, 1/2, 1/2, 2, 6 as symmetric matrices): "
-       "normalising them needs the square roots of 2 and 6, which Q(sqrt5) lacks",
-       {Rational(1, 2), Rational(1, 2), Rational(1, 2), 2, 6}},
+      {"A", 1, {1}},
+      {"T1", 3, {1, 1, 1}},
+      {"T2", 3, {1, 1, 1}},
+      {"G", 4, {1, 1, 1, 1}},
+      {"H", 5, {Rational(1, 2), Rational(1, 2), Rational(1, 2), 2, 6}},
   }};
   return forms;
-}
-
-// The basis of a form of Ih: the rotation form's, an improper element acting by its rotation
-// part (gerade) or by minus it (ungerade). T1u is the program's matrices themselves and T1g
-// the axial vector.
-std::string IhBasis(const Form& form, bool ungerade) {
-  const std::string name = form.name;
-  if (name == "A")
-    return ungerade ? "the determinant: 1 for rotations, -1 for improper elements" : form.basis;
-  if (name == "T1") {
-    return ungerade ? form.basis
-                    : "Rx, Ry, Rz: rotations about the program's axes (an axial vector), each "
-                      "element acting by the matrix of its rotation part";
-  }
-  return std::string(form.basis) + (ungerade
-                                        ? "; an improper element acts as minus its rotation part"
-                                        : "; an improper element acts as its rotation part");
 }
 
 std::vector<ExactSquare> RotationMatrices(const Operations& ops, std::size_t form) {
@@ -284,16 +257,13 @@ IrrepMatrices IrreducibleMatrix(const Operations& ops, tables::Group group, std:
       if (name != base) continue;
       return {.name = base,
               .dimension = form.dimension,
-              .basis = form.basis,
               .norms = form.norms,
               .matrices = RotationMatrices(ops, f)};
     }
     if (name != base + "g" && name != base + "u") continue;
     const bool ungerade = name.back() == 'u';
-    IrrepMatrices irrep{.name = std::string(name),
-                        .dimension = form.dimension,
-                        .basis = IhBasis(form, ungerade),
-                        .norms = form.norms};
+    IrrepMatrices irrep{
+        .name = std::string(name), .dimension = form.dimension, .norms = form.norms};
     const std::vector<ExactSquare> rotations = RotationMatrices(ops, f);
     for (int e = 1; e <= tables::kOrderIh; ++e) {
       const Operation& op = ops.Of(e);

@@ -13,12 +13,10 @@ namespace ico::core {
 /// A square matrix of exact numbers, rows first, indexed from 0.
 using ExactSquare = std::vector<std::vector<QuadraticNumber>>;
 
-/// One irreducible representation of I or Ih as exact matrices for every element, in a basis
-/// said in words.
+/// One irreducible representation of I or Ih as exact matrices for every element.
 struct IrrepMatrices {
-  std::string name;  // the Mulliken label: "T2", "Gu", ...
+  std::string name;  // the Mulliken key: "T2", "Gu", ...
   int dimension = 1;
-  std::string basis;
   /// The squared lengths of the basis vectors under the inner product the group keeps: all 1
   /// for an orthonormal basis, whose matrices are orthogonal. Mᵀ diag(norms) M = diag(norms).
   std::vector<QuadraticNumber> norms;

@@ -5,43 +5,15 @@
 #include <string_view>
 #include <utility>
 
-#include "text/escaped.h"
+#include "tables_cli/operands.h"
+#include "tables_cli/subcommands.h"
 
 namespace ico::tables_cli {
 namespace {
 
-struct CommandInfo {
-  std::string_view name;
-  Command command;
-  std::size_t fewest;  // operands after the group
-  std::size_t most;
-  std::string_view operands;
-};
-constexpr CommandInfo kCommands[] = {
-    {"classes", Command::kClasses, 0, 120, "[ELEMENT...]"},
-    {"characters", Command::kCharacters, 0, 0, ""},
-    {"reduce", Command::kReduce, 1, 1, "WHAT"},
-    {"product", Command::kProduct, 2, 2, "X Y"},
-    {"vibrations", Command::kVibrations, 1, 1, "ATOMS"},
-    {"splitting", Command::kSplitting, 1, 1, "L"},
-    {"correlate", Command::kCorrelate, 1, 1, "ENTRY|all"},
-    {"lattice", Command::kLattice, 0, 0, ""},
-    {"matrices", Command::kMatrices, 1, 2, "IRREP [ELEMENT]"},
-    {"salc", Command::kSalc, 1, 1, "SET"},
-};
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 Request Refuse(const std::string& why) {
   return {.action = Request::Action::kRefuse, .refusal = why + "; try 'icosahedral-tables --help'"};
 }
-
-std::string Quoted(std::string_view text) { return "'" + text::Escaped(text) + "'"; }
 
 }  // namespace
 
@@ -139,33 +111,62 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
   if (problem) return Refuse(*problem);
 
   if (positional.empty()) return Refuse("no subcommand given");
-  const auto info = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                 [&](const CommandInfo& c) { return c.name == positional[0]; });
-  if (info == std::end(kCommands)) return Refuse("unknown subcommand " + Quoted(positional[0]));
-  request.command = info->command;
-  const std::string usage = "usage: icosahedral-tables " + std::string(info->name) + " GROUP" +
-                            (info->operands.empty() ? "" : " " + std::string(info->operands));
-  if (positional.size() < 2) return Refuse(std::string(info->name) + " needs a group (I or Ih)");
+  const Subcommand* subcommand = FindSubcommand(positional[0]);
+  if (subcommand == nullptr) return Refuse("unknown subcommand " + Quoted(positional[0]));
+  request.subcommand = subcommand;
+  const std::string name(subcommand->name);
+  const std::string usage = "usage: icosahedral-tables " + Synopsis(*subcommand);
+  if (positional.size() < 2) return Refuse(name + " needs a group (I or Ih)");
   const auto group = GroupOfName(positional[1]);
   if (!group) return Refuse("unknown group " + Quoted(positional[1]) + " (I, Ih, 235 or 2/M3-5-)");
   request.group = *group;
   request.operands.assign(positional.begin() + 2, positional.end());
-  if (request.operands.size() < info->fewest || request.operands.size() > info->most) {
-    return Refuse((request.operands.size() < info->fewest ? "too few" : "too many") +
+  if (request.operands.size() < subcommand->fewest || request.operands.size() > subcommand->most) {
+    return Refuse((request.operands.size() < subcommand->fewest ? "too few" : "too many") +
                   std::string(" operands: ") + usage);
   }
-  if (request.square != Square::kNone && request.command != Command::kProduct) {
-    return Refuse("--symmetric and --antisymmetric belong to product");
+  // An option that belongs to other subcommands names the one it belongs to.
+  const auto owner = [](bool Subcommand::*takes) {
+    return std::string(
+        std::find_if(Subcommands().begin(), Subcommands().end(), [&](const Subcommand& s) {
+          return s.*takes;
+        })->name);
+  };
+  if (request.square != Square::kNone && !subcommand->squares) {
+    return Refuse("--symmetric and --antisymmetric belong to " + owner(&Subcommand::squares));
   }
-  if (request.classes && request.command != Command::kLattice) {
-    return Refuse("--classes belongs to lattice");
+  if (request.classes && !subcommand->classes) {
+    return Refuse("--classes belongs to " + owner(&Subcommand::classes));
   }
-  if ((request.format == Format::kDot || request.format == Format::kSvg) &&
-      request.command != Command::kLattice) {
-    return Refuse("only lattice draws in dot or svg");
+  if ((request.format == Format::kDot || request.format == Format::kSvg) && !subcommand->draws) {
+    return Refuse("only " + owner(&Subcommand::draws) + " draws in dot or svg");
   }
   return request;
 }
+
+namespace {
+
+// Each subcommand's synopsis, its description beside it from column 31 (under it when the
+// synopsis is too long), the description's further lines under its first.
+std::string SubcommandList() {
+  constexpr std::size_t kDescriptionColumn = 30;
+  const std::string indent(kDescriptionColumn, ' ');
+  std::string list;
+  for (const Subcommand& subcommand : Subcommands()) {
+    // --classes changes what lattice lists, so its synopsis shows it.
+    std::string synopsis = "  " + Synopsis(subcommand);
+    if (subcommand.classes) synopsis += " [--classes]";
+    synopsis += "  ";
+    list += synopsis.size() > kDescriptionColumn
+                ? synopsis.substr(0, synopsis.size() - 2) + "\n" + indent
+                : synopsis + std::string(kDescriptionColumn - synopsis.size(), ' ');
+    for (const char c : subcommand.help) list += c == '\n' ? "\n" + indent : std::string(1, c);
+    list += "\n";
+  }
+  return list;
+}
+
+}  // namespace
 
 std::string UsageText(const std::filesystem::path& installed_data_folder) {
   return "usage: icosahedral-tables [OPTION...] SUBCOMMAND GROUP [OPERAND...]\n"
@@ -173,27 +174,8 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          "program's own elements, matrices and subgroups. GROUP is I or Ih (also 235 or\n"
          "2/M3-5-); elements and subgroup entries are numbered as icosahedral numbers them.\n"
          "\n"
-         "Subcommands:\n"
-         "  classes GROUP [ELEMENT...]  the conjugacy classes (those holding the elements, given\n"
-         "                              by number or by symbol in either notation)\n"
-         "  characters GROUP            the character table\n"
-         "  reduce GROUP WHAT           the decomposition of vertices, edges, faces, c60, or of a\n"
-         "                              character given as comma-separated exact values in the\n"
-         "                              class order of characters: 3,0,0,0,-1,1,1,1,1,1\n"
-         "  product GROUP X Y           the direct product of two irreducible representations;\n"
-         "                              --symmetric or --antisymmetric square with X = Y\n"
-         "  vibrations GROUP ATOMS      normal modes of atoms at the vertices, edges, faces or\n"
-         "                              c60: Γ3N, Γvib, IR and Raman active modes\n"
-         "  splitting GROUP L           how the spherical harmonics of degree L split\n"
-         "  correlate GROUP ENTRY|all   the subgroup entry's own table and the correlation table\n"
-         "  lattice GROUP [--classes]   the subgroup lattice: every entry (0 the whole group)\n"
-         "                              with its maximal subgroups; --classes joins conjugate\n"
-         "                              entries into one node; --format dot or svg draws it\n"
-         "  matrices GROUP IRREP [ELEMENT]\n"
-         "                              an irreducible representation as exact matrices, on\n"
-         "                              every element or the one given, with its basis\n"
-         "  salc GROUP SET              symmetry-adapted combinations of the vertices, edges,\n"
-         "                              faces or c60 atoms, by the projection operator\n"
+         "Subcommands:\n" +
+         SubcommandList() +
          "\n"
          "Options:\n"
          "  --format FORMAT     text (aligned columns, the default), markdown, latex or json;\n"
@@ -213,8 +195,9 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          installed_data_folder.string() +
          "\n"
          "\n"
-         "Exit status: 0 done; 2 a wrong command line or operand, or MTABLE.DTA missing or\n"
-         "bad; 4 internal error. See icosahedral-tables(1) for more.\n";
+         "Exit status: 0 done; 1 the output could not be written; 2 a wrong command line or\n"
+         "operand, or MTABLE.DTA missing or bad; 4 internal error. See icosahedral-tables(1)\n"
+         "for more.\n";
 }
 
 }  // namespace ico::tables_cli

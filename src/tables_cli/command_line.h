@@ -10,18 +10,8 @@
 
 namespace ico::tables_cli {
 
-enum class Command {
-  kClasses,
-  kCharacters,
-  kReduce,
-  kProduct,
-  kVibrations,
-  kSplitting,
-  kCorrelate,
-  kLattice,
-  kMatrices,
-  kSalc,
-};
+struct Subcommand;
+
 /// Graphviz source and SVG are drawings, for the lattice only.
 enum class Format { kText, kMarkdown, kLatex, kJson, kDot, kSvg };
 /// Which square `product X X` takes, if any.
@@ -31,8 +21,8 @@ enum class Square { kNone, kSymmetric, kAntisymmetric };
 struct Request {
   enum class Action { kRun, kHelp, kVersion, kRefuse };
   Action action = Action::kRun;
-  std::string refusal;  // for kRefuse: one line naming what is wrong
-  Command command = Command::kClasses;
+  std::string refusal;                     // for kRefuse: one line naming what is wrong
+  const Subcommand* subcommand = nullptr;  // for kRun
   tables::Group group = tables::Group::kIh;
   std::vector<std::string> operands;  // after the group
   Format format = Format::kText;

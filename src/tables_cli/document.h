@@ -47,6 +47,19 @@ class Document {
   /// A tabular for each table, with math-mode cells, headings in bold.
   std::string Latex() const;
 
+  /// How one format writes the blocks.
+  class Writer {
+   public:
+    virtual ~Writer() = default;
+    /// Whether an empty line goes before `block` when it follows another.
+    virtual bool Separated(const Block& block) const = 0;
+    virtual std::string Heading(const Block& block) const = 0;
+    virtual std::string Line(const Block& block) const = 0;
+    virtual std::string Table(const Block& block) const = 0;
+  };
+  /// The blocks in order, each as `writer` writes it.
+  std::string Written(const Writer& writer) const;
+
  private:
   std::vector<Block> blocks_;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -11,17 +12,28 @@
 #include "tables/group_tables.h"
 #include "tables/startup_error.h"
 #include "tables_cli/command_line.h"
+#include "tables_cli/operands.h"
 #include "tables_cli/reports.h"
 #include "text/escaped.h"
+#include "text/standard_output.h"
 
 namespace {
 
+constexpr int kOutputLost = 1;
 constexpr int kWrongInput = 2;
 constexpr int kInternalError = 4;
 
 int Complain(const std::string& message, int status) {
   std::fprintf(stderr, "icosahedral-tables: %s\n", message.c_str());
   return status;
+}
+
+// What a request printed, or the one line saying why it could not go out.
+int Print(const std::string& text) {
+  if (const std::optional<std::string> failure = ico::text::WriteStandardOutput(text)) {
+    return Complain("cannot write to standard output: " + *failure, kOutputLost);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -31,10 +43,8 @@ int main(int argc, char** argv) {
   const Request request =
       ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
   switch (request.action) {
-    case Request::Action::kHelp:
-      std::fputs(UsageText(ICO_INSTALLED_DATA_DIR).c_str(), stdout);
-      return 0;
-    case Request::Action::kVersion: std::printf("icosahedral-tables %s\n", ICO_VERSION); return 0;
+    case Request::Action::kHelp: return Print(UsageText(ICO_INSTALLED_DATA_DIR));
+    case Request::Action::kVersion: return Print("icosahedral-tables " ICO_VERSION "\n");
     case Request::Action::kRefuse: return Complain(request.refusal, kWrongInput);
     case Request::Action::kRun: break;
   }
@@ -43,10 +53,7 @@ int main(int argc, char** argv) {
                                                               std::getenv("ICOSAHEDRAL_DATA"));
     const ico::tables::GroupTables tables = ico::tables::LoadTables(search.Find());
     const ico::core::Operations ops = ico::core::BuildOperations(tables);
-    const std::string report = Report(ops, request);
-    std::fputs(report.c_str(), stdout);
-    if (std::fflush(stdout) != 0) return Complain("cannot write the output", kInternalError);
-    return 0;
+    return Print(Report(ops, request));
   } catch (const OperandError& e) {
     return Complain(e.what(), kWrongInput);
   } catch (const ico::tables::StartupError& e) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "core/operations.h"
@@ -8,13 +7,8 @@
 
 namespace ico::tables_cli {
 
-/// An operand that names nothing the group has; the message is the one line reported.
-class OperandError : public std::invalid_argument {
- public:
-  using std::invalid_argument::invalid_argument;
-};
-
-/// What a request prints in its format, ending with a line end. Throws OperandError.
+/// What a request to run prints in its format, ending with a line end: its subcommand computes
+/// what it needs and only the format asked for is written. Throws OperandError.
 std::string Report(const core::Operations& ops, const Request& request);
 
 }  // namespace ico::tables_cli

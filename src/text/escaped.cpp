@@ -19,4 +19,9 @@ std::string Escaped(std::string_view text) {
   return shown;
 }
 
+std::string EscapedEcho(std::string_view text) {
+  if (text.size() <= kEchoedBytes) return Escaped(text);
+  return Escaped(text.substr(0, kEchoedBytes)) + "...";
+}
+
 }  // namespace ico::text

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/reduction.h"
+#include "support/class_keys.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -50,7 +51,7 @@ TEST(CharacterTableTest, ClassesAreTheConjugacyClassesAndTheirSizesDivideTheOrde
       for (const int x : cls.elements) members.insert(x);
     }
     ASSERT_EQ(static_cast<int>(members.size()), table.order);
-    EXPECT_EQ(table.classes.front().name, "E");
+    EXPECT_EQ(support::ClassKey(table.classes.front()), "E");
     // x and y share a class exactly when some g of the group has g x g^-1 = y.
     for (const int x : members) {
       std::set<int> conjugates;
@@ -170,7 +171,7 @@ TEST(CharacterTableTest, ClassesOfIhCarryTheChemistsNamesByTheRotationAngle) {
   for (std::size_t c = 0; c < 10; ++c) {
     SCOPED_TRACE(expected[c].name);
     const ConjugacyClass& cls = ih.classes[c];
-    EXPECT_EQ(cls.name, expected[c].name);
+    EXPECT_EQ(support::ClassKey(cls), expected[c].name);
     EXPECT_EQ(cls.size, expected[c].size);
     EXPECT_EQ(cls.order, expected[c].order);
     for (const int e : cls.elements) {
@@ -235,7 +236,7 @@ TEST(CharacterTableTest, LabelsFollowThePointGroupType) {
     const CharacterTable table = SubgroupCharacterTable(Ops(), c.entry);
     EXPECT_EQ(TypeName(table.type), c.type);
     std::vector<std::string> classes;
-    for (const ConjugacyClass& cls : table.classes) classes.push_back(cls.name);
+    for (const ConjugacyClass& cls : table.classes) classes.push_back(support::ClassKey(cls));
     EXPECT_EQ(classes, c.classes);
     std::vector<std::string> irreps;
     for (const Irrep& irrep : table.irreps) irreps.push_back(irrep.name);
@@ -278,7 +279,7 @@ TEST(CharacterTableTest, GeometricLabelsFollowTheStatedAxes) {
   EXPECT_EQ(value(d2, "B1", 4), QuadraticNumber(1));              // C2(z) = 2(1 2)
   EXPECT_EQ(value(d2, "B3", 2), QuadraticNumber(1));              // C2(x) = 2(4 5)
   const CharacterTable d2h = SubgroupCharacterTable(Ops(), 105);  // M(4 5)M(3 8)M(1 2)
-  EXPECT_EQ(d2h.classes[static_cast<std::size_t>(d2h.ClassOf(62))].name, "sigma(yz)");
+  EXPECT_EQ(support::ClassKey(d2h.classes[static_cast<std::size_t>(d2h.ClassOf(62))]), "sigma(yz)");
   EXPECT_EQ(value(d2h, "B3u", 62), QuadraticNumber(-1));
   for (const int entry : {12, 43, 140, 146, 152}) {
     const CharacterTable t = SubgroupCharacterTable(Ops(), entry);

@@ -61,11 +61,12 @@ TEST(CorrelationTest, EveryEntryRestrictsEveryRepresentationExactly) {
         EXPECT_EQ(d.restrictions, c.restrictions) << "conjugate " << other;
         ASSERT_EQ(d.subgroup.irreps.size(), c.subgroup.irreps.size());
         for (std::size_t i = 0; i < c.subgroup.irreps.size(); ++i) {
-          EXPECT_EQ(d.subgroup.irreps[i].name, c.subgroup.irreps[i].name);
+          EXPECT_EQ(d.subgroup.irreps[i].label, c.subgroup.irreps[i].label);
           EXPECT_EQ(d.subgroup.irreps[i].values, c.subgroup.irreps[i].values);
         }
         for (std::size_t k = 0; k < c.subgroup.classes.size(); ++k) {
-          EXPECT_EQ(d.subgroup.classes[k].name, c.subgroup.classes[k].name);
+          EXPECT_EQ(d.subgroup.classes[k].label, c.subgroup.classes[k].label);
+          EXPECT_EQ(d.subgroup.classes[k].size, c.subgroup.classes[k].size);
         }
       }
       seen.insert(c.conjugate_entries.begin(), c.conjugate_entries.end());

@@ -83,7 +83,6 @@ TEST(IrrepMatricesTest, NamesDimensionsAndOrthogonalityAreAsStated) {
     for (const IrrepMatrices& irrep : irreps) {
       names.push_back(irrep.name);
       squares += irrep.dimension * irrep.dimension;
-      EXPECT_FALSE(irrep.basis.empty());
       // The group keeps the inner product in which the basis has the stated squared norms.
       ASSERT_EQ(irrep.norms.size(), static_cast<std::size_t>(irrep.dimension));
       ExactSquare gram = Identity(irrep.dimension);

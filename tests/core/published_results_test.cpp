@@ -17,6 +17,7 @@
 #include "core/reduction.h"
 #include "core/spherical_harmonics.h"
 #include "core/vibrations.h"
+#include "support/class_keys.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -230,7 +231,8 @@ TEST(PublishedResultsTest, ReferenceGroupIsIh) {
 TEST(PublishedResultsTest, CharacterTableOfIhIsThePublishedOne) {
   const auto published = PublishedTable();
   ASSERT_EQ(Ih().irreps.size(), published.size());
-  for (std::size_t c = 0; c < 10; ++c) EXPECT_EQ(Ih().classes[c].name, kClassNames[c]);
+  for (std::size_t c = 0; c < 10; ++c)
+    EXPECT_EQ(support::ClassKey(Ih().classes[c]), kClassNames[c]);
   for (const Irrep& irrep : Ih().irreps) {
     SCOPED_TRACE(irrep.name);
     ASSERT_TRUE(published.contains(irrep.name));

@@ -35,12 +35,11 @@ TEST(TablesLimitsTest, ValuesBeyondExactArithmeticAreRefusedInOneShortLine) {
   };
   const Case cases[] = {
       {"reduce I '" + Repeated("(", 30'000) + "1" + Repeated(")", 30'000) + rest,
-       "cannot read '((((((((((((((((((((((((((((((((((((((((...' as an exact value: nested "
-       "more than 100 deep"},
+       "cannot read '" + Repeated("(", 64) + "...' as an exact value: nested more than 100 deep"},
       {"reduce I '0+" + Repeated("-", 130'000) + "1" + rest, "nested more than 100 deep"},
       {"reduce I '" + Repeated("phi", 100) + rest,
-       "the value 'phiphiphiphiphiphiphiphiphiphiphiphiphip...' is too large for exact 64-bit "
-       "arithmetic"},
+       "the value '" + Repeated("phi", 100).substr(0, 64) +
+           "...' is too large for exact 64-bit arithmetic"},
       {"reduce I '1/(4000000000+r5)" + rest,
        "the value '1/(4000000000+r5)' is too large for exact 64-bit arithmetic"},
       {"reduce Ih 99999999999999999999,0,0,0,0,0,0,0,0,0",
@@ -60,7 +59,7 @@ TEST(TablesLimitsTest, ValuesBeyondExactArithmeticAreRefusedInOneShortLine) {
     EXPECT_EQ(run.err.rfind("icosahedral-tables: ", 0), 0u) << run.err.substr(0, 200);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err.substr(0, 200);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
-    EXPECT_LT(run.err.size(), 160u);
+    EXPECT_LT(run.err.size(), 200u);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,10 @@
 #include "support/json_reader.h"
 #include "support/tables.h"
 #include "support/tables_program.h"
-#include "tables_cli/names.h"
+#include "tables_cli/conventions.h"
+#include "tables_cli/labels.h"
+#include "tables_cli/subcommands.h"
+#include "text/escaped.h"
 
 namespace ico::tables_cli::testing {
 using support::Json;
@@ -32,6 +36,8 @@ using support::Tables;
 namespace {
 
 using tables::Group;
+
+std::string GroupWord(Group group) { return group == Group::kI ? "I" : "Ih"; }
 
 Json JsonOf(const std::string& arguments) {
   const Outcome run = Tables(arguments + " --format json");
@@ -47,7 +53,10 @@ const core::Operations& Ops() {
 
 std::map<std::string, int> CoreCounts(const core::CharacterTable& t, const core::Decomposition& d) {
   std::map<std::string, int> counts;
-  for (const auto& [name, n] : core::NonZero(t, d)) counts[TextName(name)] = static_cast<int>(n);
+  for (const auto& [name, n] : core::NonZero(t, d)) {
+    counts[IrrepLabelText(t.irreps[static_cast<std::size_t>(t.IrrepIndex(name))].label)] =
+        static_cast<int>(n);
+  }
   return counts;
 }
 
@@ -64,7 +73,7 @@ void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
   for (std::size_t c = 0; c < table.classes.size(); ++c) {
     const Json& cls = json["classes"][c];
     EXPECT_EQ(cls.Keys(), (std::vector<std::string>{"name", "size", "order", "elements"}));
-    EXPECT_EQ(cls["name"].string, TextName(table.classes[c].name));
+    EXPECT_EQ(cls["name"].string, ClassLabelText(table.classes[c]));
     EXPECT_EQ(cls["size"].number, table.classes[c].size);
     EXPECT_EQ(cls["order"].number, table.classes[c].order);
     std::vector<int> elements;
@@ -76,12 +85,70 @@ void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
     const Json& irrep = json["irreps"][i];
     EXPECT_EQ(irrep.Keys(), (std::vector<std::string>{"name", "dimension", "values"}));
-    EXPECT_EQ(irrep["name"].string, TextName(table.irreps[i].name));
+    EXPECT_EQ(irrep["name"].string, IrrepLabelText(table.irreps[i].label));
     EXPECT_EQ(irrep["dimension"].number, table.irreps[i].dimension);
     ASSERT_EQ(irrep["values"].array.size(), table.classes.size());
     for (std::size_t c = 0; c < table.classes.size(); ++c) {
       ExpectExact(irrep["values"][c], table.irreps[i].values[c]);
     }
+  }
+}
+
+// Every part of a label in both spellings: the class's size, the power, the mirror's subscript
+// and primes, the axis or plane; the representation's index, parity and primes.
+TEST(TablesCliTest, LabelsAreSpeltForReadersAndForLatex) {
+  using L = core::ClassLabel;
+  struct ClassCase {
+    core::ConjugacyClass cls;
+    const char* text;
+    const char* latex;
+  };
+  const ClassCase classes[] = {
+      {{.label = {}, .size = 1}, "E", "E"},
+      {{.label = {.kind = L::Kind::kRotation, .n = 5, .power = 2}, .size = 12},
+       "12C5²",
+       "12C_{5}^{2}"},
+      {{.label = {.kind = L::Kind::kRotoreflection, .n = 10, .power = 3}, .size = 12},
+       "12S10³",
+       "12S_{10}^{3}"},
+      {{.label = {.kind = L::Kind::kInversion}, .size = 1}, "i", "i"},
+      {{.label = {.kind = L::Kind::kReflection}, .size = 15}, "15σ", "15\\sigma"},
+      {{.label = {.kind = L::Kind::kReflection, .plane = L::Plane::kHorizontal}, .size = 3},
+       "3σh",
+       "3\\sigma_{h}"},
+      {{.label = {.kind = L::Kind::kReflection,
+                  .plane = L::Plane::kVertical,
+                  .primes = 1,
+                  .direction = L::Direction::kYZ},
+        .size = 1},
+       "σv′(yz)",
+       "\\sigma_{v}'(yz)"},
+      {{.label = {.kind = L::Kind::kRotation, .n = 2, .direction = L::Direction::kZ}, .size = 1},
+       "C2(z)",
+       "C_{2}(z)"},
+  };
+  for (const ClassCase& c : classes) {
+    EXPECT_EQ(ClassLabelText(c.cls), c.text);
+    EXPECT_EQ(ClassLabelText(c.cls, kLatexSpelling), c.latex) << c.text;
+  }
+  using P = core::IrrepLabel::Parity;
+  struct IrrepCase {
+    core::IrrepLabel label;
+    const char* key;
+    const char* text;
+    const char* latex;
+  };
+  const IrrepCase irreps[] = {
+      {{.letter = 'T', .index = 1, .parity = P::kUngerade}, "T1u", "T1u", "T_{1u}"},
+      {{.letter = 'E'}, "E", "E", "E"},
+      {{.letter = 'H', .parity = P::kGerade}, "Hg", "Hg", "H_{g}"},
+      {{.letter = 'A', .primes = 1}, "A'", "A′", "A'"},
+      {{.letter = 'A', .primes = 2}, "A''", "A″", "A''"},
+  };
+  for (const IrrepCase& c : irreps) {
+    EXPECT_EQ(core::MullikenKey(c.label), c.key);
+    EXPECT_EQ(IrrepLabelText(c.label), c.text) << c.key;
+    EXPECT_EQ(IrrepLabelText(c.label, kLatexSpelling), c.latex) << c.key;
   }
 }
 
@@ -125,11 +192,11 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
                 tables.SubgroupName(tables::Notation::kSchoenflies, entry));
       const core::Correlation c = core::Correlate(Ops(), group, table, entry);
       EXPECT_EQ(json["type"].string, core::TypeName(c.subgroup.type));
-      EXPECT_EQ(json["axes"].string, TextProse(c.subgroup.axes));
+      EXPECT_EQ(json["axes"].string, AxesText(c.subgroup.type));
       ExpectSameTable(json["table"], c.subgroup);
       ASSERT_EQ(json["correlation"].object.size(), table.irreps.size());
       for (std::size_t i = 0; i < table.irreps.size(); ++i) {
-        EXPECT_EQ(json["correlation"].object[i].first, TextName(table.irreps[i].name));
+        EXPECT_EQ(json["correlation"].object[i].first, IrrepLabelText(table.irreps[i].label));
         EXPECT_EQ(json["correlation"].object[i].second.Counts(),
                   CoreCounts(c.subgroup, c.restrictions[i]));
       }
@@ -143,6 +210,36 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
   EXPECT_EQ(one["type"].string, "D5d");
   EXPECT_EQ(one["correlation"]["T1u"].Counts(),
             (std::map<std::string, int>{{"A2u", 1}, {"E1u", 1}}));
+}
+
+// The axes text of an entry speaks only of what the entry holds: no inversion, mirror or
+// rotoreflection in a rotation group, and every representation it names is one of the entry's.
+TEST(TablesCliTest, AxesTextNamesOnlyWhatTheEntryHas) {
+  const std::regex irrep_name(R"((^|[^A-Za-z0-9])([ABET][1-3][gu]?)($|[^A-Za-z0-9]))");
+  const std::regex improper("inversion|mirror|σ|S[0-9]");
+  for (const Group group : tables::kGroups) {
+    const Json all = JsonOf("correlate " + GroupWord(group) + " all");
+    for (const Json& entry : all.array) {
+      const std::string& axes = entry["axes"].string;
+      SCOPED_TRACE(GroupWord(group) + " entry " + std::to_string(entry["entry"].number) + ": " +
+                   axes);
+      std::set<std::string> irreps;
+      for (const Json& irrep : entry["table"]["irreps"].array) irreps.insert(irrep["name"].string);
+      for (auto m = std::sregex_iterator(axes.begin(), axes.end(), irrep_name);
+           m != std::sregex_iterator(); ++m) {
+        EXPECT_EQ(irreps.count((*m)[2]), 1u) << (*m)[2];
+      }
+      // A rotation group's classes are E and rotations Cn.
+      const std::regex rotation("[0-9]*(E|C[0-9].*)");
+      bool proper = true;
+      for (const Json& cls : entry["table"]["classes"].array)
+        proper = proper && std::regex_match(cls["name"].string, rotation);
+      EXPECT_TRUE(proper || group == Group::kIh);
+      if (proper) {
+        EXPECT_FALSE(std::regex_search(axes, improper));
+      }
+    }
+  }
 }
 
 TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
@@ -170,8 +267,8 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
   EXPECT_EQ(typed["character"][1]["b"].string, "1/2");
   // The value's text is the one the text format prints, without the --decimal suffix.
   for (const char* decimal : {"", " --decimal"}) {
-    const Json value = JsonOf(std::string("reduce Ih 3,0,0,0,-1,1,1,1,1,1") + decimal);
-    EXPECT_EQ(value["character"][7]["text"].string, "1") << decimal;
+    const Json value = JsonOf(std::string("reduce Ih 4,-1,-1,1,0,4,-1,-1,1,0") + decimal);
+    EXPECT_EQ(value["character"][1]["text"].string, "-1") << decimal;
     const Json golden = JsonOf(std::string("characters Ih") + decimal);
     EXPECT_EQ(golden["irreps"][1]["values"][1]["text"].string, "(1+√5)/2") << decimal;
     EXPECT_EQ(golden["irreps"][1]["values"][2]["text"].string, "(1-√5)/2") << decimal;
@@ -291,18 +388,78 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
   }
 }
 
+// Every subcommand takes the operands its usage line names: one fewer or one more is refused
+// with that line.
+TEST(TablesCliTest, EverySubcommandCountsItsOperands) {
+  for (const Subcommand& subcommand : Subcommands()) {
+    const std::string name(subcommand.name);
+    SCOPED_TRACE(name);
+    const std::string usage =
+        "usage: icosahedral-tables " + name + " GROUP" + (subcommand.operands.empty() ? "" : " ") +
+        std::string(subcommand.operands) + "; try 'icosahedral-tables --help'\n";
+    const auto operands = [](std::size_t n) {
+      std::string words;
+      for (std::size_t k = 0; k < n; ++k) words += " 1";
+      return words;
+    };
+    if (subcommand.fewest > 0) {
+      const Outcome few = Tables(name + " I" + operands(subcommand.fewest - 1));
+      EXPECT_EQ(few.status, 2);
+      EXPECT_EQ(few.err, "icosahedral-tables: too few operands: " + usage);
+    }
+    const Outcome many = Tables(name + " I" + operands(subcommand.most + 1));
+    EXPECT_EQ(many.status, 2);
+    EXPECT_EQ(many.err, "icosahedral-tables: too many operands: " + usage);
+  }
+}
+
 TEST(TablesCliTest, HelpListsEverySubcommandAndVersionNamesTheProgram) {
   const Outcome help = Tables("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* subcommand : {"classes", "characters", "reduce", "product", "vibrations",
-                                 "splitting", "correlate", "lattice", "matrices", "salc"}) {
-    EXPECT_NE(help.out.find("  " + std::string(subcommand) + " GROUP"), std::string::npos)
-        << subcommand;
+  for (const Subcommand& subcommand : Subcommands()) {
+    const std::string synopsis = "\n  " + std::string(subcommand.name) + " GROUP" +
+                                 (subcommand.operands.empty() ? "" : " ") +
+                                 std::string(subcommand.operands);
+    EXPECT_NE(help.out.find(synopsis), std::string::npos) << subcommand.name;
   }
   EXPECT_EQ(Tables("characters Ih --help").out, help.out);
   const Outcome version = Tables("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "icosahedral-tables " ICO_VERSION "\n");
+}
+
+// An operand pasted by mistake is echoed cut, wherever the refusal names it.
+TEST(TablesCliTest, LongOperandsAreEchoedCut) {
+  const std::string pasted(100000, 'x');
+  // The first bytes of the argument, an option's "--" among them, then the cut.
+  const std::string shown = std::string(text::kEchoedBytes - 2, 'x') + "...'";
+  for (const std::string& line :
+       {pasted + " I", "classes " + pasted, "classes Ih " + pasted, "product Ih T1u " + pasted,
+        "reduce Ih " + pasted, "correlate I " + pasted, "--" + pasted + " classes I",
+        "--format " + pasted + " classes I"}) {
+    const Outcome run = Tables(line);
+    SCOPED_TRACE(line.substr(0, 20));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(shown), std::string::npos) << run.err.substr(0, 200);
+    EXPECT_LT(run.err.size(), 400u);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  }
+}
+
+// Output that cannot be written, past the stream's buffer or within it, is no success.
+TEST(TablesCliTest, LostOutputGivesOneLineWithTheReasonAndStatusOne) {
+  const std::pair<const char*, const char*> targets[] = {{">/dev/full", "No space left on device"},
+                                                         {">&-", "Bad file descriptor"}};
+  for (const auto& [redirection, reason] : targets) {
+    for (const char* request : {"correlate Ih all", "lattice Ih --format svg",
+                                "salc Ih c60 --format json", "classes I", "--help", "--version"}) {
+      const Outcome run = Tables(std::string(request) + " " + redirection);
+      EXPECT_EQ(run.status, 1) << request << " " << redirection;
+      EXPECT_EQ(run.err, std::string("icosahedral-tables: cannot write to standard output: ") +
+                             reason + "\n")
+          << request << " " << redirection;
+    }
+  }
 }
 
 TEST(TablesCliTest, DataFileIsFoundAsTheTeachingProgramFindsIt) {
@@ -344,17 +501,23 @@ TEST(TablesCliTest, ManualPageRendersAndDocumentsEverySubcommandAndOption) {
     const std::string name = (*it)[2];
     EXPECT_TRUE(std::regex_search(page, std::regex("\\.B[IR]? " + name + "( |\\n)"))) << name;
   }
-  for (const char* subcommand : {"classes", "characters", "reduce", "product", "vibrations",
-                                 "splitting", "correlate", "lattice", "matrices", "salc"}) {
-    EXPECT_TRUE(
-        std::regex_search(page, std::regex(std::string("\\.B[IR]? ") + subcommand + "( |\\n)")))
-        << subcommand;
+  // SUBCOMMANDS holds one entry per subcommand the program has, in its order.
+  const std::size_t from = page.find(".SH SUBCOMMANDS\n");
+  const std::size_t to = page.find("\n.SH ", from + 1);
+  ASSERT_NE(from, std::string::npos);
+  const std::string section = page.substr(from, to - from);
+  const std::regex entry("\\.TP\n\\.B ([a-z]+) ");
+  std::vector<std::string> documented;
+  for (auto it = std::sregex_iterator(section.begin(), section.end(), entry);
+       it != std::sregex_iterator(); ++it) {
+    documented.push_back((*it)[1]);
   }
+  std::vector<std::string> subcommands;
+  for (const Subcommand& subcommand : Subcommands()) subcommands.emplace_back(subcommand.name);
+  EXPECT_EQ(documented, subcommands);
 }
 
 // ----- the subgroup lattice, the representations as matrices and the symmetry-adapted sets
-
-std::string GroupWord(Group group) { return group == Group::kI ? "I" : "Ih"; }
 
 std::vector<std::pair<int, int>> EdgesOf(const Json& json) {
   std::vector<std::pair<int, int>> edges;

@@ -1,0 +1,124 @@
+// The classes and the character table, and the characters reduced: point sets, typed-in
+// characters, direct products and squares.
+
+#include <algorithm>
+#include <utility>
+
+#include "core/rational.h"
+#include "core/reduction.h"
+#include "tables_cli/cells.h"
+#include "tables_cli/character_answer.h"
+#include "tables_cli/conventions.h"
+#include "tables_cli/json_values.h"
+#include "tables_cli/labels.h"
+#include "tables_cli/operands.h"
+#include "tables_cli/report.h"
+
+namespace ico::tables_cli {
+Answer ClassesReport(const Context& c) {
+  const core::CharacterTable& table = c.Table();
+  std::vector<core::ConjugacyClass> classes = table.classes;
+  if (!c.request().operands.empty()) {
+    std::vector<int> wanted;
+    for (const std::string& operand : c.request().operands) {
+      wanted.push_back(table.ClassOf(ElementOperand(c, operand)));
+    }
+    std::vector<core::ConjugacyClass> chosen;
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+      if (std::count(wanted.begin(), wanted.end(), static_cast<int>(k)) > 0)
+        chosen.push_back(classes[k]);
+    }
+    classes = std::move(chosen);
+  }
+  return {
+      .document =
+          [&c, &table, classes](Document& document) {
+            document.Heading("Conjugacy classes of " + c.GroupName() + " (" +
+                             std::to_string(table.order) + " elements)");
+            std::vector<std::vector<Cell>> rows = {
+                {TextCell("Class"), TextCell("Size"), TextCell("Order"), TextCell("Elements")}};
+            for (const core::ConjugacyClass& cls : classes) {
+              rows.push_back({ClassCell(cls), TextCell(std::to_string(cls.size)),
+                              TextCell(std::to_string(cls.order)),
+                              TextCell(c.ElementList(cls.elements))});
+            }
+            document.Table(std::move(rows));
+          },
+      .json =
+          [&table, classes](text::JsonWriter& json) {
+            json.BeginObject().Key("group").String(TypeName(table.type)).Key("classes");
+            JsonClasses(json, classes);
+            json.EndObject();
+          },
+  };
+}
+
+Answer CharactersReport(const Context& c) {
+  const core::CharacterTable& table = c.Table();
+  return {
+      .document =
+          [&c, &table](Document& document) {
+            document.Heading("Character table of " + c.GroupName());
+            CharacterTableBlock(document, table, c.request().decimal);
+            document.Line(std::string(c.request().group == tables::Group::kI ? "T1" : "T1u") +
+                          " is the trace of the matrices of the vector representation.");
+            document.Line(AxesText(table.type));
+          },
+      .json =
+          [&table](text::JsonWriter& json) {
+            json.BeginObject().Key("group").String(TypeName(table.type));
+            JsonTableMembers(json, table);
+            json.EndObject();
+          },
+  };
+}
+
+Answer ReduceReport(const Context& c) {
+  const std::string& what = c.request().operands[0];
+  if (const auto set = AtomSetOperand(what)) {
+    const std::string name(core::AtomSetName(*set));
+    return CharacterAnswer(c,
+                           "The " + std::to_string(core::PointCount(*set)) + " " + name +
+                               " permuted by " + c.GroupName(),
+                           core::PermutationCharacter(c.ops(), c.Table(), *set),
+                           [name](text::JsonWriter& json) { json.Key("what").String(name); });
+  }
+  core::Character character = CharacterOperand(c, what);
+  try {
+    return CharacterAnswer(c, "A representation of " + c.GroupName(), std::move(character),
+                           [](text::JsonWriter& json) { json.Key("what").String("character"); });
+  } catch (const core::ExactOverflow& e) {
+    throw OperandError("the character " + Quoted(what) + " is " + e.what());
+  }
+}
+
+Answer ProductReport(const Context& c) {
+  const core::CharacterTable& table = c.Table();
+  const core::Irrep& x =
+      table.irreps[static_cast<std::size_t>(IrrepOperand(c, c.request().operands[0]))];
+  const core::Irrep& y =
+      table.irreps[static_cast<std::size_t>(IrrepOperand(c, c.request().operands[1]))];
+  const std::string nx = x.name;
+  const std::string ny = y.name;
+  const std::string shown_x = IrrepLabelText(x.label);
+  if (c.request().square != Square::kNone) {
+    if (&x != &y)
+      throw OperandError("a square takes one representation twice, not " + nx + " and " + ny);
+    const bool symmetric = c.request().square == Square::kSymmetric;
+    return CharacterAnswer(c,
+                           std::string(symmetric ? "Symmetric" : "Antisymmetric") + " square of " +
+                               shown_x + " in " + c.GroupName(),
+                           symmetric ? core::SymmetricSquare(c.ops(), table, x.values)
+                                     : core::AntisymmetricSquare(c.ops(), table, x.values),
+                           [nx, ny, symmetric](text::JsonWriter& json) {
+                             json.Key("x").String(nx).Key("y").String(ny);
+                             json.Key("square").String(symmetric ? "symmetric" : "antisymmetric");
+                           });
+  }
+  return CharacterAnswer(c, shown_x + " × " + IrrepLabelText(y.label) + " in " + c.GroupName(),
+                         core::DirectProduct(x.values, y.values), [nx, ny](text::JsonWriter& json) {
+                           json.Key("x").String(nx).Key("y").String(ny);
+                         });
+}
+
+}  // namespace ico::tables_cli

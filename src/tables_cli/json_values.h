@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "core/character_table.h"
+#include "core/quadratic_number.h"
+#include "core/reduction.h"
+#include "text/json.h"
+
+namespace ico::tables_cli {
+
+/// {"a": "p/q", "b": "p/q", "text": "(1+√5)/2"}: a + b√5, and the value as the text format
+/// writes it.
+void JsonValue(text::JsonWriter& json, const core::QuadraticNumber& x);
+void JsonCharacter(text::JsonWriter& json, const core::Character& character);
+/// From representation name to multiplicity, the zeros left out.
+void JsonDecomposition(text::JsonWriter& json, const core::CharacterTable& table,
+                       const core::Decomposition& d);
+void JsonClasses(text::JsonWriter& json, const std::vector<core::ConjugacyClass>& classes);
+/// The members "classes" and "irreps" of a character table, in an open object.
+void JsonTableMembers(text::JsonWriter& json, const core::CharacterTable& table);
+void JsonTable(text::JsonWriter& json, const core::CharacterTable& table);
+
+}  // namespace ico::tables_cli

@@ -1,0 +1,89 @@
+#include "tables_cli/subcommands.h"
+
+#include <algorithm>
+
+namespace ico::tables_cli {
+namespace {
+
+constexpr Subcommand kSubcommands[] = {
+    {.name = "classes",
+     .operands = "[ELEMENT...]",
+     .most = 120,
+     .help = "the conjugacy classes (those holding the elements, given\n"
+             "by number or by symbol in either notation)",
+     .report = ClassesReport},
+    {.name = "characters", .help = "the character table", .report = CharactersReport},
+    {.name = "reduce",
+     .operands = "WHAT",
+     .fewest = 1,
+     .most = 1,
+     .help = "the decomposition of vertices, edges, faces, c60, or of a\n"
+             "character given as comma-separated exact values in the\n"
+             "class order of characters: 3,0,0,0,-1,1,1,1,1,1",
+     .report = ReduceReport},
+    {.name = "product",
+     .operands = "X Y",
+     .fewest = 2,
+     .most = 2,
+     .help = "the direct product of two irreducible representations;\n"
+             "--symmetric or --antisymmetric square with X = Y",
+     .report = ProductReport,
+     .squares = true},
+    {.name = "vibrations",
+     .operands = "ATOMS",
+     .fewest = 1,
+     .most = 1,
+     .help = "normal modes of atoms at the vertices, edges, faces or\n"
+             "c60: Γ3N, Γvib, IR and Raman active modes",
+     .report = VibrationsReport},
+    {.name = "splitting",
+     .operands = "L",
+     .fewest = 1,
+     .most = 1,
+     .help = "how the spherical harmonics of degree L split",
+     .report = SplittingReport},
+    {.name = "correlate",
+     .operands = "ENTRY|all",
+     .fewest = 1,
+     .most = 1,
+     .help = "the subgroup entry's own table and the correlation table",
+     .report = CorrelateReport},
+    {.name = "lattice",
+     .help = "the subgroup lattice: every entry (0 the whole group)\n"
+             "with its maximal subgroups; --classes joins conjugate\n"
+             "entries into one node; --format dot or svg draws it",
+     .report = LatticeReport,
+     .classes = true,
+     .draws = true},
+    {.name = "matrices",
+     .operands = "IRREP [ELEMENT]",
+     .fewest = 1,
+     .most = 2,
+     .help = "an irreducible representation as exact matrices, on\n"
+             "every element or the one given, with its basis",
+     .report = MatricesReport},
+    {.name = "salc",
+     .operands = "SET",
+     .fewest = 1,
+     .most = 1,
+     .help = "symmetry-adapted combinations of the vertices, edges,\n"
+             "faces or c60 atoms, by the projection operator",
+     .report = SalcReport},
+};
+
+}  // namespace
+
+std::span<const Subcommand> Subcommands() { return kSubcommands; }
+
+std::string Synopsis(const Subcommand& subcommand) {
+  return std::string(subcommand.name) + " GROUP" +
+         (subcommand.operands.empty() ? "" : " " + std::string(subcommand.operands));
+}
+
+const Subcommand* FindSubcommand(std::string_view name) {
+  const auto found = std::find_if(std::begin(kSubcommands), std::end(kSubcommands),
+                                  [&](const Subcommand& s) { return s.name == name; });
+  return found == std::end(kSubcommands) ? nullptr : found;
+}
+
+}  // namespace ico::tables_cli

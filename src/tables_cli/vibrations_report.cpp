@@ -1,0 +1,92 @@
+// The normal modes of atoms on the icosahedron, and the splitting of the spherical harmonics.
+
+#include <cstdint>
+#include <utility>
+
+#include "core/spherical_harmonics.h"
+#include "core/vibrations.h"
+#include "tables_cli/cells.h"
+#include "tables_cli/character_answer.h"
+#include "tables_cli/json_values.h"
+#include "tables_cli/operands.h"
+#include "tables_cli/report.h"
+
+namespace ico::tables_cli {
+namespace {
+
+constexpr int kLargestDegree = 100;  // the highest l splitting takes
+
+}  // namespace
+
+Answer VibrationsReport(const Context& c) {
+  const auto set = AtomSetOperand(c.request().operands[0]);
+  if (!set) {
+    throw OperandError("no atoms " + Quoted(c.request().operands[0]) +
+                       " (vertices, edges, faces or c60)");
+  }
+  const core::CharacterTable& table = c.Table();
+  const core::VibrationalAnalysis modes = core::AnalyseVibrations(c.ops(), table, *set);
+  return {
+      .document =
+          [&c, &table, set = *set, modes](Document& document) {
+            const int atoms = core::PointCount(set);
+            // "atoms at the vertices", and C60 by its own name: "the 60 atoms of C60".
+            const std::string where = set == core::AtomSet::kC60
+                                          ? "the " + std::to_string(atoms) + " atoms of C60"
+                                          : std::to_string(atoms) + " atoms at the " +
+                                                std::string(core::AtomSetName(set)) +
+                                                " of the icosahedron";
+            document.Heading("Vibrations of " + where + " in " + c.GroupName());
+            const std::pair<const char*, const core::Decomposition*> rows[] = {
+                {"Γ3N", &modes.gamma_3n},        {"Γtrans", &modes.translations},
+                {"Γrot", &modes.rotations},      {"Γvib", &modes.gamma_vib},
+                {"IR active", &modes.ir_active}, {"Raman active", &modes.raman_active}};
+            std::vector<std::vector<Cell>> cells = {
+                {TextCell(""), TextCell("Modes"), TextCell("Representation")}};
+            for (const auto& [label, d] : rows) {
+              std::int64_t distinct = 0;
+              for (const std::int64_t n : *d) distinct += n;
+              std::string latex = label;
+              if (latex.rfind("Γ", 0) == 0)
+                latex = "$\\Gamma_{\\mathrm{" + latex.substr(std::string("Γ").size()) + "}}$";
+              cells.push_back({{.text = label, .latex = latex},
+                               TextCell(std::to_string(core::DimensionOf(table, *d)) + " (" +
+                                        std::to_string(distinct) + " distinct)"),
+                               DecompositionCell(table, *d)});
+            }
+            document.Table(std::move(cells));
+            document.Line(
+                "IR active: the modes in the representation of x, y, z; Raman active: those in "
+                "its symmetric square.");
+          },
+      .json =
+          [&table, set = *set, modes](text::JsonWriter& json) {
+            json.BeginObject().Key("group").String(TypeName(table.type));
+            json.Key("atoms").String(core::AtomSetName(set));
+            const std::pair<const char*, const core::Decomposition*> keys[] = {
+                {"gamma_3n", &modes.gamma_3n},   {"translations", &modes.translations},
+                {"rotations", &modes.rotations}, {"gamma_vib", &modes.gamma_vib},
+                {"ir_active", &modes.ir_active}, {"raman_active", &modes.raman_active}};
+            for (const auto& [key, d] : keys) {
+              json.Key(key);
+              JsonDecomposition(json, table, *d);
+            }
+            json.EndObject();
+          },
+  };
+}
+
+Answer SplittingReport(const Context& c) {
+  const std::string& operand = c.request().operands[0];
+  const int l = SmallWholeNumber(operand).value_or(-1);
+  if (l < 0 || l > kLargestDegree) {
+    throw OperandError("no degree " + Quoted(operand) + " (a whole number 0 to " +
+                       std::to_string(kLargestDegree) + ")");
+  }
+  return CharacterAnswer(
+      c, "Spherical harmonics of degree l = " + std::to_string(l) + " in " + c.GroupName(),
+      core::HarmonicCharacter(c.ops(), c.Table(), l),
+      [l](text::JsonWriter& json) { json.Key("l").Number(l); });
+}
+
+}  // namespace ico::tables_cli
