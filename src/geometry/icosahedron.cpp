@@ -31,35 +31,24 @@ double SquaredDistance(const Point& a, const Point& b) {
   return sum;
 }
 
-// Neighbours are the vertices at the shortest distance, 2t; the next nearest are 2 apart, far
-// beyond the rounding of the coordinates.
-std::array<std::array<bool, kVertexCount + 1>, kVertexCount + 1> Adjacency() {
-  double shortest = SquaredDistance(Vertex(1), Vertex(2));
-  for (int u = 1; u <= kVertexCount; ++u) {
-    for (int v = u + 1; v <= kVertexCount; ++v) {
-      shortest = std::min(shortest, SquaredDistance(Vertex(u), Vertex(v)));
-    }
-  }
-  std::array<std::array<bool, kVertexCount + 1>, kVertexCount + 1> adjacent{};
-  for (int u = 1; u <= kVertexCount; ++u) {
-    for (int v = 1; v <= kVertexCount; ++v) {
-      adjacent[u][v] = u != v && SquaredDistance(Vertex(u), Vertex(v)) < shortest + 1e-4;
-    }
-  }
-  return adjacent;
-}
-
 }  // namespace
 
 const Point& Vertex(int k) { return kVertices[k - 1]; }
 
 const std::vector<Edge>& Edges() {
+  // Neighbours are the vertices at the shortest distance, 2t; the next nearest are 2 apart, far
+  // beyond the rounding of the coordinates.
   static const std::vector<Edge> edges = [] {
-    const auto adjacent = Adjacency();
+    double shortest = SquaredDistance(Vertex(1), Vertex(2));
+    for (int u = 1; u <= kVertexCount; ++u) {
+      for (int v = u + 1; v <= kVertexCount; ++v) {
+        shortest = std::min(shortest, SquaredDistance(Vertex(u), Vertex(v)));
+      }
+    }
     std::vector<Edge> list;
     for (int u = 1; u <= kVertexCount; ++u) {
       for (int v = u + 1; v <= kVertexCount; ++v) {
-        if (adjacent[u][v]) list.push_back({u, v});
+        if (SquaredDistance(Vertex(u), Vertex(v)) < shortest + 1e-4) list.push_back({u, v});
       }
     }
     return list;
@@ -69,11 +58,12 @@ const std::vector<Edge>& Edges() {
 
 const std::vector<Face>& Faces() {
   static const std::vector<Face> faces = [] {
-    const auto adjacent = Adjacency();
+    std::array<std::array<bool, kVertexCount + 1>, kVertexCount + 1> joined{};
+    for (const auto& [u, v] : Edges()) joined[u][v] = joined[v][u] = true;
     std::vector<Face> list;
     for (const auto& [u, v] : Edges()) {
       for (int w = v + 1; w <= kVertexCount; ++w) {
-        if (adjacent[u][w] && adjacent[v][w]) list.push_back({u, v, w});
+        if (joined[u][w] && joined[v][w]) list.push_back({u, v, w});
       }
     }
     return list;
