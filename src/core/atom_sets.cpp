@@ -1,39 +1,8 @@
 #include "core/atom_sets.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ico::core {
-namespace {
-
-double SquaredDistance(const Point& a, const Point& b) {
-  double sum = 0;
-  for (int c = 0; c < 3; ++c) {
-    const double d = static_cast<double>(a[c]) - static_cast<double>(b[c]);
-    sum += d * d;
-  }
-  return sum;
-}
-
-// Neighbours are the vertices at the shortest distance, each vertex having five.
-std::array<std::array<bool, kVertexCount + 1>, kVertexCount + 1> Adjacency() {
-  const IcosahedronVertices vertices = BuildIcosahedronVertices();
-  double shortest = 1e9;
-  for (int u = 1; u <= kVertexCount; ++u) {
-    for (int v = u + 1; v <= kVertexCount; ++v) {
-      shortest = std::min(shortest, SquaredDistance(vertices.Of(u), vertices.Of(v)));
-    }
-  }
-  std::array<std::array<bool, kVertexCount + 1>, kVertexCount + 1> adjacent{};
-  for (int u = 1; u <= kVertexCount; ++u) {
-    for (int v = 1; v <= kVertexCount; ++v) {
-      adjacent[u][v] = u != v && SquaredDistance(vertices.Of(u), vertices.Of(v)) < shortest + 1e-4;
-    }
-  }
-  return adjacent;
-}
-
-}  // namespace
 
 std::string_view AtomSetName(AtomSet set) {
   switch (set) {
@@ -43,36 +12,6 @@ std::string_view AtomSetName(AtomSet set) {
     case AtomSet::kC60: return "c60";
   }
   return {};
-}
-
-std::vector<std::array<int, 2>> IcosahedronEdges() {
-  static const std::vector<std::array<int, 2>> edges = [] {
-    const auto adjacent = Adjacency();
-    std::vector<std::array<int, 2>> list;
-    for (int u = 1; u <= kVertexCount; ++u) {
-      for (int v = u + 1; v <= kVertexCount; ++v) {
-        if (adjacent[u][v]) list.push_back({u, v});
-      }
-    }
-    return list;
-  }();
-  return edges;
-}
-
-std::vector<std::array<int, 3>> IcosahedronFaces() {
-  static const std::vector<std::array<int, 3>> faces = [] {
-    const auto adjacent = Adjacency();
-    std::vector<std::array<int, 3>> list;
-    for (int u = 1; u <= kVertexCount; ++u) {
-      for (int v = u + 1; v <= kVertexCount; ++v) {
-        for (int w = v + 1; w <= kVertexCount; ++w) {
-          if (adjacent[u][v] && adjacent[v][w] && adjacent[u][w]) list.push_back({u, v, w});
-        }
-      }
-    }
-    return list;
-  }();
-  return faces;
 }
 
 int PointCount(AtomSet set) {

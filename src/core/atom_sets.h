@@ -7,6 +7,7 @@
 
 #include "core/character_table.h"
 #include "core/operations.h"
+#include "geometry/icosahedron.h"
 
 namespace ico::core {
 
@@ -21,9 +22,9 @@ inline constexpr std::array<AtomSet, 4> kAtomSets = {AtomSet::kVertices, AtomSet
 std::string_view AtomSetName(AtomSet set);
 
 /// The edges of the icosahedron as pairs of vertex numbers (u < v), 30 of them.
-std::vector<std::array<int, 2>> IcosahedronEdges();
+inline const std::vector<geometry::Edge>& IcosahedronEdges() { return geometry::Edges(); }
 /// The faces as triples of vertex numbers (increasing), 20 of them.
-std::vector<std::array<int, 3>> IcosahedronFaces();
+inline const std::vector<geometry::Face>& IcosahedronFaces() { return geometry::Faces(); }
 
 /// How many points of the set element e leaves in place, from the vertex permutations.
 int FixedPoints(const Operations& ops, AtomSet set, int e);

@@ -29,8 +29,6 @@ constexpr Matrix kFivefoldMatrix = {{
 }};
 static_assert(.80901700258255f == .809017f && .30901700258255f == .309017f);
 
-constexpr float kT = 0.618034f;  // 1 / golden ratio, rounded to single precision
-
 }  // namespace
 
 VectorMatrices BuildMatrices(const Countdown& countdown) {
@@ -71,22 +69,8 @@ VectorMatrices BuildMatrices(const Countdown& countdown) {
 }
 
 IcosahedronVertices BuildIcosahedronVertices() {
-  constexpr std::array<Point, kVertexCount> kVertices = {{
-      {kT, 0, 1},    // 1
-      {-kT, 0, 1},   // 2
-      {0, 1, kT},    // 3
-      {1, kT, 0},    // 4
-      {1, -kT, 0},   // 5
-      {0, -1, kT},   // 6
-      {-1, kT, 0},   // 7
-      {0, 1, -kT},   // 8
-      {kT, 0, -1},   // 9
-      {0, -1, -kT},  // 10
-      {-1, -kT, 0},  // 11
-      {-kT, 0, -1},  // 12
-  }};
   IcosahedronVertices v;
-  for (int k = 1; k <= kVertexCount; ++k) v.Of(k) = kVertices[k - 1];
+  for (int k = 1; k <= kVertexCount; ++k) v.Of(k) = geometry::Vertex(k);
   return v;
 }
 

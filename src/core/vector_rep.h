@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/icosahedron.h"
 #include "tables/element.h"
 
 namespace ico::core {
@@ -12,9 +13,9 @@ namespace ico::core {
 /// A 3 x 3 matrix of single-precision entries, indexed from 0 inside; callers use At().
 using Matrix = std::array<std::array<float, 3>, 3>;
 /// A point (x, y, z) in single precision.
-using Point = std::array<float, 3>;
+using Point = geometry::Point;
 
-inline constexpr int kVertexCount = 12;
+inline constexpr int kVertexCount = geometry::kVertexCount;
 
 /// Told the number of matrices or elements still to be worked on, each time it changes.
 using Countdown = std::function<void(int remaining)>;
@@ -46,7 +47,7 @@ class IcosahedronVertices {
 /// the 119 counted steps.
 VectorMatrices BuildMatrices(const Countdown& countdown);
 
-/// The twelve numbered vertices of the icosahedron.
+/// The twelve numbered vertices of the icosahedron, those of the geometry.
 IcosahedronVertices BuildIcosahedronVertices();
 
 /// VertexPermutations: P(e, v), the vertex to which element e takes vertex v; 0 where no

@@ -66,7 +66,7 @@ int DrawIcosahedronPdf(const Request& request) {
   OutputFile output = OpenOutput(request);
   PdfDocument document;
   document.Describe(request.title.value_or("The numbered icosahedron"), kCreator);
-  DrawIcosahedron(document, ViewIcosahedron(ObliqueView()), ChosenPaper(request));
+  DrawIcosahedron(document, ViewIcosahedron(), ChosenPaper(request));
   output.Write(document.Bytes());
   output.Commit();
   return 0;

@@ -117,12 +117,14 @@ TEST(IcosahedronVerticesTest, OppositeVerticesAreTheFivefoldAxes) {
     SCOPED_TRACE(a);
     for (int c = 0; c < 3; ++c) EXPECT_EQ(v.Of(a)[c], -v.Of(b)[c]);
   }
-  // Every vertex lies at the same distance from the centre, 1 + t^2.
+  // Every vertex lies at the same distance from the centre, 1 + t^2, t = 1 / golden ratio in
+  // single precision.
+  const float t = static_cast<float>((std::sqrt(5.0) - 1) / 2);
   for (int k = 1; k <= kVertexCount; ++k) {
     const Point& p = v.Of(k);
-    EXPECT_NEAR(p[0] * p[0] + p[1] * p[1] + p[2] * p[2], 1 + 0.618034 * 0.618034, 1e-6);
+    EXPECT_NEAR(p[0] * p[0] + p[1] * p[1] + p[2] * p[2], 1 + t * t, 1e-6);
   }
-  EXPECT_EQ(v.Of(1)[0], 0.618034f);
+  EXPECT_EQ(v.Of(1)[0], t);
 }
 
 }  // namespace

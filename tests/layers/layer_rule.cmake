@@ -5,6 +5,7 @@
 # through them too. A row whose target is not built (the renderer without libharu, a program not
 # yet there) is left out of the compiles.
 #   features -> shell -> core -> tables -> text; shell and features -> platform;
+#   core and the renderer's paper -> geometry, which uses no other layer;
 #   app -> features, shell; the terminal main -> app, terminal; terminal -> platform;
 #   tables_cli -> core, tables, text; the web page -> app, tables_cli, the renderer's paper, text;
 #   the renderer -> its paper and pdf, text; the renderer's pdf -> paper;
@@ -33,7 +34,9 @@ macro(ico_layer_rules root)
   endforeach()
   ico_layer_rule(text      src/text        ico_text        text/escaped.h)
   ico_layer_rule(tables    src/tables      ico_tables      tables/startup_error.h   text)
-  ico_layer_rule(core      src/core        ico_core        core/cosets.h            tables)
+  ico_layer_rule(geometry  src/geometry    ico_geometry    geometry/icosahedron.h)
+  ico_layer_rule(core      src/core        ico_core        core/cosets.h            tables
+                 geometry)
   ico_layer_rule(platform  src/platform    ico_platform    platform/key.h)
   ico_layer_rule(terminal  src/terminal    ico_terminal    terminal/terminal.h      platform)
   ico_layer_rule(shell     src/shell       ico_shell       shell/dialogs.h          core platform)
@@ -42,7 +45,7 @@ macro(ico_layer_rules root)
   ico_layer_rule(app       src/app         ico_app         app/run.h                shell
                  ${ico_rule_features})
   ico_layer_rule(main      src/main.cpp    -               -                        app terminal)
-  ico_layer_rule(paper     src/print/paper ico_print_paper print/paper/page.h)
+  ico_layer_rule(paper     src/print/paper ico_print_paper print/paper/page.h       geometry)
   ico_layer_rule(pdf       src/print/pdf   ico_print_pdf   print/pdf/pdf_document.h paper)
   ico_layer_rule(renderer  src/print       ico_print       print/command_line.h     paper pdf
                  text)

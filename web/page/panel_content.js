@@ -1,8 +1,9 @@
 // What the panel shows: the numbered icosahedron, the numbering scheme of the elements in both
 // notations, an element moving the icosahedron, and (tables_panel.js) the chemist's tables.
 import { $, dataTable } from "./dom.js";
-import { drawIcosahedron, motionOf, positionsAt } from "./icosahedron_panel.js";
-import { panelElements } from "./panel_module.js";
+import { motionOf, positionsDuring } from "./element_motion.js";
+import { drawIcosahedron, icosahedronView, placeIcosahedron } from "./icosahedron_drawing.js";
+import { panelElements, panelModule } from "./panel_module.js";
 import { runState } from "./runs.js";
 import "./tables_panel.js";
 
@@ -17,16 +18,10 @@ function loadPanelData() {
   return panelData;
 }
 
-// Coordinates arrive as decimal text.
+// Matrix entries arrive as decimal text.
 function parsePanelData(data) {
   const vector = (entries) => entries.map(Number);
   return {
-    view: {
-      right: vector(data.view.right),
-      up: vector(data.view.up),
-      towardViewer: vector(data.view.towardViewer),
-    },
-    vertices: data.vertices.map(vector),
     elements: data.elements.map((element) => ({
       ...element,
       matrix: element.matrix.map(vector),
@@ -42,19 +37,20 @@ function elementTable(elements) {
   );
 }
 
-let shown = null; // {data, svg} once the panel is drawn
+let shown = null; // {data, module, svg, rest} once the panel is drawn
 let running = 0; // the motion under way; a new one stops the old
 
 /// Draws the panel once its module has answered, or says why it cannot.
 export async function showPanel() {
   try {
-    const data = await loadPanelData();
+    const [data, module] = await Promise.all([loadPanelData(), panelModule()]);
     if (!shown) {
-      const svg = drawIcosahedron(data);
+      const rest = icosahedronView(module);
+      const svg = drawIcosahedron(rest);
       $("panel-icosahedron").replaceChildren(svg);
       $("panel-elements").replaceChildren(elementTable(data.elements));
       $("panel-loading").hidden = true;
-      shown = { data, svg };
+      shown = { data, module, svg, rest };
     }
   } catch (error) {
     $("panel-loading").textContent = error.message;
@@ -71,20 +67,26 @@ const kReducedHoldMs = 400;
 async function act(number) {
   await showPanel();
   if (!shown) return;
-  const { data, svg } = shown;
+  const { data, module, svg, rest } = shown;
   const element = data.elements[number - 1];
   const motion = motionOf(element.matrix, element.determinant);
+  // The drawing with the vertices part way through the motion.
+  const showAt = (step, t) =>
+    placeIcosahedron(
+      svg,
+      icosahedronView(module, positionsDuring(rest.positions, motion, step, t)),
+    );
   const id = ++running;
   const figure = $("panel-icosahedron");
   figure.dataset.motion = "moving";
   $("panel-motion").textContent =
     `${number}: ${element.international} (${element.schoenflies}): ${motion.description}`;
-  positionsAt(data, svg, motion, 0, 0);
+  showAt(0, 0);
   for (let step = 0; step < motion.steps.length; ++step) {
     if (reducedMotion.matches) {
       await wait(kReducedHoldMs);
       if (id !== running) return;
-      positionsAt(data, svg, motion, step, 1);
+      showAt(step, 1);
       continue;
     }
     const start = performance.now();
@@ -92,7 +94,7 @@ async function act(number) {
       await nextFrame();
       if (id !== running) return;
       const t = Math.min(1, (performance.now() - start) / kStepMs);
-      positionsAt(data, svg, motion, step, t);
+      showAt(step, t);
       if (t === 1) break;
     }
   }

@@ -208,8 +208,8 @@ document.addEventListener(
   true,
 );
 
-/// The numbered icosahedron in its cube, as SVG markup.
-export async function icosahedronSvg() {
-  const module = await printer();
-  return module.UTF8ToString(module._ico_icosahedron_svg());
+/// The numbered icosahedron in its cube at rest, as an SVG element.
+export async function icosahedronDrawing() {
+  const [module, drawing] = await Promise.all([printer(), import("./icosahedron_drawing.js")]);
+  return drawing.drawIcosahedron(drawing.icosahedronView(module));
 }

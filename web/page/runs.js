@@ -3,7 +3,7 @@
 // hands the program's calls to.
 import { dataFileBytes } from "./data_file.js";
 import * as keys from "./keys.js";
-import { icosahedronSvg } from "./print_view.js";
+import { icosahedronDrawing } from "./print_view.js";
 import { closePrintout, print, printLineDone, printerNews } from "./printer_store.js";
 import { announceChanges, announceScreen, beep, draw, fit, screenElement } from "./screen.js";
 
@@ -54,7 +54,7 @@ async function ended(outcome) {
   $("run-again").focus();
   if (outcome.ending === "viewer" && !$("icosahedron").firstChild) {
     try {
-      $("icosahedron").innerHTML = await icosahedronSvg();
+      $("icosahedron").replaceChildren(await icosahedronDrawing());
     } catch (error) {
       $("icosahedron").textContent = error.message;
     }

@@ -1,10 +1,11 @@
 // The panel beside the program's screen: the numbered icosahedron and the elements of Ih (their
 // symbols in both notations, matrices and vertex permutations) for the page to draw and move,
-// from the program's own tables and matrices. A module of its own, loaded when the panel opens.
+// from the program's own tables and matrices; the module also links icosahedron_view.cpp, the
+// view of the icosahedron wherever its vertices are. A module of its own, loaded when the panel
+// opens.
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <sstream>
@@ -13,8 +14,7 @@
 #include <vector>
 
 #include "core/operations.h"
-#include "core/vector_rep.h"
-#include "print/paper/icosahedron_view.h"
+#include "decimal_text.h"
 #include "tables/group_tables.h"
 #include "tables_cli/command_line.h"
 #include "tables_cli/reports.h"
@@ -24,39 +24,18 @@ namespace {
 
 using ico::text::JsonWriter;
 
-// Coordinates travel as decimal text: the writer holds integers only, and nine digits are
-// far finer than the drawing needs.
-std::string Decimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.9f", value);
-  return text;
-}
-
 void WriteVector(JsonWriter& json, double x, double y, double z) {
-  json.BeginArray().String(Decimal(x)).String(Decimal(y)).String(Decimal(z)).EndArray();
+  using ico::web::DecimalText;
+  json.BeginArray().String(DecimalText(x)).String(DecimalText(y)).String(DecimalText(z)).EndArray();
 }
 
-// {"view": {"right", "up", "towardViewer"}, "vertices": [[x, y, z] x 12], "elements":
-// [{"international", "schoenflies", "determinant", "matrix": [[row] x 3], "permutation":
-// [image of vertex 1, ..., of vertex 12]}] for elements 1..120}.
+// {"elements": [{"international", "schoenflies", "determinant", "matrix": [[row] x 3],
+// "permutation": [image of vertex 1, ..., of vertex 12]}] for elements 1..120}.
 std::string PanelJson(const ico::core::Operations& ops) {
   using ico::tables::Notation;
   const ico::tables::GroupTables& tables = ops.tables();
-  const ico::core::IcosahedronVertices vertices = ico::core::BuildIcosahedronVertices();
-  const ico::print::ViewBasis view = ico::print::ObliqueView();
   JsonWriter json;
-  json.BeginObject().Key("view").BeginObject();
-  for (const auto& [name, axis] : {std::pair{"right", view.right}, std::pair{"up", view.up},
-                                   std::pair{"towardViewer", view.toward_viewer}}) {
-    json.Key(name);
-    WriteVector(json, axis.x, axis.y, axis.z);
-  }
-  json.EndObject().Key("vertices").BeginArray();
-  for (int v = 1; v <= ico::core::kVertexCount; ++v) {
-    const ico::core::Point& p = vertices.Of(v);
-    WriteVector(json, p[0], p[1], p[2]);
-  }
-  json.EndArray().Key("elements").BeginArray();
+  json.BeginObject().Key("elements").BeginArray();
   for (int e = 1; e <= ico::tables::kOrderIh; ++e) {
     const ico::core::Operation& op = ops.Of(e);
     json.BeginObject()

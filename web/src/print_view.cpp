@@ -1,17 +1,15 @@
 // The printout viewer of the web page: the printer's paper model turns the bytes of LPT1.PRN
-// into pages, which the page lays out for the browser's own Print or Save as PDF; and the
-// numbered icosahedron in its cube as SVG.
+// into pages, which the page lays out for the browser's own Print or Save as PDF. The module
+// also links icosahedron_view.cpp, the view of the numbered icosahedron.
 
 #include <emscripten.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 
 #include "print/paper/escp_interpreter.h"
-#include "print/paper/icosahedron_view.h"
 #include "print/paper/page.h"
 #include "print/paper/sheet.h"
 #include "text/json.h"
@@ -65,47 +63,6 @@ class JsonPages : public ico::print::PageSink {
   ico::text::JsonWriter json_;
 };
 
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
-std::string SvgLine(const ico::print::Point2& from, const ico::print::Point2& to,
-                    const char* css_class) {
-  return "<line class=\"" + std::string(css_class) + "\" x1=\"" + Number(from.x) + "\" y1=\"" +
-         Number(-from.y) + "\" x2=\"" + Number(to.x) + "\" y2=\"" + Number(-to.y) + "\"/>";
-}
-
-// Drawn in the units of the cube, y pointing up as in the view; the page scales the picture.
-std::string IcosahedronSvg() {
-  using namespace ico::print;
-  const IcosahedronView view = ViewIcosahedron(ObliqueView());
-  std::string svg =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-2 -2 4 4\" role=\"img\" "
-      "aria-label=\"An icosahedron inscribed in a cube, its twelve vertices numbered\">";
-  for (const Segment& s : view.cube_edges) svg += SvgLine(s.from, s.to, "cube");
-  for (const bool hidden : {true, false}) {  // hidden edges first, so visible ones lie over them
-    for (const ViewEdge& e : view.edges) {
-      if (e.hidden == hidden) {
-        svg += SvgLine(view.vertices[e.a - 1], view.vertices[e.b - 1], hidden ? "hidden" : "edge");
-      }
-    }
-  }
-  // Each number sits just outside its vertex, away from the centre of the drawing.
-  constexpr double kLabelDistance = 0.16;
-  for (std::size_t i = 0; i < view.vertices.size(); ++i) {
-    const Point2 v = view.vertices[i];
-    const double length = std::max(std::hypot(v.x, v.y), 1e-9);
-    svg += "<circle class=\"vertex\" cx=\"" + Number(v.x) + "\" cy=\"" + Number(-v.y) +
-           "\" r=\"0.03\"/>";
-    svg += "<text x=\"" + Number(v.x + kLabelDistance * v.x / length) + "\" y=\"" +
-           Number(-(v.y + kLabelDistance * v.y / length)) + "\">" + std::to_string(i + 1) +
-           "</text>";
-  }
-  return svg + "</svg>";
-}
-
 std::string g_result;  // read by the page right after the call
 
 }  // namespace
@@ -121,12 +78,6 @@ EMSCRIPTEN_KEEPALIVE const char* ico_render_pages(const std::uint8_t* bytes, std
   printer.Feed(std::span<const std::uint8_t>(bytes, length));
   printer.Finish();
   g_result = pages.Finish();
-  return g_result.c_str();
-}
-
-/// The numbered icosahedron in its cube, as an SVG document.
-EMSCRIPTEN_KEEPALIVE const char* ico_icosahedron_svg() {
-  g_result = IcosahedronSvg();
   return g_result.c_str();
 }
 

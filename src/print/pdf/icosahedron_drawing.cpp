@@ -16,7 +16,7 @@ constexpr double kLabelDistance = 12;        // from the vertex to the centre of
 constexpr double kLegendGap = 36;            // from the bottom of the cube to the legend
 constexpr double kLegendWidth = kLineWidth;  // the printer's line
 
-void Line(HPDF_Page page, const Point2& from, const Point2& to) {
+void Line(HPDF_Page page, const geometry::Point2& from, const geometry::Point2& to) {
   HPDF_Page_MoveTo(page, static_cast<HPDF_REAL>(from.x), static_cast<HPDF_REAL>(from.y));
   HPDF_Page_LineTo(page, static_cast<HPDF_REAL>(to.x), static_cast<HPDF_REAL>(to.y));
   HPDF_Page_Stroke(page);
@@ -25,7 +25,7 @@ void Line(HPDF_Page page, const Point2& from, const Point2& to) {
 struct Box {
   double left = std::numeric_limits<double>::max(), right = -std::numeric_limits<double>::max();
   double bottom = std::numeric_limits<double>::max(), top = -std::numeric_limits<double>::max();
-  void Add(const Point2& p) {
+  void Add(const geometry::Point2& p) {
     left = std::min(left, p.x);
     right = std::max(right, p.x);
     bottom = std::min(bottom, p.y);
@@ -80,8 +80,8 @@ void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view, const P
   }
 
   HPDF_Page_SetRGBFill(page, 0, 0, 0);
-  for (const Point2& v : view.vertices) {
-    const Point2 p = place.ToPage(v);
+  for (const geometry::Point2& v : view.vertices) {
+    const geometry::Point2 p = place.ToPage(v);
     HPDF_Page_Circle(page, static_cast<HPDF_REAL>(p.x), static_cast<HPDF_REAL>(p.y), 2.2f);
     HPDF_Page_Fill(page);
   }
@@ -90,12 +90,13 @@ void DrawIcosahedron(PdfDocument& document, const IcosahedronView& view, const P
   // so that no edge runs through its digits.
   HPDF_Font bold = document.Font("Helvetica-Bold");
   HPDF_Page_SetFontAndSize(page, bold, static_cast<HPDF_REAL>(kLabelSize));
-  const Point2 middle = place.ToPage({0, 0});
+  const geometry::Point2 middle = place.ToPage({0, 0});
   for (std::size_t i = 0; i < view.vertices.size(); ++i) {
-    const Point2 p = place.ToPage(view.vertices[i]);
+    const geometry::Point2 p = place.ToPage(view.vertices[i]);
     const double dx = p.x - middle.x, dy = p.y - middle.y;
     const double length = std::max(std::hypot(dx, dy), 1e-9);
-    const Point2 centre{p.x + kLabelDistance * dx / length, p.y + kLabelDistance * dy / length};
+    const geometry::Point2 centre{p.x + kLabelDistance * dx / length,
+                                  p.y + kLabelDistance * dy / length};
     const std::string label = std::to_string(i + 1);
     const double width = HPDF_Page_TextWidth(page, label.c_str());
     const double cap = kHelveticaCapHeight * kLabelSize;

@@ -14,9 +14,11 @@ inline constexpr char kSymbolLegend[] =
 /// Where the view lands on the sheet: page point = centre + scale * view point.
 struct DrawingPlacement {
   double scale = 0;
-  Point2 centre;
+  geometry::Point2 centre;
 
-  Point2 ToPage(const Point2& p) const { return {centre.x + scale * p.x, centre.y + scale * p.y}; }
+  geometry::Point2 ToPage(const geometry::Point2& p) const {
+    return {centre.x + scale * p.x, centre.y + scale * p.y};
+  }
 };
 
 /// The placement that fits the cube of `view` into the upper part of the page.
