@@ -1,6 +1,7 @@
-// The page around the program: the 80 x 25 screen, the keyboard, the printer buffer, the
-// print view and what is shown when a run ends, each a module of its own.
+// The page around the program: the 80 x 25 screen, the keyboard, the printer buffer and its
+// controls, the print view and what is shown when a run ends, each a module of its own.
 import "./panel.js";
+import "./printer_controls.js";
 import "./probe.js";
 import { loadPrintouts } from "./printer_store.js";
 import { start } from "./runs.js";
