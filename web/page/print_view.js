@@ -149,9 +149,10 @@ function closePrintView() {
   (returnFocus && document.contains(returnFocus) ? returnFocus : screenElement).focus();
 }
 
+// The status line says why the view did not open; the printer's counter keeps its count.
 const opening = () =>
   openPrintView().catch((error) => {
-    $("printer-count").textContent = error.message;
+    $("status").textContent = error.message;
   });
 $("print-view-open").addEventListener("click", opening);
 $("print-view-print").addEventListener("click", () => window.print());

@@ -214,13 +214,9 @@ test("two tabs print without loss, and a Clear in one while the other prints lea
 test("storage refused or full: the counter says what is kept, and the tab's printouts stay reachable", async () => {
   const cases = [
     {
+      // Every storage and the service workers, as where cookies are blocked: the program starts.
       what: "refused",
-      setUp: () =>
-        Object.defineProperty(window, "indexedDB", {
-          get() {
-            throw new DOMException("storage is blocked", "SecurityError");
-          },
-        }),
+      setUp: h.refuseStorage,
       says: /kept in this tab only, not across reloads: the browser refuses to store them/,
     },
     {
