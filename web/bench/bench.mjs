@@ -1,5 +1,6 @@
 // The page's figures, measured in headless Chromium: load to the launcher visible (cold
-// cache), everything the page downloads gzipped, key press to the screen drawn, and the
+// cache), also over a slow shared link with and without the service worker's precache,
+// everything the page downloads gzipped, key press to the screen drawn, and the
 // longest task after start-up, also during the all-subgroups coset printout of Ih.
 import fs from "node:fs";
 import path from "node:path";
@@ -8,13 +9,47 @@ import * as h from "../tests/harness.mjs";
 
 const kLoads = 7;
 const kKeyPresses = 200;
+// A slow shared link (a crowded school network): the server throttles, so the service worker's
+// requests share the link with the page's, as they would on the wire.
+const kSlowLink = { kbits: 400, roundTrip: 400 };
+const kSlowLoads = 3;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(2)} ms`;
 
+// Milliseconds from navigation to the launcher visible, in a fresh context with the cache off.
+async function loadToLauncher(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+    await page.goto(url);
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM", 60000);
+    return await page.evaluate(() => performance.getEntriesByName("launcher-visible")[0].startTime);
+  } finally {
+    await context.close();
+  }
+}
+
+// The median load to the launcher over the slow link, from a server that hides `hidden`.
+async function slowLoad(browser, hidden) {
+  const slow = await h.serve(h.siteDir, { link: kSlowLink, hidden });
+  try {
+    const loads = [];
+    for (let i = 0; i < kSlowLoads; ++i) loads.push(await loadToLauncher(browser, slow.url));
+    return median(loads);
+  } finally {
+    await slow.stop();
+  }
+}
+
 const server = await h.serve();
 const browser = await h.launch();
 try {
+  const slowWithWorker = await slowLoad(browser, []);
+  const slowWithoutWorker = await slowLoad(browser, ["service_worker.js"]);
+
   // Load time, each in a fresh context with the cache off.
   const loads = [];
   let downloaded = [];
@@ -105,6 +140,12 @@ try {
   console.log(
     `page load to launcher visible (cold cache, ${kLoads} loads): median ${ms(median(loads))}, ` +
       `worst ${ms(Math.max(...loads))}`,
+  );
+  console.log(
+    `page load to launcher visible over a shared ${kSlowLink.kbits} kbit/s link with ` +
+      `${kSlowLink.roundTrip} ms round trips (gzip, ${kSlowLoads} loads): median ` +
+      `${ms(slowWithWorker)} with the service worker's precache, ` +
+      `${ms(slowWithoutWorker)} without a service worker`,
   );
   console.log(
     `downloaded to the launcher: ${(gzipTotal / 1024).toFixed(1)} KB gzip (${files.join(", ")})`,

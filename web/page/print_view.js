@@ -1,14 +1,8 @@
 // The print view: the printer's paper model, a WebAssembly module of its own loaded when first
 // needed, lays out LPT1.PRN as sheets for the browser's Print or Save as PDF. The same module
 // draws the numbered icosahedron.
-import {
-  deletePrintout,
-  download,
-  printout,
-  printouts,
-  undoLabel,
-  undoRemoval,
-} from "./printer_store.js";
+import { deletePrintout, download } from "./printer_controls.js";
+import { printout, printouts, undoLabel, undoRemoval } from "./printer_store.js";
 import { moduleScript } from "./module_script.js";
 import { screenElement } from "./screen.js";
 
@@ -155,9 +149,10 @@ function closePrintView() {
   (returnFocus && document.contains(returnFocus) ? returnFocus : screenElement).focus();
 }
 
+// The status line says why the view did not open; the printer's counter keeps its count.
 const opening = () =>
   openPrintView().catch((error) => {
-    $("printer-count").textContent = error.message;
+    $("status").textContent = error.message;
   });
 $("print-view-open").addEventListener("click", opening);
 $("print-view-print").addEventListener("click", () => window.print());

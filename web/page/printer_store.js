@@ -1,10 +1,9 @@
 // The printer buffer, LPT1.PRN. Each printout (what the program prints between two key
 // waits) is a record of its own in the browser's IndexedDB, written only by the tab that
 // printed it, so tabs printing at once never write over each other; LPT1.PRN is every
-// printout in the order they began. The counter says how much of it the browser keeps.
-import { screenElement } from "./screen.js";
-
-const $ = (id) => document.getElementById(id);
+// printout in the order they began. The tabs of the site tell each other of each change, and
+// the counter says how much of it the browser keeps. The buttons that work on it are in
+// printer_controls.js.
 
 // Every copy of the single file opened from disk shares the file: origin, so each file's path
 // names a store of its own.
@@ -13,17 +12,20 @@ const kDatabase =
 const kRecords = "printouts";
 const kSaveDelay = 200; // ms: a long printout is saved a few times a second, not at every line
 
-// Printouts as this tab knows them: { id (null until first stored), started, parts, length,
-// kept (the bytes the store holds), own (printed in this tab) }.
+// Printouts as this tab knows them: { id (null unless the store holds it), started, parts,
+// length, kept (the bytes the store holds), own (printed in this tab, or kept by it alone),
+// lost (it was printed before the browser dropped the store) }.
 let known = [];
 let open = null; // the printout being printed, until the next key wait
 let database = null; // null where the browser refuses storage
 let refusal = ""; // why not everything is kept
+let reopen = false; // the browser dropped the store, which is to be opened afresh
 // What Clear and Delete removed, the latest last, each until Undo takes it back or the page
 // closes: { printouts, undo (the Undo button's text) }.
 const removals = [];
-let saving = Promise.resolve(); // this tab's writes, one after another
+let saving = Promise.resolve(); // this tab's store work, one step after another
 let saveTimer = 0;
+const listeners = [];
 
 const channel = new BroadcastChannel(`${kDatabase} printouts`);
 
@@ -57,7 +59,22 @@ function bytesOf(printout) {
 
 const total = (list, field) => list.reduce((sum, p) => sum + p[field], 0);
 
-function counterText() {
+// The order the printouts began in: those the browser dropped first, then as the store numbered
+// them, then those it does not hold yet.
+const place = (p) => (p.lost ? -Infinity : (p.id ?? Infinity));
+const inOrder = (list) => list.sort((a, b) => place(a) - place(b) || 0);
+
+/// Calls `listener` whenever what the store holds, or what it says of itself, changes.
+export function onPrinterChange(listener) {
+  listeners.push(listener);
+}
+
+function changed() {
+  for (const listener of listeners) listener();
+}
+
+/// The counter: the bytes printed, and how many of them the browser does not keep, and why.
+export function printerCount() {
   const printed = total(known, "length");
   const unkept = printed - total(known, "kept");
   let text = `LPT1.PRN: ${printed.toLocaleString("en")} bytes printed`;
@@ -68,29 +85,62 @@ function counterText() {
   return text;
 }
 
-function showPrinter() {
-  $("printer-count").textContent = counterText();
-  const empty = known.length === 0;
-  for (const id of ["download", "print-view-open", "clear"]) $(id).disabled = empty;
-  const undo = undoLabel();
-  $("undo-clear").hidden = undo === null;
-  if (undo !== null) $("undo-clear").textContent = undo;
-}
+/// The number of printouts and the bytes printed.
+export const printerTotals = () => ({ count: known.length, bytes: total(known, "length") });
 
 let toldText = "";
 
 /// What changed at the printer since the last call, for the screen reader.
 export function printerNews() {
-  const text = counterText();
+  const text = printerCount();
   if (text === toldText) return [];
   toldText = text;
   return [text];
 }
 
-// Stores `printout` as it is now; a failure leaves it kept in this tab only, and says why.
-async function store(printout) {
-  if (!database || printout.cleared) {
-    showPrinter();
+async function openStore() {
+  const opening = indexedDB.open(kDatabase, 1);
+  opening.onupgradeneeded = () =>
+    opening.result.createObjectStore(kRecords, { keyPath: "id", autoIncrement: true });
+  const opened = await request(opening);
+  // The browser closes the store when its site data is cleared while the page runs.
+  opened.onclose = () => queue(() => storeLost(opened));
+  return opened;
+}
+
+// The browser has dropped the store `lost`: nothing printed so far is kept any more. This tab
+// keeps what it knows, and a fresh store keeps what is printed from now on.
+async function storeLost(lost) {
+  if (database !== lost) return; // already reopened
+  database = null;
+  reopen = true;
+  for (const p of known) Object.assign(p, { id: null, kept: 0, own: true, lost: true });
+  refusal = "the browser's site data was cleared";
+  changed();
+  await reopenStore();
+  await reload();
+}
+
+// Opens the store afresh after the browser dropped it. While the browser still removes the old
+// one, opening may fail: the next printout tries again.
+async function reopenStore() {
+  try {
+    database = await openStore();
+    reopen = false;
+  } catch {
+    database = null;
+  }
+}
+
+const closedStore = (error) => error && error.name === "InvalidStateError";
+
+// Stores `printout` as it is now; a failure leaves it kept in this tab only, and says why. A
+// store found closed is reopened, once, and the printout stored there.
+async function store(printout, retry = true) {
+  if (reopen) await reopenStore();
+  const into = database;
+  if (!into || printout.cleared) {
+    changed();
     return;
   }
   const record = { started: printout.started, bytes: bytesOf(printout) };
@@ -98,16 +148,19 @@ async function store(printout) {
   const length = printout.length;
   try {
     const put = await transaction("readwrite", (s) => s.put(record));
-    printout.id = put.result;
-    printout.kept = length;
+    Object.assign(printout, { id: put.result, kept: length, lost: false });
     channel.postMessage("changed");
   } catch (error) {
+    if (closedStore(error) && retry) {
+      await storeLost(into);
+      return store(printout, false);
+    }
     refusal =
       error && error.name === "QuotaExceededError"
         ? "the browser's storage is full"
         : "the browser refused to store them";
   }
-  showPrinter();
+  changed();
 }
 
 function queue(work) {
@@ -146,7 +199,7 @@ export function closePrintout() {
   open = null;
   clearTimeout(saveTimer);
   saveTimer = 0;
-  showPrinter();
+  changed();
   queue(() => store(printout));
 }
 
@@ -161,10 +214,16 @@ export function printout() {
   return all;
 }
 
-// The printouts as the store now holds them, with this tab's that it does not hold yet.
+// The printouts as the store now holds them, with this tab's that it does not hold.
 async function reload() {
   if (!database) return;
-  const records = await transaction("readonly", (s) => s.getAll()).then((r) => r.result);
+  let records;
+  try {
+    records = await transaction("readonly", (s) => s.getAll()).then((r) => r.result);
+  } catch (error) {
+    if (closedStore(error)) await storeLost(database);
+    return;
+  }
   const stored = new Map(records.map((r) => [r.id, r]));
   const mine = known.filter((p) => p.own && (p.id === null || p === open || stored.has(p.id)));
   const mineIds = new Set(mine.map((p) => p.id));
@@ -178,8 +237,8 @@ async function reload() {
       kept: r.bytes.length,
       own: false,
     }));
-  known = [...others, ...mine].sort((a, b) => (a.id ?? Infinity) - (b.id ?? Infinity));
-  showPrinter();
+  known = inOrder([...others, ...mine]);
+  changed();
 }
 
 // Earlier versions of the page kept LPT1.PRN in localStorage, in chunks: it becomes a printout.
@@ -201,10 +260,7 @@ function adoptEarlierBuffer() {
 /// Opens the store and reads what earlier visits and other tabs printed.
 export async function loadPrintouts() {
   try {
-    const opening = indexedDB.open(kDatabase, 1);
-    opening.onupgradeneeded = () =>
-      opening.result.createObjectStore(kRecords, { keyPath: "id", autoIncrement: true });
-    database = await request(opening);
+    database = await openStore();
   } catch {
     database = null;
     refusal = "the browser refuses to store them";
@@ -212,52 +268,30 @@ export async function loadPrintouts() {
   channel.onmessage = () => queue(reload);
   await queue(reload);
   adoptEarlierBuffer();
-  showPrinter();
+  changed();
 }
 
 /// The printouts in the order they began: when each began and its bytes.
 export const printouts = () => known.map((p) => ({ started: p.started, bytes: bytesOf(p) }));
 
-/// Saves `bytes` as the file `name` through the browser's download.
-export function download(bytes, name) {
-  const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
-  link.download = name;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-}
-
-$("download").addEventListener("click", () => {
-  download(printout(), "LPT1.PRN");
-  screenElement.focus();
-});
-
-// Takes `gone` out of LPT1.PRN in every tab of the site, kept for Undo.
-function remove(gone, undo) {
+/// Takes printout `number` (1 for the first), or all of them without one, out of LPT1.PRN in
+/// every tab of the site, kept for Undo, whose button says `undo`.
+export function removePrintouts(number, undo) {
+  const gone = number === undefined ? [...known] : known.slice(number - 1, number);
   for (const p of gone) p.cleared = true;
   known = known.filter((p) => !p.cleared);
   if (open && open.cleared) open = null; // what the program prints next is a new printout
   removals.push({ printouts: gone, undo });
   const ids = gone.map((p) => p.id).filter((id) => id !== null);
   queue(async () => {
-    if (database) await transaction("readwrite", (s) => ids.forEach((id) => s.delete(id)));
+    try {
+      if (database) await transaction("readwrite", (s) => ids.forEach((id) => s.delete(id)));
+    } catch {
+      // a store that is gone holds none of them
+    }
     channel.postMessage("changed");
   });
-  showPrinter();
-}
-
-/// Deletes printout `number` (1 for the first) after asking; says whether it went.
-export function deletePrintout(number) {
-  const printout = known[number - 1];
-  if (!printout) return false;
-  const bytes = printout.length.toLocaleString("en");
-  if (
-    !confirm(`Delete printout ${number} (${bytes} bytes) from LPT1.PRN, in every tab of this site?`)
-  ) {
-    return false;
-  }
-  remove([printout], `Undo Delete of printout ${number}`);
-  return true;
+  changed();
 }
 
 /// The Undo button's text for the latest Clear or Delete, or null when there is none.
@@ -272,23 +306,10 @@ export function undoRemoval() {
     p.kept = 0;
     p.own = true;
   }
-  known = [...known, ...back.printouts].sort((a, b) => (a.id ?? Infinity) - (b.id ?? Infinity));
+  known = inOrder([...known, ...back.printouts]);
   for (const p of back.printouts) queue(() => store(p));
   queue(reload);
-  showPrinter();
+  changed();
 }
-
-$("clear").addEventListener("click", () => {
-  const bytes = total(known, "length").toLocaleString("en");
-  const what = known.length === 1 ? "the printout" : `all ${known.length} printouts`;
-  if (!confirm(`Clear ${what} (${bytes} bytes) from LPT1.PRN, in every tab of this site?`)) return;
-  remove([...known], "Undo Clear");
-  $("undo-clear").focus();
-});
-
-$("undo-clear").addEventListener("click", () => {
-  undoRemoval();
-  screenElement.focus();
-});
 
 window.addEventListener("pagehide", () => closePrintout());

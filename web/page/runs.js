@@ -2,12 +2,11 @@
 // module made by createIcosahedral, given `contract`: the object web/src/page_contract.js
 // hands the program's calls to.
 import { dataFileBytes } from "./data_file.js";
+import { $ } from "./dom.js";
 import * as keys from "./keys.js";
 import { icosahedronDrawing } from "./print_view.js";
 import { closePrintout, print, printLineDone, printerNews } from "./printer_store.js";
 import { announceChanges, announceScreen, beep, draw, fit, screenElement } from "./screen.js";
-
-const $ = (id) => document.getElementById(id);
 
 const kEndings = {
   quit: "The program has ended: it was quit from the main menu.",

@@ -95,23 +95,6 @@ test("the downloaded LPT1.PRN equals the terminal program's; the print view show
   assert.deepEqual(page.errors, []);
 });
 
-// From the launcher: the subgroups of group `group` (1 I, 2 Ih) printed; waits for the end.
-async function printSubgroups(page, group) {
-  await h.toMainMenu(page);
-  await printSubgroupsFromMenu(page, group);
-}
-
-// The same from the main menu.
-async function printSubgroupsFromMenu(page, group) {
-  await h.type(page, "4");
-  await h.waitForText(page, "SUBGROUP MENU");
-  await h.type(page, `1${group}\r`);
-  await h.waitForText(page, "2) PRINT TO PRINTER");
-  await h.type(page, "2");
-  await h.waitForText(page, "press 1, 2, or M");
-  await h.idle(page);
-}
-
 const counter = (page) => page.$eval("#printer-count", (e) => e.textContent);
 const storeRead = (page) => page.waitForSelector("#download:not([disabled])");
 
@@ -129,7 +112,7 @@ function answerNext(page, answer) {
 test("printouts stay across a reload; Clear asks, and Undo brings them back", async () => {
   const context = await session.browser.createBrowserContext();
   const page = await h.open(context, session.server.url);
-  await printSubgroups(page, 2);
+  await h.printSubgroups(page, 2);
   const printed = await h.download(page);
   assert.ok(printed.length > 1000);
 
@@ -176,10 +159,10 @@ test("two tabs print without loss, and a Clear in one while the other prints lea
     await h.open(context, session.server.url),
   ];
   await a.bringToFront();
-  await printSubgroups(a, 1);
+  await h.printSubgroups(a, 1);
   const fromA = await h.download(a);
   await b.bringToFront();
-  await printSubgroups(b, 2);
+  await h.printSubgroups(b, 2);
   const both = await h.download(b);
   assert.ok(
     both.length > fromA.length && both.subarray(0, fromA.length).equals(fromA),
@@ -231,13 +214,9 @@ test("two tabs print without loss, and a Clear in one while the other prints lea
 test("storage refused or full: the counter says what is kept, and the tab's printouts stay reachable", async () => {
   const cases = [
     {
+      // Every storage and the service workers, as where cookies are blocked: the program starts.
       what: "refused",
-      setUp: () =>
-        Object.defineProperty(window, "indexedDB", {
-          get() {
-            throw new DOMException("storage is blocked", "SecurityError");
-          },
-        }),
+      setUp: h.refuseStorage,
       says: /kept in this tab only, not across reloads: the browser refuses to store them/,
     },
     {
@@ -260,7 +239,7 @@ test("storage refused or full: the counter says what is kept, and the tab's prin
     await page.evaluateOnNewDocument(c.setUp);
     await page.setViewport({ width: 1280, height: 900 });
     await page.goto(session.server.url);
-    await printSubgroups(page, 1);
+    await h.printSubgroups(page, 1);
     await page.waitForFunction(
       (says) => new RegExp(says).test(document.getElementById("printer-count").textContent),
       {},
@@ -337,7 +316,7 @@ test("the print view puts pages on sheets as the renderer does: 6 lines an inch,
 test("the print view lists the printouts with their sheets, shows the last one alone, numbers its sheets, takes A4 or Letter, closes with Escape and prints with Ctrl+P", async () => {
   const context = await session.browser.createBrowserContext();
   const page = await h.open(context, session.server.url);
-  await printSubgroups(page, 1);
+  await h.printSubgroups(page, 1);
   await h.type(page, "M4");
   await h.waitForText(page, "SUBGROUP MENU");
   await h.type(page, "12\r");
@@ -400,7 +379,7 @@ test("the print view deletes one printout after asking, in every tab, and Undo p
   await h.toMainMenu(page);
   const sofar = []; // LPT1.PRN after each printout: the subgroups of I, of Ih, of I again
   for (const group of [1, 2, 1]) {
-    await printSubgroupsFromMenu(page, group);
+    await h.printSubgroupsFromMenu(page, group);
     sofar.push(await h.download(page));
     await h.type(page, "M");
     await h.waitForRow(page, 1, "                              MAIN MENU");
@@ -473,7 +452,7 @@ test("on a phone the print view's bar and sheets fit the screen's width", async 
   const page = await session.browser.newPage();
   await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
   await page.goto(session.server.url);
-  await printSubgroups(page, 1);
+  await h.printSubgroups(page, 1);
   await page.click("#print-view-open");
   await page.waitForSelector("#print-view:not([hidden]) .sheet");
   const { width, overflow, outside } = await page.evaluate(() => ({

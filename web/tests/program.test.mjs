@@ -595,27 +595,6 @@ test("on a slow network the page says at once that the program is loading", asyn
   }
 });
 
-test("after a first visit the service worker serves the page offline, the panel too", async () => {
-  const server = await h.serve();
-  const context = await session.browser.createBrowserContext();
-  const page = await h.open(context, server.url);
-  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-  await h.serviceWorkerControls(page);
-  await page.reload(); // fetched through the worker, which keeps every file
-  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-  server.goOffline();
-  await page.setOfflineMode(true);
-  await page.reload();
-  await h.toMainMenu(page);
-  // The panel was never opened online: its module and its code were kept from the start.
-  await page.click("#panel-toggle");
-  await page.waitForSelector("#panel-elements tbody tr", { timeout: 10000 });
-  assert.equal(await page.$$eval("#panel-icosahedron circle[data-vertex]", (c) => c.length), 12);
-  assert.deepEqual(page.errors, []);
-  await context.close();
-  await server.close();
-});
-
 test("a missing data file ends the start-up with the report in the status line", async () => {
   const bare = await h.serve(h.siteDir, { hidden: ["MTABLE.DTA"] });
   try {

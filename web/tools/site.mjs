@@ -4,8 +4,9 @@
 // Each module's script names its .wasm by the versioned name, the page's modules are bundled
 // and minified (the panel's code as chunks of their own, loaded when it first opens) and name
 // the module scripts by theirs, and index.html names the style, the program and the page's
-// entry. index.html, service_worker.js (the precache list and the site's file list written in)
-// and MTABLE.DTA keep their names. NAMES_JSON records which name each file of the sources got.
+// entry, and carries the site's version. index.html, service_worker.js (the site's file list
+// and version written in) and MTABLE.DTA keep their names. NAMES_JSON records which name each
+// file of the sources got.
 //   node site.mjs PAGE_DIR MODULES_DIR MTABLE SITE_DIR NAMES_JSON
 import crypto from "node:crypto";
 import fs from "node:fs";
@@ -14,11 +15,12 @@ import { build, transformSync } from "esbuild";
 
 const kModules = ["icosahedral", "icosahedral-print", "icosahedral-panel"];
 
+const hashOf = (bytes) => crypto.createHash("sha256").update(bytes).digest("hex").slice(0, 12);
+
 /// The name `name` gets with the hash of `bytes` before its extension.
 export function versioned(name, bytes) {
-  const hash = crypto.createHash("sha256").update(bytes).digest("hex").slice(0, 12);
   const extension = path.extname(name);
-  return `${path.basename(name, extension)}-${hash}${extension}`;
+  return `${path.basename(name, extension)}-${hashOf(bytes)}${extension}`;
 }
 
 // `text` with each quoted source name of `names` replaced by its site name; `used` collects the
@@ -87,12 +89,10 @@ export async function buildSite({ pageDir, modulesDir, mtable, siteDir }) {
       },
     ],
   });
-  const loadedLater = [];
   for (const file of page.outputFiles) {
     const name = path.basename(file.path);
     write(name, file.contents);
     if (name.startsWith("main-")) names.set("main.js", name);
-    else loadedLater.push(name);
   }
   for (const module of kModules.slice(1)) {
     if (!used.has(`${module}.js`)) throw new Error(`no page module loads ${module}.js`);
@@ -105,6 +105,10 @@ export async function buildSite({ pageDir, modulesDir, mtable, siteDir }) {
   names.set("style.css", versioned("style.css", style));
   write(names.get("style.css"), style);
 
+  // The version: the names of the files that carry a hash, which change with any of them.
+  const hashed = fs.readdirSync(siteDir).sort();
+  const version = hashOf(JSON.stringify(hashed));
+  fs.copyFileSync(mtable, path.join(siteDir, "MTABLE.DTA"));
   let html = fs.readFileSync(path.join(pageDir, "index.html"), "utf8");
   for (const [attribute, name] of [
     ["href", "style.css"],
@@ -118,31 +122,30 @@ export async function buildSite({ pageDir, modulesDir, mtable, siteDir }) {
       `${attribute}="${names.get(name)}"`,
     );
   }
+  html = replaceOnce(
+    html,
+    "index.html",
+    "</head>",
+    `<meta name="site-version" content="${version}">\n</head>`,
+  );
   write("index.html", html);
 
-  // The worker keeps the modules it names, and the page's own code loaded with them.
-  const workerUsed = new Set();
-  const worker = replaceOnce(
-    renamed(fs.readFileSync(path.join(pageDir, "service_worker.js"), "utf8"), names, workerUsed),
+  // The worker keeps every file of the site but itself, which the browser fetches on its own.
+  const siteFiles = [...hashed, "index.html", "MTABLE.DTA"].sort();
+  let worker = fs.readFileSync(path.join(pageDir, "service_worker.js"), "utf8");
+  worker = replaceOnce(
+    worker,
     "service_worker.js",
-    "const kLoadedLater = [",
-    `const kLoadedLater = [${loadedLater.map((name) => JSON.stringify(name)).join(", ")},`,
+    "const kSiteFiles = [];",
+    `const kSiteFiles = ${JSON.stringify(siteFiles)};`,
   );
-  for (const name of names.keys()) {
-    if (!name.startsWith("icosahedral-")) continue;
-    if (!workerUsed.has(name)) throw new Error(`service_worker.js does not keep ${name}`);
-  }
-  fs.copyFileSync(mtable, path.join(siteDir, "MTABLE.DTA"));
-  const siteFiles = [...fs.readdirSync(siteDir), "service_worker.js"].sort();
-  write(
+  worker = replaceOnce(
+    worker,
     "service_worker.js",
-    replaceOnce(
-      worker,
-      "service_worker.js",
-      "const kSiteFiles = [];",
-      `const kSiteFiles = ${JSON.stringify(siteFiles)};`,
-    ),
+    'const kVersion = "";',
+    `const kVersion = "${version}";`,
   );
+  write("service_worker.js", worker);
   return names;
 }
 
