@@ -1,7 +1,7 @@
 // The keyboard, the clipboard and the on-screen keyboard, as the key codes the program reads:
 // 0-255 a character, kSpecialKey a key that matches no menu key (the codes of
 // web/src/page_contract.h).
-import { screenElement } from "./screen.js";
+import { endBeepMark, screenElement } from "./screen.js";
 
 const kSpecialKey = -1;
 const kNoKey = -2;
@@ -16,6 +16,7 @@ let keyWaiter = null;
 let accepting = true; // keys typed before the program has started are kept for it
 
 function type(code) {
+  endBeepMark();
   if (!accepting) return;
   if (keyWaiter) {
     const resolve = keyWaiter;
@@ -47,6 +48,7 @@ export const idle = () => keyWaiter !== null && next === keys.length;
 
 /// A new run starts with an empty queue and takes keys; an ended one takes none.
 export function acceptKeys(accept) {
+  endBeepMark();
   accepting = accept;
   keyWaiter = null;
   keys = [];

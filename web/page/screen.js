@@ -137,11 +137,20 @@ export function announceScreen() {
 
 let audio = null;
 
+/// A key was typed, or a run begins or ends: the last beep's mark goes.
+export function endBeepMark() {
+  screenElement.classList.remove("flash");
+}
+
+const reducedMotion = matchMedia("(prefers-reduced-motion: reduce)");
+
 /// A short tone and a flash of the screen; the flash alone where the page has no sound.
+/// Without motion the screen is marked instead, steadily until the next key: a mark that came
+/// and went would blink.
 export function beep() {
   screenState.beeps += 1;
   screenElement.classList.add("flash");
-  setTimeout(() => screenElement.classList.remove("flash"), 120);
+  if (!reducedMotion.matches) setTimeout(endBeepMark, 120);
   try {
     audio = audio || new AudioContext();
     const tone = audio.createOscillator();

@@ -338,6 +338,30 @@ test("without motion the cursor stands still and a beep marks the screen without
   assert.deepEqual(page.errors, []);
 });
 
+test("a refused key flashes the screen for a moment, or without motion marks it steadily until the next key", async () => {
+  for (const motion of ["no-preference", "reduce"]) {
+    const page = await h.open(session.browser, session.server.url);
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: motion }]);
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    const marked = () =>
+      page.$eval("#screen", (screen) => {
+        const style = getComputedStyle(screen);
+        // The flash's colour, or the mark's outline.
+        return style.backgroundColor === "rgb(58, 58, 16)" || style.outlineWidth === "3px";
+      });
+    await page.keyboard.press("x");
+    await h.idle(page);
+    assert.equal(await page.evaluate(() => window.icosahedralProbe.beeps), 1);
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    assert.equal(await marked(), motion === "reduce", `${motion}: marked 400 ms after the beep`);
+    await h.type(page, "1");
+    await h.waitForText(page, "press any key to continue");
+    assert.equal(await marked(), false, `${motion}: marked after the next key`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
 test("after an ending the screen is dimmed, its cursor gone, and the status says it takes no more keys", async () => {
   const page = await h.open(session.browser, session.server.url);
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
