@@ -54,25 +54,36 @@ window.addEventListener("resize", fitSheets);
 // A printout of many megabytes is laid out in slices of a few milliseconds each, so the page
 // goes on answering in between. What is laid out is shown several times a second, not after
 // every slice: each showing has the view drawn again.
-const kSliceTime = 10; // ms
+const kSliceTime = 6; // ms
 const kShowEvery = 100; // ms
-const kFeedBytes = 1 << 15; // given to the paper model at a time
+const kFeedBytes = 1 << 14; // given to the paper model at a time
 // A task of its own, after the page's other tasks (a yield that goes first would starve them).
 const giveWay = () => new Promise((resolve) => setTimeout(resolve, 0));
 
-// The sheets are kept in groups, so that the view lays out again only the group that a new
-// sheet joins, not every sheet before it.
-const kGroupSheets = 100;
+// The sheets are kept in groups, and a group out of view is neither laid out nor drawn: the
+// view's cost then grows with its groups, not with its sheets. A group out of view takes the
+// height of its shown sheets.
+const kGroupSheets = 20;
+function sizeGroup(group) {
+  const shown = [...group.children].filter((sheet) => !sheet.hidden);
+  group.hidden = shown.length === 0;
+  const height = shown.reduce((sum, sheet) => sum + parseFloat(sheet.style.height), 0);
+  group.style.containIntrinsicSize = `auto ${group.firstChild.style.width} calc(${height}pt + ${
+    shown.length - 1
+  }rem)`;
+}
 function appendSheets(sheets, elements) {
   let group = sheets.lastElementChild;
   for (const element of elements) {
     if (!group || group.childElementCount === kGroupSheets) {
+      if (group) sizeGroup(group);
       group = document.createElement("div");
       group.className = "sheet-group";
       sheets.append(group);
     }
     group.append(element);
   }
+  if (group) sizeGroup(group);
 }
 
 function sheetElement(sheet, page, printout, number) {
@@ -242,8 +253,11 @@ function chosen() {
 }
 function showChosen() {
   const only = chosen();
-  for (const element of $("sheets").querySelectorAll(".sheet")) {
-    element.hidden = only !== null && Number(element.dataset.printout) !== only;
+  for (const group of $("sheets").children) {
+    for (const element of group.children) {
+      element.hidden = only !== null && Number(element.dataset.printout) !== only;
+    }
+    sizeGroup(group);
   }
   // One printout at a time is deleted; Clear, beside the screen, takes them all.
   $("print-view-delete").disabled = only === null;

@@ -493,6 +493,7 @@ test("on a phone the print view's bar and sheets fit the screen's width", async 
       .filter(([, r]) => r.left < 0 || r.right > window.innerWidth)
       .map(([name]) => name),
   }));
+  await page.screenshot({ path: h.screenshotPath("web-print-view-phone.png") });
   assert.equal(overflow, width, "the print view is wider than the phone");
   assert.deepEqual(outside, []);
   assert.deepEqual(page.errors ?? [], []);
