@@ -1,10 +1,12 @@
 // The program's 80 x 25 screen in the page: the grid of rows with the cursor, its fit to the
 // window, and the beep.
+import { $ } from "./dom.js";
+
 export const kRows = 25;
 export const kColumns = 80;
 
-export const screenElement = document.getElementById("screen");
-const reader = document.getElementById("screen-reader");
+export const screenElement = $("screen");
+const reader = $("screen-reader");
 
 const rowElements = [];
 const shownRows = [];
@@ -93,9 +95,8 @@ const kTouchReadable = 12;
 // Browser zoom changes how many device pixels a CSS pixel is: the fit is made for the window
 // at the zoom the page was opened at, so zooming in enlarges the text (the page then pans).
 const zoomAtLoad = window.devicePixelRatio;
-const typingRow = document.getElementById("touch-keys");
-const heightOf = (ids) =>
-  ids.reduce((sum, id) => sum + document.getElementById(id).offsetHeight + 8, 32);
+const typingRow = $("touch-keys");
+const heightOf = (ids) => ids.reduce((sum, id) => sum + $(id).offsetHeight + 8, 32);
 export function fit() {
   const zoom = window.devicePixelRatio / zoomAtLoad;
   const grid = gridEm();
@@ -108,7 +109,7 @@ export function fit() {
   const viewport = window.visualViewport;
   const visible = typing && viewport ? viewport.height * viewport.scale : window.innerHeight;
   // An open panel in a column of its own beside the screen takes its width.
-  const panel = document.getElementById("panel");
+  const panel = $("panel");
   const beside = !panel.hidden && panel.offsetTop < 1 ? panel.offsetWidth : 0;
   const byWidth = ((window.innerWidth - beside) * zoom - 32) / grid.width;
   const byHeight = (visible * zoom - reserved) / grid.height;
