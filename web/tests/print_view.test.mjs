@@ -151,11 +151,14 @@ test("a 50 MB printout is laid out in slices: the view opens at once, tells its 
     clip: { x: 0, y: 0, width: 1280, height: 200 },
   });
 
+  // Another paper half way: the layout begins again, and the one it replaces adds nothing.
+  await page.select("#paper", "letter");
   await laidOut(page, 120000);
   const after = await page.evaluate(() => {
     const sheets = document.querySelectorAll("#sheets .sheet");
     return {
       sheets: sheets.length,
+      width: sheets[0].style.width,
       lastFirstLine: sheets[sheets.length - 1].querySelector(".line").textContent.trimEnd(),
       lastNumber: sheets[sheets.length - 1].querySelector(".sheet-number").textContent,
       told: window.progressTold,
@@ -164,14 +167,16 @@ test("a 50 MB printout is laid out in slices: the view opens at once, tells its 
     };
   });
   assert.equal(after.sheets, kSheets);
+  assert.equal(after.width, "612pt");
   assert.equal(after.lastFirstLine, `SHEET ${kSheets}`);
   assert.equal(after.lastNumber, `sheet ${kSheets} of ${kSheets}`);
   assert.match(after.option, /^Printout 1: SHEET 1 \(.+\), sheets 1-10000$/);
   assert.deepEqual(after.longTasks, [], "tasks of 50 ms or more while laying out");
-  // Told at each tenth of the way, never more often, and at the end.
-  const tenths = after.told.filter((text) => /% done/.test(text));
-  assert.ok(tenths.length >= 5 && tenths.length <= 11, after.told.join(" | "));
-  assert.equal(new Set(tenths).size, tenths.length, after.told.join(" | "));
-  assert.equal(after.told.at(-1), "All 10,000 sheets laid out");
+  // The second layout told at each tenth of the way, never more often, and at the end.
+  const told = after.told.slice(after.told.lastIndexOf("") + 1);
+  const tenths = told.filter((text) => /% done/.test(text));
+  assert.ok(tenths.length >= 5 && tenths.length <= 11, told.join(" | "));
+  assert.equal(new Set(tenths).size, tenths.length, told.join(" | "));
+  assert.equal(told.at(-1), "All 10,000 sheets laid out");
   assert.deepEqual(page.errors, []);
 });
