@@ -1,12 +1,13 @@
 // The keyboard, the clipboard and the on-screen keyboard, as the key codes the program reads:
 // 0-255 a character, kSpecialKey a key that matches no menu key (the codes of
 // web/src/page_contract.h).
-import { screenElement } from "./screen.js";
+import { $ } from "./dom.js";
+import { endBeepMark, screenElement } from "./screen.js";
 
 const kSpecialKey = -1;
 const kNoKey = -2;
 
-const touchKeys = document.getElementById("touch-keys");
+const touchKeys = $("touch-keys");
 
 // Typed ahead and not yet read: keys[next] onwards. Read by index, so that a long paste is
 // read in time proportional to its length.
@@ -16,6 +17,7 @@ let keyWaiter = null;
 let accepting = true; // keys typed before the program has started are kept for it
 
 function type(code) {
+  endBeepMark();
   if (!accepting) return;
   if (keyWaiter) {
     const resolve = keyWaiter;
@@ -47,6 +49,7 @@ export const idle = () => keyWaiter !== null && next === keys.length;
 
 /// A new run starts with an empty queue and takes keys; an ended one takes none.
 export function acceptKeys(accept) {
+  endBeepMark();
   accepting = accept;
   keyWaiter = null;
   keys = [];
@@ -86,9 +89,8 @@ function keyCode(event) {
 }
 
 // Keys and pastes in the panel beside the screen, or in the print view, are theirs.
-const inPanel = (event) =>
-  event.target instanceof Node && document.getElementById("panel").contains(event.target);
-const printViewShown = () => !document.getElementById("print-view").hidden;
+const inPanel = (event) => event.target instanceof Node && $("panel").contains(event.target);
+const printViewShown = () => !$("print-view").hidden;
 
 document.addEventListener("keydown", (event) => {
   // After an ending the keys are the browser's: they scroll what the ending shows.

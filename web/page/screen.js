@@ -1,10 +1,12 @@
 // The program's 80 x 25 screen in the page: the grid of rows with the cursor, its fit to the
 // window, and the beep.
+import { $ } from "./dom.js";
+
 export const kRows = 25;
 export const kColumns = 80;
 
-export const screenElement = document.getElementById("screen");
-const reader = document.getElementById("screen-reader");
+export const screenElement = $("screen");
+const reader = $("screen-reader");
 
 const rowElements = [];
 const shownRows = [];
@@ -86,30 +88,45 @@ function gridEm() {
 /// window, so a narrow window shrinks the text and never cuts columns. On a touch screen whose
 /// height would make the text smaller than kTouchReadable (a phone held sideways) the width
 /// alone decides and the page scrolls; a phone held upright keeps the fit and offers
-/// pinch-zoom.
+/// pinch-zoom. While the student types on the on-screen keyboard, which covers much of the
+/// window, the screen and the typing row fit what the keyboard leaves visible, so the prompt
+/// and what is typed stay in view however small the text gets.
 const kTouchReadable = 12;
 // Browser zoom changes how many device pixels a CSS pixel is: the fit is made for the window
 // at the zoom the page was opened at, so zooming in enlarges the text (the page then pans).
 const zoomAtLoad = window.devicePixelRatio;
+const typingRow = $("touch-keys");
+const heightOf = (ids) => ids.reduce((sum, id) => sum + $(id).offsetHeight + 8, 32);
 export function fit() {
   const zoom = window.devicePixelRatio / zoomAtLoad;
   const grid = gridEm();
-  // The status line and the buttons stay in view under the screen; the sections below may scroll.
-  const reserved = ["status", "controls", "touch-keys", "turn-hint"].reduce(
-    (sum, id) => sum + document.getElementById(id).offsetHeight + 8,
-    32,
+  const typing = touchScreen.matches && document.activeElement === typingRow;
+  // The rows below the screen that stay in view; the sections below them may scroll.
+  const reserved = heightOf(
+    typing ? ["touch-keys"] : ["status", "controls", "touch-keys", "turn-hint"],
   );
+  // The visible height unzoomed, so that a pinch while typing leaves the text as it is.
+  const viewport = window.visualViewport;
+  const visible = typing && viewport ? viewport.height * viewport.scale : window.innerHeight;
   // An open panel in a column of its own beside the screen takes its width.
-  const panel = document.getElementById("panel");
+  const panel = $("panel");
   const beside = !panel.hidden && panel.offsetTop < 1 ? panel.offsetWidth : 0;
   const byWidth = ((window.innerWidth - beside) * zoom - 32) / grid.width;
-  const byHeight = (window.innerHeight * zoom - reserved) / grid.height;
+  const byHeight = (visible * zoom - reserved) / grid.height;
   const size =
-    touchScreen.matches && byHeight < kTouchReadable && byWidth > byHeight
+    !typing && touchScreen.matches && byHeight < kTouchReadable && byWidth > byHeight
       ? byWidth
       : Math.min(byWidth, byHeight);
-  screenElement.style.fontSize = Math.max(4, Math.floor(size * 10) / 10) + "px";
+  const fontSize = Math.max(4, Math.floor(size * 10) / 10) + "px";
+  if (fontSize === screenElement.style.fontSize) return;
+  screenElement.style.fontSize = fontSize;
+  if (typing) screenElement.scrollIntoView({ block: "start" });
 }
+// The on-screen keyboard comes and goes with the typing row's focus, and it resizes only the
+// visual viewport.
+typingRow.addEventListener("focus", fit);
+typingRow.addEventListener("blur", fit);
+window.visualViewport?.addEventListener("resize", fit);
 
 // What a screen reader was last told, row by row.
 let announcedRows = new Array(kRows).fill(null);
@@ -137,11 +154,20 @@ export function announceScreen() {
 
 let audio = null;
 
+/// A key was typed, or a run begins or ends: the last beep's mark goes.
+export function endBeepMark() {
+  screenElement.classList.remove("flash");
+}
+
+const reducedMotion = matchMedia("(prefers-reduced-motion: reduce)");
+
 /// A short tone and a flash of the screen; the flash alone where the page has no sound.
+/// Without motion the screen is marked instead, steadily until the next key: a mark that came
+/// and went would blink.
 export function beep() {
   screenState.beeps += 1;
   screenElement.classList.add("flash");
-  setTimeout(() => screenElement.classList.remove("flash"), 120);
+  if (!reducedMotion.matches) setTimeout(endBeepMark, 120);
   try {
     audio = audio || new AudioContext();
     const tone = audio.createOscillator();

@@ -36,6 +36,12 @@ async function runInPage(page, steps) {
 
 const session = h.session();
 
+// Waits until the print view is open and every sheet of it is laid out.
+const laidOut = (page) =>
+  page.waitForSelector('#print-view:not([hidden]) #sheets[aria-busy="false"] .sheet', {
+    timeout: 60000,
+  });
+
 test("the downloaded LPT1.PRN equals the terminal program's; the print view shows its pages and prints one page each", async () => {
   const page = await h.open(session.browser, session.server.url);
   await runInPage(page, kPrintingRun);
@@ -59,7 +65,7 @@ test("the downloaded LPT1.PRN equals the terminal program's; the print view show
   fs.rmSync(path.dirname(file), { recursive: true });
   await page.select("#paper", "letter");
   await page.click("#print-view-open");
-  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  await laidOut(page);
   const viewText = await page.$$eval("#sheets .sheet", (sheets) =>
     sheets.map((sheet) =>
       Array.from(sheet.querySelectorAll(".line"), (line) => line.textContent.trimEnd() + "\n").join(
@@ -205,7 +211,7 @@ test("two tabs print without loss, and a Clear in one while the other prints lea
   assert.equal(kept.length, shown);
   if (shown > 0) {
     await later.click("#print-view-open");
-    await later.waitForSelector("#print-view:not([hidden]) .sheet");
+    await laidOut(later);
   }
   for (const page of [a, b, fresh, later]) assert.deepEqual(page.errors, []);
   await context.close();
@@ -253,7 +259,7 @@ test("storage refused or full: the counter says what is kept, and the tab's prin
       c.what,
     );
     await page.click("#print-view-open");
-    await page.waitForSelector("#print-view:not([hidden]) .sheet");
+    await laidOut(page);
     assert.deepEqual(page.errors, [], c.what);
     await context.close();
   }
@@ -300,7 +306,7 @@ test("the print view puts pages on sheets as the renderer does: 6 lines an inch,
   await page.waitForSelector("#print-view-open:not([disabled])");
   await page.select("#paper", "letter");
   await page.click("#print-view-open");
-  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  await laidOut(page);
   const sheets = await page.$$eval("#sheets .sheet", (elements) =>
     elements.map((e) => [e.querySelectorAll(".line").length, e.getBoundingClientRect().height]),
   );
@@ -332,7 +338,7 @@ test("the print view lists the printouts with their sheets, shows the last one a
   await page.keyboard.down("Control");
   await page.keyboard.press("p");
   await page.keyboard.up("Control");
-  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  await laidOut(page);
   await page.waitForFunction(() => window.printed === 1);
   const options = await page.$$eval("#print-choice option", (list) =>
     list.map((o) => o.textContent),
@@ -340,10 +346,10 @@ test("the print view lists the printouts with their sheets, shows the last one a
   assert.equal(options.length, 4, options.join(" | "));
   assert.deepEqual(options.slice(0, 2), ["All printouts", "The last printout"]);
   const [, last] = options[3]
-    .match(/^Printout 2, .+, sheets (\d+)-(\d+)$/)
+    .match(/^Printout 2: .+, sheets (\d+)-(\d+)$/)
     .slice(1)
     .map(Number);
-  assert.match(options[2], /^Printout 1, .+, sheets 1-\d+$/);
+  assert.match(options[2], /^Printout 1: .+, sheets 1-\d+$/);
   const numbers = await page.$$eval("#sheets .sheet-number", (list) =>
     list.map((n) => n.textContent),
   );
@@ -393,7 +399,7 @@ test("the print view deletes one printout after asking, in every tab, and Undo p
   assert.ok(first.length > 0 && second.length > 0 && third.length > 0);
 
   await page.click("#print-view-open");
-  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  await laidOut(page);
   assert.equal(
     await page.$eval("#print-view-delete", (e) => e.disabled),
     true,
@@ -429,7 +435,7 @@ test("the print view deletes one printout after asking, in every tab, and Undo p
   await page.bringToFront();
   assert.equal(await page.$eval("#undo-clear", (e) => e.textContent), "Undo Delete of printout 2");
   await page.click("#print-view-open");
-  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  await laidOut(page);
   await page.click("#print-view-undo");
   await page.waitForFunction(() => document.querySelectorAll("#print-choice option").length === 5);
   assert.equal(await page.$eval("#print-view-undo", (e) => e.hidden), true);
@@ -454,7 +460,7 @@ test("on a phone the print view's bar and sheets fit the screen's width", async 
   await page.goto(session.server.url);
   await h.printSubgroups(page, 1);
   await page.click("#print-view-open");
-  await page.waitForSelector("#print-view:not([hidden]) .sheet");
+  await laidOut(page);
   const { width, overflow, outside } = await page.evaluate(() => ({
     width: window.innerWidth,
     overflow: document.documentElement.scrollWidth,
@@ -466,6 +472,7 @@ test("on a phone the print view's bar and sheets fit the screen's width", async 
       .filter(([, r]) => r.left < 0 || r.right > window.innerWidth)
       .map(([name]) => name),
   }));
+  await page.screenshot({ path: h.screenshotPath("web-print-view-phone.png") });
   assert.equal(overflow, width, "the print view is wider than the phone");
   assert.deepEqual(outside, []);
   assert.deepEqual(page.errors ?? [], []);

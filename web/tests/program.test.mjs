@@ -161,6 +161,52 @@ test("phones and tablets show all 80 columns inside the window, tablets and phon
   await context.close();
 });
 
+test("a tablet held sideways with its on-screen keyboard up shows all 25 rows, the prompt and the typing row", async () => {
+  const page = await session.browser.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  const tablet = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+  await page.setViewport({ width: 1180, height: 820, ...tablet });
+  await page.goto(session.server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  // A tap on the screen focuses the typing row, and the keyboard takes the lower half.
+  await page.tap("#screen");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "touch-keys");
+  await page.setViewport({ width: 1180, height: 410, ...tablet });
+  // What of the screen, the row that starts with `prompt` and the typing row is in view.
+  const inView = (prompt) =>
+    page.evaluate((prompt) => {
+      const bottom = window.visualViewport.offsetTop + window.visualViewport.height;
+      const seen = (e) => {
+        const box = e.getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= bottom;
+      };
+      const rows = [...document.querySelectorAll("#screen .row")];
+      return {
+        rows: rows.filter(seen).length,
+        prompt: seen(rows.find((row) => row.textContent.startsWith(prompt))),
+        typingRow: seen(document.getElementById("touch-keys")),
+        font: parseFloat(getComputedStyle(document.getElementById("screen")).fontSize),
+      };
+    }, prompt);
+  await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  const typing = await inView(" key in 1, 2, or 3");
+  const { font, ...seen } = typing;
+  assert.deepEqual(seen, { rows: 25, prompt: true, typingRow: true }, `at ${font}px`);
+  await page.screenshot({ path: h.screenshotPath("web-tablet-keyboard-1180x410.png") });
+  await h.type(page, "1");
+  await h.waitForText(page, "press any key to continue");
+
+  // The keyboard gone, the screen is as large as before.
+  await page.$eval("#touch-keys", (input) => input.blur());
+  await page.setViewport({ width: 1180, height: 820, ...tablet });
+  await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  const after = await inView("   ******************** press any key to continue");
+  assert.ok(after.rows === 25 && after.font > font, JSON.stringify(after));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 // The id of the focused element after each of `keys`.
 async function focusAfter(page, keys) {
   const ids = [];
@@ -336,6 +382,30 @@ test("without motion the cursor stands still and a beep marks the screen without
     JSON.stringify(focused),
   );
   assert.deepEqual(page.errors, []);
+});
+
+test("a refused key flashes the screen for a moment, or without motion marks it steadily until the next key", async () => {
+  for (const motion of ["no-preference", "reduce"]) {
+    const page = await h.open(session.browser, session.server.url);
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: motion }]);
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    const marked = () =>
+      page.$eval("#screen", (screen) => {
+        const style = getComputedStyle(screen);
+        // The flash's colour, or the mark's outline.
+        return style.backgroundColor === "rgb(58, 58, 16)" || style.outlineWidth === "3px";
+      });
+    await page.keyboard.press("x");
+    await h.idle(page);
+    assert.equal(await page.evaluate(() => window.icosahedralProbe.beeps), 1);
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    assert.equal(await marked(), motion === "reduce", `${motion}: marked 400 ms after the beep`);
+    await h.type(page, "1");
+    await h.waitForText(page, "press any key to continue");
+    assert.equal(await marked(), false, `${motion}: marked after the next key`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
 });
 
 test("after an ending the screen is dimmed, its cursor gone, and the status says it takes no more keys", async () => {
