@@ -68,31 +68,32 @@ TEST(ShellTerminalTest, TitleBannerMainMenuNotationAndQuit) {
   EXPECT_EQ(session.Screen().at(2), "                  NOTATION, ELEMENTS, SUBGROUPS,");
 
   session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.WaitForMainMenu());
   const std::vector<std::string> menu = session.Screen();
-  ExpectRows(menu, {"                              MAIN MENU",
-                    "",
-                    "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS",
-                    "",
-                    "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
-                    "     OF AN ICOSAHEDRON",
-                    "",
-                    "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS",
-                    "",
-                    "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-                    "",
-                    "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-                    "",
-                    "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-                    "",
-                    "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-                    "",
-                    "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
-                    "                       POINT GROUPS",
-                    "",
-                    "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION",
-                    "",
-                    "  0) QUIT THE PROGRAM                         choose option 0 - 9"});
+  ExpectRows(menu,
+             {"                              MAIN MENU",
+              "",
+              "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS",
+              "",
+              "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
+              "     OF AN ICOSAHEDRON",
+              "",
+              "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS",
+              "",
+              "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
+              "",
+              "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
+              "",
+              "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
+              "",
+              "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
+              "",
+              "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
+              "                       POINT GROUPS",
+              "",
+              "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION",
+              "",
+              "  0) QUIT THE PROGRAM                         " + std::string(kMainMenuPrompt)});
 
   session.Type("9");
   ASSERT_TRUE(session.WaitFor("FROM SCHONFLIES NOTATION TO INTERNATIONAL"));
