@@ -23,7 +23,7 @@ bool Present(const std::filesystem::path& file) {
   return !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
-// A setting that names a file (the data file itself, say) is a mistake to say so, not a
+// A setting that names a file (the data file itself, say) is a mistake to point out, not a
 // folder to pass over for another copy.
 void RefuseUnlessFolder(const std::filesystem::path& folder, const std::string& shown) {
   std::error_code error;
