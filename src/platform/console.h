@@ -31,6 +31,13 @@ class Console {
     static_cast<void>(milliseconds);
     return PollKey();
   }
+  /// Whether a key is waiting, or arrives within `milliseconds`, left in the buffer for the next
+  /// WaitKey or PollKey: how a question asked anew at a key wait tells the rest of a paste from
+  /// a key typed later. A console that cannot look ahead answers no.
+  virtual bool KeyArrivesWithin(int milliseconds) {
+    static_cast<void>(milliseconds);
+    return false;
+  }
   virtual void Beep() = 0;
   /// A short pause that leaves a message readable (the screen is shown first).
   virtual void Pause() = 0;

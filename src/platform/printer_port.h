@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -36,6 +37,9 @@ class PrinterPort {
   virtual ~PrinterPort() = default;
   virtual void Write(std::span<const std::uint8_t> bytes) = 0;
   virtual void LineDone() = 0;
+  /// From now on the port never writes to `file` (the program's data file), whatever path of
+  /// its own leads there: printing there is a fault. A port that writes no file ignores it.
+  virtual void NeverWriteTo(const std::filesystem::path& file) { static_cast<void>(file); }
 };
 
 /// A port that keeps the bytes in memory, for tests; it can fail after a given byte count.

@@ -54,4 +54,9 @@ std::optional<Key> ScriptedConsole::PollKey() {
   return key;
 }
 
+bool ScriptedConsole::KeyArrivesWithin(int milliseconds) {
+  static_cast<void>(milliseconds);
+  return !script_.empty() && script_.front().typed_ahead;
+}
+
 }  // namespace ico::platform

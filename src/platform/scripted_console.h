@@ -42,6 +42,7 @@ class ScriptedConsole : public Console {
 
   Screen& screen() override { return screen_; }
   std::optional<Key> PollKey() override;
+  bool KeyArrivesWithin(int milliseconds) override;
   void Beep() override { ++beeps_; }
   void Pause() override { ++pauses_; }
   void Present() override {}

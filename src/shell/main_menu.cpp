@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "shell/dialogs.h"
@@ -64,26 +65,30 @@ void ToggleNotation(Context& ctx) {
                      : tables::Notation::kInternational;
 }
 
+// The keys of the options there are: a feature that is not wired in is refused as any other key.
+std::string OfferedKeys(const FeatureTable& features) {
+  std::string keys;
+  for (const Option& option : kOptions) {
+    if (option.action != Action::kFeature || features[static_cast<std::size_t>(option.key - '1')]) {
+      keys.push_back(option.key);
+    }
+  }
+  return keys;
+}
+
 }  // namespace
 
 void MainMenu(Context& ctx, const FeatureTable& features) {
+  const std::string offered = OfferedKeys(features);
   for (;;) {
     DrawMainMenu(ctx);
-    for (;;) {
-      const char key = ReadMenuKey(ctx, kKeys);
-      const Option& option = kOptions[kKeys.find(key)];
-      if (option.action == Action::kQuit) return;
-      if (option.action == Action::kToggleNotation) {
-        ToggleNotation(ctx);
-        break;
-      }
-      const Feature& feature = features[static_cast<std::size_t>(key - '1')];
-      if (!feature) {
-        ctx.console.Beep();
-        continue;
-      }
-      feature(ctx);
-      break;
+    const char key = ReadMenuKey(ctx, offered);
+    const Option& option = kOptions[kKeys.find(key)];
+    if (option.action == Action::kQuit) return;
+    if (option.action == Action::kToggleNotation) {
+      ToggleNotation(ctx);
+    } else {
+      features[static_cast<std::size_t>(key - '1')](ctx);
     }
   }
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "shell/refused_keys.h"
 #include "tables/decimal.h"
 
 namespace ico::shell {
@@ -49,16 +48,16 @@ std::optional<float> TypedNumber(std::string_view line) {
 
 float ParseTypedNumber(std::string_view line) { return TypedNumber(line).value_or(0.0f); }
 
-std::string ReadTypedLine(Context& ctx) {
+// The characters typed are not taken one by one: the line is taken or refused at its RETURN, so
+// a paste of wrong lines stays one burst.
+std::string ReadTypedLine(Context& ctx, RefusedKeys& keys) {
   platform::Screen& screen = ctx.screen();
   screen.Text(kEntryPrompt);
   std::string line;
-  RefusedKeys keys(ctx.console);
   for (;;) {
     const platform::Key key = keys.Next();
     if (key.Is(platform::kReturn)) break;
     if (key.Is(platform::kBackspace)) {
-      keys.Take();
       if (!line.empty()) {
         line.pop_back();
         screen.EraseBack();
@@ -72,7 +71,6 @@ std::string ReadTypedLine(Context& ctx) {
       keys.Refuse();
       continue;
     }
-    keys.Take();
     line.push_back(key.character);
     const char shown = key.character == '\t' ? ' ' : key.character;
     screen.Text(std::string_view(&shown, 1));
@@ -81,8 +79,6 @@ std::string ReadTypedLine(Context& ctx) {
   return line;
 }
 
-float ReadTypedNumber(Context& ctx) { return ParseTypedNumber(ReadTypedLine(ctx)); }
-
 std::optional<int> MatchWholeNumber(float value, int n) {
   // Equal to one of 1..n as a single-precision number: whole and in range. NaN fails both.
   if (!(value >= 1.0f && value <= static_cast<float>(n))) return std::nullopt;
@@ -90,11 +86,21 @@ std::optional<int> MatchWholeNumber(float value, int n) {
   return static_cast<int>(value);
 }
 
-int ReadNumberInRange(Context& ctx, int n) {
+std::optional<float> ReadNumberUntil(Context& ctx,
+                                     const std::function<bool(std::optional<float>)>& takes) {
+  RefusedKeys keys(ctx.console);
   for (;;) {
-    if (const auto chosen = MatchWholeNumber(ReadTypedNumber(ctx), n)) return *chosen;
-    ctx.console.Beep();
+    const std::optional<float> typed = TypedNumber(ReadTypedLine(ctx, keys));
+    if (takes(typed)) return typed;
+    keys.RefuseAnswer();
   }
+}
+
+int ReadNumberInRange(Context& ctx, int n) {
+  const auto in_range = [n](std::optional<float> typed) {
+    return MatchWholeNumber(typed.value_or(0.0f), n).has_value();
+  };
+  return *MatchWholeNumber(ReadNumberUntil(ctx, in_range).value_or(0.0f), n);
 }
 
 }  // namespace ico::shell

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "shell/context.h"
+#include "shell/refused_keys.h"
 
 namespace ico::shell {
 
@@ -23,17 +25,19 @@ std::optional<float> TypedNumber(std::string_view line);
 float ParseTypedNumber(std::string_view line);
 
 /// Writes kEntryPrompt, reads a line with echo (Backspace edits, RETURN ends the line and the row)
-/// and returns it as typed.
-std::string ReadTypedLine(Context& ctx);
-
-/// ParseTypedNumber of the line ReadTypedLine reads.
-float ReadTypedNumber(Context& ctx);
+/// and returns it as typed. A key the line cannot take is refused through `keys`.
+std::string ReadTypedLine(Context& ctx, RefusedKeys& keys);
 
 /// The whole number 1..n equal to `value` as a single-precision number, if any.
 std::optional<int> MatchWholeNumber(float value, int n);
 
-/// Number entry until one of 1..n is typed; anything else beeps and asks again with "? " on
-/// the next row, the screen left as it is.
+/// Number entry until `takes` accepts the TypedNumber of a line, which it returns; any other
+/// line is refused and asked for again with "? " on the next row, the screen left as it is.
+/// Refused lines beep as refused keys do: once for a burst of them (a paste).
+std::optional<float> ReadNumberUntil(Context& ctx,
+                                     const std::function<bool(std::optional<float>)>& takes);
+
+/// Number entry until one of 1..n is typed.
 int ReadNumberInRange(Context& ctx, int n);
 
 }  // namespace ico::shell

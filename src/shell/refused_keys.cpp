@@ -12,6 +12,11 @@ constexpr int kBurstGapMilliseconds = 150;
 }  // namespace
 
 platform::Key RefusedKeys::Next() {
+  if (asking_again_) {
+    asking_again_ = false;
+    if (in_burst_ && !console_.KeyArrivesWithin(kBurstGapMilliseconds)) in_burst_ = false;
+    return console_.WaitKey();
+  }
   if (in_burst_) {
     if (const auto waiting = console_.PollKeyWithin(kBurstGapMilliseconds)) return *waiting;
     in_burst_ = false;
@@ -22,6 +27,11 @@ platform::Key RefusedKeys::Next() {
 void RefusedKeys::Refuse() {
   if (!in_burst_) console_.Beep();
   in_burst_ = true;
+}
+
+void RefusedKeys::RefuseAnswer() {
+  Refuse();
+  asking_again_ = true;
 }
 
 }  // namespace ico::shell

@@ -29,6 +29,8 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
   const std::filesystem::path mtable = find_mtable();
   const auto tables = std::make_unique<const tables::GroupTables>(tables::LoadTables(mtable));
   core::CheckProductsAreMatrixProducts(*tables, mtable.string());
+  // A printout appended to the data file would spoil it for every later run.
+  port.NeverWriteTo(mtable);
   LoadedBanner(console.screen());
 
   platform::Printer printer(port);

@@ -167,16 +167,15 @@ struct AdditionalChoice {
 
 AdditionalChoice ReadAdditionalChoice(shell::Context& ctx, tables::Group group) {
   const int order = ctx.tables.GroupOrder(group);
-  for (;;) {
-    // Only a typed 0 throws the subset away: an empty line or a slip onto the letters, which
-    // spell no number, beeps like any other invalid entry.
-    const std::optional<float> typed = shell::TypedNumber(shell::ReadTypedLine(ctx));
-    if (typed == 0.0f) return {.start_over = true, .element = std::nullopt};
-    if (const auto k = shell::MatchWholeNumber(typed.value_or(0.0f), order)) {
-      return {.start_over = false, .element = static_cast<tables::Element>(*k)};
-    }
-    ctx.console.Beep();
-  }
+  const auto element = [order](std::optional<float> typed) {
+    return shell::MatchWholeNumber(typed.value_or(0.0f), order);
+  };
+  // Only a typed 0 throws the subset away: an empty line or a slip onto the letters, which
+  // spell no number, is refused like any other invalid entry.
+  const std::optional<float> typed = shell::ReadNumberUntil(
+      ctx, [&](std::optional<float> t) { return t == 0.0f || element(t).has_value(); });
+  if (typed == 0.0f) return {.start_over = true, .element = std::nullopt};
+  return {.start_over = false, .element = static_cast<tables::Element>(*element(typed))};
 }
 
 }  // namespace

@@ -23,10 +23,22 @@ bool Present(const std::filesystem::path& file) {
   return !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
+// A setting that names a file (the data file itself, say) is a mistake to point out, not a
+// folder to pass over for another copy.
+void RefuseUnlessFolder(const std::filesystem::path& folder, const std::string& shown) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) return;
+  throw StartupError(
+      shown +
+      (std::filesystem::is_regular_file(status) ? " is a file, not a folder" : " is not a folder") +
+      ": set it to the folder that holds " + kFileName);
+}
+
 }  // namespace
 
 DataFileSearch::DataFileSearch(std::filesystem::path file) {
-  places_.push_back({.file = std::move(file), .shown = ""});
+  places_.push_back({.file = std::move(file), .shown = "", .named_by_user = false});
 }
 
 std::filesystem::path DataFileSearch::RunningProgram() {
@@ -40,21 +52,25 @@ DataFileSearch DataFileSearch::Standard(const std::filesystem::path& installed_f
                                         const std::filesystem::path& program) {
   DataFileSearch search;
   // The current folder's file keeps its bare name, so reports about it read as they always did.
-  search.places_.push_back({.file = kFileName, .shown = CurrentFolderShown()});
+  search.places_.push_back(
+      {.file = kFileName, .shown = CurrentFolderShown(), .named_by_user = false});
   const bool env_set = env_folder != nullptr && *env_folder != '\0';
   search.places_.push_back(
       {.file = env_set ? std::filesystem::path(env_folder) / kFileName : std::filesystem::path(),
        .shown = env_set ? "$ICOSAHEDRAL_DATA (" + std::string(env_folder) + ")"
-                        : "$ICOSAHEDRAL_DATA (not set)"});
-  search.places_.push_back(
-      {.file = installed_folder / kFileName, .shown = installed_folder.string()});
+                        : "$ICOSAHEDRAL_DATA (not set)",
+       .named_by_user = env_set});
+  search.places_.push_back({.file = installed_folder / kFileName,
+                            .shown = installed_folder.string(),
+                            .named_by_user = false});
   // An installed program finds the installed folder here again; it is looked in once.
   if (program.has_parent_path()) {
     const std::filesystem::path beside =
         (program.parent_path() / ".." / "share" / "icosahedral").lexically_normal();
     if (beside != installed_folder.lexically_normal()) {
-      search.places_.push_back(
-          {.file = beside / kFileName, .shown = beside.string() + " (beside the program)"});
+      search.places_.push_back({.file = beside / kFileName,
+                                .shown = beside.string() + " (beside the program)",
+                                .named_by_user = false});
     }
   }
   return search;
@@ -63,6 +79,7 @@ DataFileSearch DataFileSearch::Standard(const std::filesystem::path& installed_f
 std::filesystem::path DataFileSearch::Find() const {
   for (const Place& place : places_) {
     if (Present(place.file)) return place.file;
+    if (place.named_by_user) RefuseUnlessFolder(place.file.parent_path(), place.shown);
   }
   // One given file is read as it stands, so the loader reports why it cannot be opened.
   if (places_.size() == 1) return places_.front().file;

@@ -24,13 +24,15 @@ class DataFileSearch {
   static std::filesystem::path RunningProgram();
 
   /// The file to read: the first place that has one. Throws StartupError naming
-  /// every place it looked in when none has it.
+  /// every place it looked in when none has it, and when $ICOSAHEDRAL_DATA, reached in the
+  /// search, names something other than a folder.
   std::filesystem::path Find() const;
 
  private:
   struct Place {
     std::filesystem::path file;  // empty when the place is not set
     std::string shown;           // how the report names the place
+    bool named_by_user = false;  // a folder the user set, which must be one
   };
 
   DataFileSearch() = default;

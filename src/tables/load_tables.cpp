@@ -100,20 +100,31 @@ class TableLoader {
 
 namespace {
 
+// Why a data file that is not a regular file is refused: what it is instead.
+std::string NotRegularFile(mode_t mode) {
+  const char* kind = S_ISFIFO(mode)   ? "a FIFO, "
+                     : S_ISCHR(mode)  ? "a character device, "
+                     : S_ISBLK(mode)  ? "a block device, "
+                     : S_ISSOCK(mode) ? "a socket, "
+                                      : "";
+  return std::string(kind) + "not a regular file";
+}
+
 // The data file read through the system's own calls, each retried when a signal (a terminal
-// resize, say) interrupts it, so a slow device or a FIFO still loads.
+// resize, say) interrupts it.
 class FileReader : public std::streambuf {
  public:
+  // Opened without blocking, so that a FIFO nobody writes to is refused at once rather than
+  // waited on for ever; only a regular file is read, and there the flag changes nothing.
   explicit FileReader(const std::string& name) : name_(name) {
     do {
-      fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      fd_ = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) Fail("cannot open ");
+    if (fd_ < 0) Fail("cannot open ", std::strerror(errno));
     struct stat status {};
-    if (::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
-      errno = EISDIR;
-      Fail("cannot open ");
-    }
+    if (::fstat(fd_, &status) != 0) Fail("cannot open ", std::strerror(errno));
+    if (S_ISDIR(status.st_mode)) Fail("cannot open ", std::strerror(EISDIR));
+    if (!S_ISREG(status.st_mode)) Fail("cannot open ", NotRegularFile(status.st_mode));
   }
   ~FileReader() override {
     if (fd_ >= 0) ::close(fd_);  // a read-only descriptor: nothing is lost if close fails
@@ -127,15 +138,14 @@ class FileReader : public std::streambuf {
     do {
       got = ::read(fd_, block_.data(), block_.size());
     } while (got < 0 && errno == EINTR);
-    if (got < 0) Fail("cannot read ");
+    if (got < 0) Fail("cannot read ", std::strerror(errno));
     if (got == 0) return traits_type::eof();
     setg(block_.data(), block_.data(), block_.data() + got);
     return traits_type::to_int_type(block_[0]);
   }
 
  private:
-  [[noreturn]] void Fail(const char* what) {
-    const std::string reason = std::strerror(errno);
+  [[noreturn]] void Fail(const char* what, const std::string& reason) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     throw StartupError(what + name_ + ": " + reason);

@@ -100,7 +100,10 @@ void FilePort::Open() {
   for (;;) {
     fd_ = ::open(path_.c_str(), O_WRONLY | create | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                  0644);
-    if (fd_ >= 0) return;
+    if (fd_ >= 0) {
+      RefuseKeptOffFile();
+      return;
+    }
     if (errno == EINTR) continue;
     if (errno == ENOENT && names_device_) Fail(ENODEV);
     if (errno != ENXIO) Fail(errno);  // ENXIO: a FIFO with no reader yet
@@ -109,6 +112,24 @@ void FilePort::Open() {
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
         deadline - now, std::chrono::milliseconds(20)));
   }
+}
+
+// The file opened is compared, not the path: a link, a second name or a path made since the
+// check cannot lead elsewhere than what this descriptor writes to.
+void FilePort::RefuseKeptOffFile() {
+  struct stat opened {};
+  if (!kept_off_ || ::fstat(fd_, &opened) != 0) return;
+  if (opened.st_dev != kept_off_->device || opened.st_ino != kept_off_->inode) return;
+  ::close(fd_);
+  fd_ = -1;
+  throw PrinterFault(PrinterError::kIoError, path_,
+                     "it is the program's data file, " + kept_off_->name);
+}
+
+void FilePort::NeverWriteTo(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return;
+  kept_off_ = KeptOff{.device = status.st_dev, .inode = status.st_ino, .name = file.string()};
 }
 
 void FilePort::Lock() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -23,6 +26,10 @@ namespace ico::terminal {
 /// it exists: a printer that is not plugged in is an I/O error, "No such device", and no
 /// regular file is made in its place.
 ///
+/// A port told the program's data file never writes to it: a path that leads to that file (a
+/// link, another name for it) is refused when it is opened, before any byte is written, as a
+/// printer fault.
+///
 /// Two programs printing to one file take turns a printout at a time: the port holds an
 /// advisory lock on the file (flock) from its first byte until Release, which the program calls
 /// whenever it waits for the student. A port that finds the lock held waits for it, up to the
@@ -42,6 +49,7 @@ class FilePort : public platform::PrinterPort {
 
   void Write(std::span<const std::uint8_t> bytes) override;
   void LineDone() override;
+  void NeverWriteTo(const std::filesystem::path& file) override;
   const std::string& path() const { return path_; }
 
   /// The printout is over for now: another program may print to the file.
@@ -51,7 +59,15 @@ class FilePort : public platform::PrinterPort {
   void OnWaitForAnotherProgram(std::function<void()> hook) { on_wait_ = std::move(hook); }
 
  private:
+  // The file the port never writes to, as the system knows it.
+  struct KeptOff {
+    dev_t device;
+    ino_t inode;
+    std::string name;
+  };
+
   void Open();
+  void RefuseKeptOffFile();
   void Lock();
   bool PathNamesOpenFile() const;
   void WaitUntilWritable();
@@ -62,6 +78,7 @@ class FilePort : public platform::PrinterPort {
   std::chrono::milliseconds timeout_;
   bool names_device_;  // the path lies in the device folder
   std::function<void()> on_wait_;
+  std::optional<KeptOff> kept_off_;
   int fd_ = -1;
   bool at_line_start_ = true;
   bool locked_ = false;  // or the file cannot be locked, and the port prints without

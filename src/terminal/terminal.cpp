@@ -379,6 +379,16 @@ std::optional<Key> Terminal::PollKeyWithin(int milliseconds) {
   return ReadKey(screen_, milliseconds);
 }
 
+// The code read is kept for the next key read, which translates it; a resize only redraws.
+bool Terminal::KeyArrivesWithin(int milliseconds) {
+  if (!g_pending_keys.empty()) return true;
+  Render(screen_);
+  const int ch = ReadTerminal(milliseconds);
+  if (ch == ERR) return false;
+  g_pending_keys.push_back(ch);
+  return ch != KEY_RESIZE;
+}
+
 void Terminal::Beep() {
   Render(screen_);
   beep();

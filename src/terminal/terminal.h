@@ -24,6 +24,7 @@ class Terminal : public platform::Console {
   platform::Screen& screen() override { return screen_; }
   std::optional<platform::Key> PollKey() override;
   std::optional<platform::Key> PollKeyWithin(int milliseconds) override;
+  bool KeyArrivesWithin(int milliseconds) override;
   void Beep() override;
   void Pause() override;
   void Present() override;

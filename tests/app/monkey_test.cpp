@@ -20,6 +20,7 @@
 #include "app/run.h"
 #include "support/golden.h"
 #include "support/headless.h"
+#include "support/main_menu.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -114,7 +115,7 @@ class Monkey {
       TypeNumber(console, screen);
     } else if (InsideTypedLine(screen)) {
       Pick(60) ? Key(console, '\r') : AnyKey(console);
-    } else if (ScreenShows(screen, "choose option 0 - 9")) {
+    } else if (ScreenShows(screen, support::kMainMenuPrompt)) {
       MainMenuKey(console);
     } else if (ScreenShows(screen, "key in 1, 2, or 3")) {
       Pick(95) ? Key(console, '1') : AnyKey(console);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "support/headless.h"
+#include "support/main_menu.h"
 #include "support/program.h"
 #include "tables/startup_error.h"
 
@@ -88,12 +89,13 @@ TEST(ProgramTest, MainMenuHasItsTwentyThreeRows) {
       "",
       "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION",
       "",
-      "  0) QUIT THE PROGRAM                         choose option 0 - 9",
+      "  0) QUIT THE PROGRAM                         " + std::string(support::kMainMenuPrompt),
       "",
       "",
   };
   EXPECT_EQ(rows, expected);
-  EXPECT_EQ(console.last().rows[22].substr(45, 21), " choose option 0 - 9 ");  // trailing blank
+  EXPECT_EQ(console.last().rows[22].substr(45, support::kMainMenuPrompt.size() + 2),
+            " " + std::string(support::kMainMenuPrompt) + " ");  // trailing blank
 }
 
 TEST(ProgramTest, MissingOrShortDataFileStopsTheStartUp) {

@@ -81,7 +81,8 @@ TEST(NumberEntryTest, InvalidNumbersBeepAndAskAgainOnTheNextRow) {
 TEST(NumberEntryTest, BackspaceErasesAndTheLineHasAFixedCapacity) {
   support::Headless h;
   h.console.Keys("45\b\b1").Special().Keys("\r");
-  EXPECT_EQ(ReadTypedNumber(h.ctx), 1.0f);
+  RefusedKeys keys(h.console);
+  EXPECT_EQ(ReadTypedLine(h.ctx, keys), "1");
   EXPECT_EQ(h.console.screen().RowText(1).substr(0, 4), "? 1 ");
   EXPECT_EQ(h.console.beeps(), 1);  // the function key
 
@@ -93,7 +94,8 @@ TEST(NumberEntryTest, BackspaceErasesAndTheLineHasAFixedCapacity) {
   screen.Text("the list above");
   screen.LineEnd();
   pasted.console.Line(std::string(3000, '7'));
-  EXPECT_TRUE(std::isinf(ReadTypedNumber(pasted.ctx)));
+  RefusedKeys pasted_keys(pasted.console);
+  EXPECT_EQ(ReadTypedLine(pasted.ctx, pasted_keys), std::string(255, '7'));
   EXPECT_EQ(pasted.console.beeps(), 3000 - 255);
   EXPECT_EQ(screen.RowText(18).substr(0, 14), "the list above");
   EXPECT_EQ(screen.RowText(19), "? " + std::string(78, '7'));
@@ -106,15 +108,55 @@ TEST(NumberEntryTest, BackspaceErasesAndTheLineHasAFixedCapacity) {
 TEST(NumberEntryTest, APastedBurstPastTheLineBeepsOnce) {
   support::Headless h;
   h.console.Keys("1").Typeahead(std::string(1'000'000, '2') + "\r");
-  EXPECT_TRUE(std::isinf(ReadTypedNumber(h.ctx)));
+  RefusedKeys keys(h.console);
+  EXPECT_EQ(ReadTypedLine(h.ctx, keys), "1" + std::string(254, '2'));
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(h.console.keys_left(), 0u);
 
   // A key typed after the burst is refused and beeps again: a new burst.
   support::Headless again;
   again.console.Keys("3").Typeahead(std::string(300, '4')).Keys("5\r");
-  ReadTypedNumber(again.ctx);
+  RefusedKeys again_keys(again.console);
+  ReadTypedLine(again.ctx, again_keys);
   EXPECT_EQ(again.console.beeps(), 2);
+}
+
+// Refused answers pasted at a number prompt: each line is echoed and asked for again as if typed,
+// but the whole paste beeps once, and a number typed after it is still taken.
+TEST(NumberEntryTest, APastedBurstOfRefusedAnswersBeepsOnce) {
+  std::string x_lines;
+  for (int i = 0; i < 25'000; ++i) x_lines += "x\r";
+  struct Case {
+    const char* name;
+    std::string first_key;  // typed at the key wait the paste begins at
+    std::string rest;       // the rest of the paste, already in the buffer
+  };
+  const Case cases[] = {
+      {"40 RETURNs", "\r", std::string(39, '\r')},
+      {"50 KB of x lines", "x", x_lines.substr(1)},
+      {"wrong numbers and a key no line takes", "7", "\r0\r\x01-1\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    support::Headless h;
+    h.console.Keys(c.first_key).Typeahead(c.rest).Line("2");
+    EXPECT_EQ(ReadNumberInRange(h.ctx, 5), 2);
+    EXPECT_EQ(h.console.beeps(), 1);
+    EXPECT_EQ(h.console.screen().RowText(h.console.screen().Row() - 1).substr(0, 4), "? 2 ");
+  }
+
+  // A number offered inside the paste is taken there; the paste's refusals still beep once.
+  support::Headless inside;
+  inside.console.Keys("9").Typeahead("\r\r3\r4\r");
+  EXPECT_EQ(ReadNumberInRange(inside.ctx, 5), 3);
+  EXPECT_EQ(inside.console.beeps(), 1);
+  EXPECT_EQ(inside.console.keys_left(), 2u);
+
+  // Two pastes with a pause between them are two bursts.
+  support::Headless twice;
+  twice.console.Keys("\r").Typeahead("\r\r").Keys("\r").Typeahead("\r").Line("1");
+  EXPECT_EQ(ReadNumberInRange(twice.ctx, 5), 1);
+  EXPECT_EQ(twice.console.beeps(), 2);
 }
 
 }  // namespace

@@ -130,6 +130,15 @@ TEST(SubsetBuilderTest, OnlyATypedZeroAtAnAdditionalElementStartsOver) {
   }
 }
 
+// The answers refused at an additional element follow the number prompts' burst rule.
+TEST(SubsetBuilderTest, APasteOfRefusedAdditionalElementsBeepsOnce) {
+  support::Headless h;
+  support::Student student(h.console);
+  student.Line("13").Keys("Y").Paste("\rabc\r\r61\r1.5\r").Line("7").Keys("N");
+  EXPECT_EQ(BuildArbitrarySubset(h.ctx, tables::Group::kI), (std::vector<tables::Element>{13, 7}));
+  EXPECT_EQ(h.console.beeps(), 1);
+}
+
 TEST(SubsetBuilderTest, FullSubsetListsNothingAndRefusesEveryNumber) {
   support::Headless h;
   support::Student student(h.console);

@@ -24,11 +24,16 @@ class Student {
   Student& operator=(const Student&) = delete;
 
   Student& Line(std::string text) {
-    choices_.push_back({true, std::move(text)});
+    choices_.push_back({Kind::kLine, std::move(text)});
     return *this;
   }
   Student& Keys(std::string keys) {
-    choices_.push_back({false, std::move(keys)});
+    choices_.push_back({Kind::kKeys, std::move(keys)});
+    return *this;
+  }
+  /// Keys pasted at once: the first at the key wait, the rest already in the buffer behind it.
+  Student& Paste(std::string keys) {
+    choices_.push_back({Kind::kPaste, std::move(keys)});
     return *this;
   }
   /// How many pages were turned.
@@ -39,8 +44,9 @@ class Student {
   }
 
  private:
+  enum class Kind { kLine, kKeys, kPaste };
   struct Choice {
-    bool line;
+    Kind kind;
     std::string text;
   };
 
@@ -70,10 +76,12 @@ class Student {
     if (choices_.empty()) return;  // the script runs out here
     const Choice next = choices_.front();
     choices_.pop_front();
-    if (next.line) {
-      console_.Line(next.text);
-    } else {
-      console_.Keys(next.text);
+    switch (next.kind) {
+      case Kind::kLine: console_.Line(next.text); break;
+      case Kind::kKeys: console_.Keys(next.text); break;
+      case Kind::kPaste:
+        console_.Keys(next.text.substr(0, 1)).Typeahead(next.text.substr(1));
+        break;
     }
   }
 

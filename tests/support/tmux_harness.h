@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/main_menu.h"
+
 namespace ico::support {
 
 /// The built program running in a real terminal: a private tmux server with one 80 x 25 pane,
@@ -39,6 +41,8 @@ class TmuxSession {
   /// From the launcher through the loading banner to the main menu; false when a screen
   /// did not come.
   bool OpenMainMenu();
+  /// Polls the screen until the main menu is up (its prompt shows); false after the timeout.
+  bool WaitForMainMenu(std::chrono::milliseconds timeout = std::chrono::seconds(10));
   /// Types the text literally.
   void Type(std::string_view text);
   /// Pastes the text as a terminal's paste does: all of it at once, through a tmux buffer.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/data_folders.h"
@@ -67,6 +68,27 @@ TEST_F(DataFileTest, TheInstalledFolderIsNotLookedInTwice) {
     EXPECT_EQ(report.substr(report.find(" and ")),
               " and " + Folder("tree/share/icosahedral").string());
   }
+}
+
+// $ICOSAHEDRAL_DATA naming a file, the data file itself say, is a mistake said in one line, not a
+// setting passed over for the installed copy; the current folder's copy still comes first.
+TEST_F(DataFileTest, AnEnvironmentSettingThatNamesAFileIsReported) {
+  Put("env");
+  Put("installed");
+  std::ofstream(Folder("env") / "notes.txt") << "a file\n";
+  for (const fs::path& file : {Folder("env") / "MTABLE.DTA", Folder("env") / "notes.txt"}) {
+    SCOPED_TRACE(file);
+    try {
+      Search(file.c_str()).Find();
+      ADD_FAILURE() << "a file was found";
+    } catch (const StartupError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "$ICOSAHEDRAL_DATA (" + file.string() +
+                    ") is a file, not a folder: set it to the folder that holds MTABLE.DTA");
+    }
+  }
+  Put("here");
+  EXPECT_EQ(Search((Folder("env") / "MTABLE.DTA").c_str()).Find(), "MTABLE.DTA");
 }
 
 TEST_F(DataFileTest, OneGivenFileIsReadAsItStandsEvenWhenMissing) {

@@ -1,12 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-
-#include <unistd.h>
+#include <thread>
 
 #include "tables/builtin_data.h"
 #include "tables/group_tables.h"
@@ -75,6 +81,26 @@ TEST_F(LoadTablesTest, MissingFileOrDirectoryCannotBeOpened) {
   const fs::path directory = fs::temp_directory_path();
   EXPECT_EQ(ErrorOf(directory), "cannot open " + directory.string() + ": Is a directory");
 }
+
+#ifndef __EMSCRIPTEN__  // a second thread stands in for a writer
+// A FIFO nobody writes to is refused at once. Should the loader wait for a writer after all,
+// one comes and writes nothing, so the test fails rather than hangs.
+TEST_F(LoadTablesTest, AFifoIsRefusedWithoutWaitingForAWriter) {
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0) << std::strerror(errno);
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int i = 0; i < 100 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (done) return;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const std::string error = ErrorOf(path_);
+  done = true;
+  writer.join();
+  EXPECT_EQ(error, "cannot open " + path_.string() + ": a FIFO, not a regular file");
+}
+#endif
 
 TEST_F(LoadTablesTest, ReaderErrorsNameTheFile) {
   const fs::path path = Write("1,2,3\n");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -82,6 +83,28 @@ TEST(BadDataTerminalTest, RefusedFilesNameThePositionAndTheValueAndEndWithStatus
   }
 }
 
+// A FIFO nobody writes to, or $ICOSAHEDRAL_DATA naming the data file rather than its folder: one
+// line and status 2 at once, not a program that waits for ever.
+TEST(BadDataTerminalTest, AFifoOrAFileForTheDataFolderIsRefusedInOneLine) {
+  {
+    TmuxSession session(TmuxSession::Options{.copy_data = false});
+    ASSERT_EQ(::mkfifo((session.dir() / "data" / "MTABLE.DTA").c_str(), 0600), 0);
+    ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
+    session.Type("1");
+    EXPECT_EQ(session.WaitExit(), 2);
+    EXPECT_EQ(session.Stderr(),
+              "icosahedral: cannot open MTABLE.DTA: a FIFO, not a regular file\n");
+  }
+  TmuxSession session(TmuxSession::Options{
+      .env = {{"ICOSAHEDRAL_DATA", ICO_DATA_DIR "/MTABLE.DTA"}}, .copy_data = false});
+  ASSERT_TRUE(session.WaitFor("key in 1, 2, or 3"));
+  session.Type("1");
+  EXPECT_EQ(session.WaitExit(), 2);
+  EXPECT_EQ(session.Stderr(), "icosahedral: $ICOSAHEDRAL_DATA (" ICO_DATA_DIR
+                              "/MTABLE.DTA) is a file, not a folder: set it to the folder that "
+                              "holds MTABLE.DTA\n");
+}
+
 TEST(BadDataTerminalTest, OddlyWrittenAndOverlongFilesStartTheProgram) {
   std::vector<std::string> items = CommittedItems();
   // Row 1 is the identity row, 1 2 3 ...: 2.5 must round to the even 2 and 1.5 to 2, or the
@@ -111,7 +134,7 @@ TEST(BadDataTerminalTest, OddlyWrittenAndOverlongFilesStartTheProgram) {
     StartWith(session, c.contents);
     ASSERT_TRUE(session.WaitFor("press any key to continue")) << session.Stderr();
     session.Type(" ");
-    ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+    ASSERT_TRUE(session.WaitForMainMenu());
     session.Type("0");
     EXPECT_EQ(session.WaitExit(), 0);
     EXPECT_EQ(session.Stderr(), "");

@@ -14,7 +14,7 @@ void OpenCentralizersOfIh(TmuxSession& session) {
   session.Type("1");
   ASSERT_TRUE(session.WaitFor("press any key to continue"));
   session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.WaitForMainMenu());
   session.Type("6");
   ASSERT_TRUE(session.WaitFor("choose 1 - 2  and press return"));
   session.Type("2");

@@ -65,7 +65,7 @@ TEST(ConjugatesTerminalTest, ListingOfD2OnTheScreen) {
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor("choose 1, 2, or M"));
   session.Type("m");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.WaitForMainMenu());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(EventsTerminalTest, ResizeShowsTheNoticeThenRedrawsTheSameScreenAndTakesThe
   EXPECT_EQ(session.Screen(), before);
 
   session.Type("R");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 }
 
 TEST(EventsTerminalTest, KeysTypedAheadOfALongPrintoutAreTakenAfterItInOrder) {

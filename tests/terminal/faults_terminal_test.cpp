@@ -22,6 +22,7 @@
 #include "support/headless.h"
 #include "support/program.h"
 #include "support/tmux_harness.h"
+#include "terminal/file_port.h"
 
 namespace ico::support {
 namespace {
@@ -175,6 +176,45 @@ class SharedFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Printing through another path to the data file would append the printout to it, and the next
+// run would refuse the file: the first printed line is a printer fault instead, the data file
+// stays as it was, and the next run loads it.
+TEST(FaultsTerminalTest, APrinterPathToTheDataFileIsAFaultAndTheFileStaysWhole) {
+  const std::string committed = ReadFile(ICO_DATA_DIR "/MTABLE.DTA");
+  for (const char* lpt1 : {"./MTABLE.DTA", "link", "second name"}) {
+    SCOPED_TRACE(lpt1);
+    TmuxSession session(TmuxSession::Options{.env = {{"LPT1", lpt1}}});
+    const std::filesystem::path data = session.dir() / "data";
+    std::filesystem::create_symlink("MTABLE.DTA", data / "link");
+    std::filesystem::create_hard_link(data / "MTABLE.DTA", data / "second name");
+    StartIhTablePrintout(session);
+    EXPECT_EQ(session.WaitExit(), 3);
+    EXPECT_EQ(session.Stderr(), std::string("icosahedral: printer error 57 (I/O error) on ") +
+                                    lpt1 + ": it is the program's data file, MTABLE.DTA\n");
+    EXPECT_EQ(ReadFile(data / "MTABLE.DTA"), committed);
+
+    TmuxSession next(
+        TmuxSession::Options{.env = {{"ICOSAHEDRAL_DATA", data.string()}}, .copy_data = false});
+    EXPECT_TRUE(next.OpenMainMenu()) << next.Stderr();
+  }
+}
+
+// The same headless: the run ends with the printer fault and its report.
+TEST(FaultsTerminalTest, PrintingIntoTheDataFileEndsTheRunWithAPrinterFault) {
+  SharedFolder folder;
+  std::filesystem::copy_file(ICO_DATA_DIR "/MTABLE.DTA", folder / "MTABLE.DTA");
+  std::filesystem::create_symlink(folder / "MTABLE.DTA", folder / "LPT1.PRN");
+  platform::ScriptedConsole console;
+  console.Keys("1 ").Keys(kIhTableKeys);
+  terminal::FilePort port((folder / "LPT1.PRN").string());
+  const app::Outcome outcome = app::RunToOutcome(console, port, folder / "MTABLE.DTA");
+  EXPECT_EQ(outcome.status, app::kPrinterFault);
+  EXPECT_EQ(outcome.report, "printer error 57 (I/O error) on " + (folder / "LPT1.PRN").string() +
+                                ": it is the program's data file, " +
+                                (folder / "MTABLE.DTA").string());
+  EXPECT_EQ(ReadFile(folder / "MTABLE.DTA"), ReadFile(ICO_DATA_DIR "/MTABLE.DTA"));
+}
 
 // In a private mount namespace the test's own folder is /dev: it has a usb folder, but no
 // printer in it, as when the printer is not plugged in.

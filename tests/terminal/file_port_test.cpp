@@ -274,6 +274,50 @@ TEST_F(FilePortTest, AFileRemovedOrRenamedBetweenLinesIsOpenedAnew) {
 
 // The test's own device folder stands for /dev: "lp1" is a printer that is there, "usb" a
 // folder without one.
+// Every path that leads to the data file is refused before a byte is written: the file itself,
+// another spelling of it, a link to it, a second name (a hard link), and a path that named
+// nothing when the port was told and leads there by the time of the first byte.
+TEST_F(FilePortTest, ThePathsToTheDataFileAreRefusedAndTheFileIsNeverWritten) {
+  const fs::path data = dir_ / "MTABLE.DTA";
+  const std::string contents = "1,2,3\n";
+  std::ofstream(data, std::ios::binary) << contents;
+  fs::create_symlink(data, dir_ / "link");
+  fs::create_hard_link(data, dir_ / "second name");
+  struct Case {
+    const char* what;
+    fs::path lpt1;
+  };
+  const Case cases[] = {
+      {"the file", data},
+      {"another spelling", dir_ / "." / "MTABLE.DTA"},
+      {"a link", dir_ / "link"},
+      {"a hard link", dir_ / "second name"},
+      {"made after the port was told", dir_ / "later"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FilePort port(c.lpt1.string());
+    port.NeverWriteTo(data);
+    if (!fs::exists(fs::symlink_status(c.lpt1))) fs::create_symlink(data, c.lpt1);
+    const auto fault = FaultOf(port, "\x1b@PRINTED\r\n");
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(std::string(fault->what()), "printer error 57 (I/O error) on " + c.lpt1.string() +
+                                              ": it is the program's data file, " + data.string());
+    EXPECT_EQ(ReadFile(data), contents);
+  }
+  // Another file is printed to as ever, and a path turned into a link to the data file between
+  // two lines is refused when it is opened anew.
+  const fs::path lpt1 = dir_ / "LPT1.PRN";
+  FilePort port(lpt1.string());
+  port.NeverWriteTo(data);
+  WriteText(port, "FIRST\r\n");
+  port.LineDone();
+  fs::remove(lpt1);
+  fs::create_symlink(data, lpt1);
+  EXPECT_TRUE(FaultOf(port, "SECOND\r\n").has_value());
+  EXPECT_EQ(ReadFile(data), contents);
+}
+
 TEST_F(FilePortTest, APrinterThatIsNotThereIsNoSuchDeviceAndNothingIsMadeInItsPlace) {
   const fs::path devices = dir_ / "dev";
   fs::create_directories(devices / "usb");

@@ -97,7 +97,7 @@ TEST(ListingsTerminalTest, SubgroupOneSixtyThreeOfIhShowsTheSixtyRotations) {
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor("choose 1, 2, or M"));
   session.Type("m");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 }
 
 TEST(ListingsTerminalTest, SymbolPrintoutReachesThePrinterFile) {
@@ -119,7 +119,7 @@ TEST(ListingsTerminalTest, SymbolPrintoutReachesThePrinterFile) {
   EXPECT_EQ(session.PrinterFile(), expected);
 
   session.Type("M");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ long ShortTourPeakKiB() {
   EXPECT_TRUE(WaitForFormFeeds(session, 60));
   EXPECT_TRUE(session.WaitFor(" press 1, 2, or 3"));
   session.Type("3");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 
   session.Type("8");
   EXPECT_TRUE(session.WaitFor("choose a number 1-2 and press return"));
@@ -62,7 +62,7 @@ long ShortTourPeakKiB() {
   session.Type("2");
   EXPECT_TRUE(session.WaitFor(" choose 1 or M", seconds(60)));
   session.Type("M");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 
   session.Type("5");
   EXPECT_TRUE(session.WaitFor(" choose 1 - 2  and press return"));
@@ -79,7 +79,7 @@ long ShortTourPeakKiB() {
   session.Type("2");
   EXPECT_TRUE(session.WaitFor(" choose 1, 2, or M"));
   session.Type("M");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 
   session.Type("0");
   EXPECT_EQ(session.WaitExit(), 0);

@@ -43,7 +43,7 @@ TEST(MultiplicationTerminalTest, ThirteenTimesThirteenOnTheRealScreen) {
   EXPECT_EQ(screen.at(5), " CALCULATION OF PRODUCTS FOR THE ICOSAHEDRAL GROUP 235");
 
   session.Type("R");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 }
 
 TEST(MultiplicationTerminalTest, NumberingSchemeGoesToThePrinterFile) {

@@ -113,7 +113,7 @@ TEST(NormalizersTerminalTest, NormalSubgroupsOfIPageOnTheScreen) {
   session.Type(" ");
   ASSERT_TRUE(session.WaitFor(" choose 1, 2, or M"));
   session.Type("M");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 }
 
 // The normalizer of the three-fold axis 3(1 4 3) is the dihedral group around it; the printout

@@ -69,7 +69,7 @@ TEST(PlatformTerminalTest, FunctionAndCursorKeysAndEscapeAreKeysThatMatchNoMenuO
   session.Type("1");
   ASSERT_TRUE(session.WaitFor("press any key to continue"));
   session.Key("F5");  // any key, a function key included, dismisses the banner
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.WaitForMainMenu());
   // F5 and F10 arrive as escape sequences holding digits ("ESC [ 1 5 ~"); read as separate
   // characters they would choose options 1 and 2 before the 9 arrives.
   for (const char* key : {"F5", "F10", "Escape", "Up", "BSpace"}) session.Key(key);
@@ -183,7 +183,7 @@ TEST(PlatformTerminalTest, UnknownEscapeSequencesAreOneKeyEachAndChooseNothing) 
     session.Type("9");
     EXPECT_TRUE(session.WaitFor("9) CHANGE FROM SCHONFLIES NOTATION TO INTERNATIONAL NOTATION"))
         << session.ScreenText();
-    EXPECT_NE(session.ScreenText().find("choose option 0 - 9"), std::string::npos);
+    EXPECT_NE(session.ScreenText().find(kMainMenuPrompt), std::string::npos);
     const std::string output = session.Output();
     EXPECT_EQ(std::count(output.begin(), output.end(), '\a'), keys);
   }

@@ -68,31 +68,32 @@ TEST(ShellTerminalTest, TitleBannerMainMenuNotationAndQuit) {
   EXPECT_EQ(session.Screen().at(2), "                  NOTATION, ELEMENTS, SUBGROUPS,");
 
   session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.WaitForMainMenu());
   const std::vector<std::string> menu = session.Screen();
-  ExpectRows(menu, {"                              MAIN MENU",
-                    "",
-                    "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS",
-                    "",
-                    "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
-                    "     OF AN ICOSAHEDRON",
-                    "",
-                    "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS",
-                    "",
-                    "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-                    "",
-                    "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-                    "",
-                    "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-                    "",
-                    "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-                    "",
-                    "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
-                    "                       POINT GROUPS",
-                    "",
-                    "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION",
-                    "",
-                    "  0) QUIT THE PROGRAM                         choose option 0 - 9"});
+  ExpectRows(menu,
+             {"                              MAIN MENU",
+              "",
+              "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS",
+              "",
+              "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
+              "     OF AN ICOSAHEDRON",
+              "",
+              "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS",
+              "",
+              "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
+              "",
+              "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
+              "",
+              "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
+              "",
+              "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
+              "",
+              "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
+              "                       POINT GROUPS",
+              "",
+              "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION",
+              "",
+              "  0) QUIT THE PROGRAM                         " + std::string(kMainMenuPrompt)});
 
   session.Type("9");
   ASSERT_TRUE(session.WaitFor("FROM SCHONFLIES NOTATION TO INTERNATIONAL"));
@@ -136,6 +137,35 @@ TEST(ShellTerminalTest, APasteAtAMenuIsDroppedWithOneBeep) {
   EXPECT_EQ(std::count(output.begin(), output.end(), '\a'), 1);
   session.Type("0");
   EXPECT_EQ(session.WaitExit(), 0);
+}
+
+// Pastes of refused answers at number prompts: 40 RETURNs, then 50 KB of "x" lines, each one
+// beep; a number at the end of the first paste is taken, and so is one typed after the second.
+TEST(ShellTerminalTest, APasteOfRefusedNumbersBeepsOnce) {
+  TmuxSession session;
+  ASSERT_TRUE(session.OpenMainMenu());
+  session.Type("6");
+  ASSERT_TRUE(session.WaitFor("choose 1 - 2  and press return"));
+  session.RecordOutput();
+  session.Paste(std::string(40, '\r') + "2\r");
+  ASSERT_TRUE(session.WaitFor("CENTRALIZER SUBMENU", std::chrono::seconds(30)));
+  std::string output = session.Output();
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\a'), 1);
+
+  session.Type("1");
+  ASSERT_TRUE(session.WaitFor(" 50 ) 5(2)(5-7)"));
+  session.Type(" ");
+  ASSERT_TRUE(session.WaitFor(" 115 ) 3-(3 8 7)"));
+  session.Type(" ");
+  ASSERT_TRUE(session.WaitFor("choose 1 -  120  and press return"));
+  std::string x_lines;
+  for (int i = 0; i < 25'000; ++i) x_lines += "x\r";
+  session.Paste(x_lines);
+  session.Type("13");
+  session.Key("Enter");
+  ASSERT_TRUE(session.WaitFor("choose 1 or 2", std::chrono::seconds(60)));
+  output = session.Output();
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\a'), 2);
 }
 
 }  // namespace

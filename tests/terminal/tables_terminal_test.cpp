@@ -45,7 +45,7 @@ TEST(TablesTerminalTest, DataFileWithDosLineEndsAndBlanksLoads) {
   StartLoading(session);
   ASSERT_TRUE(session.WaitFor("press any key to continue")) << session.Stderr();
   session.Type(" ");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.WaitForMainMenu());
   session.Type("0");
   EXPECT_EQ(session.WaitExit(), 0);
 }

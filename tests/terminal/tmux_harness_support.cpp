@@ -113,7 +113,11 @@ bool TmuxSession::OpenMainMenu() {
   Type("1");
   if (!WaitFor("press any key to continue")) return false;
   Type(" ");
-  return WaitFor("choose option 0 - 9");
+  return WaitForMainMenu();
+}
+
+bool TmuxSession::WaitForMainMenu(std::chrono::milliseconds timeout) {
+  return WaitFor(kMainMenuPrompt, timeout);
 }
 
 void TmuxSession::Type(std::string_view text) { Tmux("send-keys -l -- " + Quote(text)); }

@@ -46,7 +46,7 @@ TEST(VectorRepTerminalTest, ScreenListingShowsElementOneWithTheIdentity) {
   session.Type("m");
   ASSERT_TRUE(session.WaitFor("press 1, 2, or 3"));
   session.Type("3");
-  EXPECT_TRUE(session.WaitFor("choose option 0 - 9"));
+  EXPECT_TRUE(session.WaitForMainMenu());
 }
 
 TEST(VectorRepTerminalTest, PrinterListingWritesSixtyPagesToTheFile) {
@@ -65,7 +65,7 @@ TEST(VectorRepTerminalTest, PrinterListingWritesSixtyPagesToTheFile) {
   }
   ASSERT_TRUE(session.WaitFor("press 1, 2, or 3"));
   session.Type("3");
-  ASSERT_TRUE(session.WaitFor("choose option 0 - 9"));
+  ASSERT_TRUE(session.WaitForMainMenu());
   session.Type("0");
   ASSERT_TRUE(session.WaitExit().has_value());
 
