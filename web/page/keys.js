@@ -39,6 +39,8 @@ function takeNext() {
 
 /// The oldest key typed ahead, or kNoKey.
 export const takeKey = () => (next < keys.length ? takeNext() : kNoKey);
+/// Whether a key is typed ahead, left for the next takeKey.
+export const keyWaiting = () => next < keys.length;
 /// The next key typed.
 export const nextKey = () =>
   new Promise((resolve) => {

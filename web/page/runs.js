@@ -75,6 +75,7 @@ export const contract = {
     draw(rows, row, column);
   },
   takeKey: keys.takeKey,
+  keyWaiting: keys.keyWaiting,
   keyWait: () => {
     closePrintout();
     announceChanges(printerNews());

@@ -64,6 +64,12 @@ std::optional<platform::Key> PageConsole::PollKey() {
   return Translate(code);
 }
 
+// A paste reaches the page's key queue whole, so the rest of it is there at once or not at all.
+bool PageConsole::KeyArrivesWithin(int milliseconds) {
+  static_cast<void>(milliseconds);
+  return ico_page_key_waiting() != 0;
+}
+
 void PageConsole::Beep() {
   Show();
   ico_page_beep();

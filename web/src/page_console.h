@@ -17,6 +17,7 @@ class PageConsole : public platform::Console {
 
   platform::Screen& screen() override { return screen_; }
   std::optional<platform::Key> PollKey() override;
+  bool KeyArrivesWithin(int milliseconds) override;
   void Beep() override;
   void Pause() override;
   void Present() override;

@@ -25,6 +25,8 @@ void ico_page_draw(const char* cells, int rows, int columns, int cursor_row, int
 void ico_page_key_wait();
 /// The oldest key typed ahead, or kNoKey.
 int ico_page_take_key();
+/// Whether a key is typed ahead, left in the queue: nonzero when there is one.
+int ico_page_key_waiting();
 /// Suspends the program until a key is typed, and returns it.
 int ico_page_next_key();
 /// Suspends the program for one turn of the browser's event loop.

@@ -16,6 +16,9 @@ mergeInto(LibraryManager.library, {
   ico_page_take_key: function () {
     return Module.page.takeKey();
   },
+  ico_page_key_waiting: function () {
+    return Module.page.keyWaiting() ? 1 : 0;
+  },
   ico_page_next_key__deps: ["$Asyncify"],
   ico_page_next_key: function () {
     return Asyncify.handleAsync(() => Module.page.nextKey());

@@ -84,6 +84,28 @@ test("the product of element 13 with itself names element 25", async () => {
   assert.deepEqual(page.errors, []);
 });
 
+test("forty RETURNs pasted at a number prompt beep once, and the number pasted after them is taken", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.toMainMenu(page);
+  await h.type(page, "33");
+  await h.waitForText(page, "PRODUCT MENU");
+  await h.type(page, "11");
+  await h.waitForRow(page, 1, "                        CHOOSE FIRST ELEMENT OF THE PRODUCT");
+  await h.idle(page);
+  const beeps = await page.evaluate(() => window.icosahedralProbe.beeps);
+  await page.evaluate(() => {
+    const clipboardData = new DataTransfer();
+    clipboardData.setData("text/plain", "\n".repeat(40) + " 13\n");
+    document
+      .getElementById("screen")
+      .dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true }));
+  });
+  await h.waitForRow(page, 1, "                        CHOOSE SECOND ELEMENT OF THE PRODUCT");
+  await h.idle(page);
+  assert.equal(await page.evaluate(() => window.icosahedralProbe.beeps), beeps + 1);
+  assert.deepEqual(page.errors, []);
+});
+
 test("a narrow window shrinks the screen and keeps all 80 columns in view", async () => {
   const page = await h.open(session.browser, session.server.url);
   await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
