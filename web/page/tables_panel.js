@@ -36,24 +36,31 @@ function characterTable(group, { classes, irreps }) {
   );
 }
 
+function correlationTable(group, answer) {
+  const own = answer.table.irreps.map((irrep) => irrep.name);
+  return table(
+    `${group} correlated with entry ${answer.entry} (${answer.type})`,
+    [group, ...own],
+    Object.entries(answer.correlation).map(([irrep, parts]) => [
+      irrep,
+      ...own.map((name) => parts[name] ?? 0),
+    ]),
+  );
+}
+
+// The correlation table of the entry, then the character table of its type; the focus goes to
+// the correlation table, brought into view wherever the panel sits (below the screen, or a
+// column of its own that scrolls).
 async function showCorrelation(group, entry) {
   const status = $("panel-tables-status");
   try {
     const answer = await tablesReport(`correlate ${group} ${entry}`);
-    const own = answer.table.irreps.map((irrep) => irrep.name);
     const heading = `Entry ${answer.entry}, ${answer.names.international} (${answer.names.schoenflies}), of type ${answer.type}`;
-    $("panel-correlation").replaceChildren(
-      characterTable(answer.type, answer.table),
-      table(
-        `${group} correlated with entry ${answer.entry} (${answer.type})`,
-        [group, ...own],
-        Object.entries(answer.correlation).map(([irrep, parts]) => [
-          irrep,
-          ...own.map((name) => parts[name] ?? 0),
-        ]),
-      ),
-    );
+    const correlation = correlationTable(group, answer);
+    $("panel-correlation").replaceChildren(correlation, characterTable(answer.type, answer.table));
     status.textContent = `${heading}. ${answer.axes}`;
+    correlation.scrollIntoView({ block: "start" });
+    correlation.focus({ preventScroll: true });
   } catch (error) {
     $("panel-correlation").replaceChildren();
     status.textContent = error.message;
