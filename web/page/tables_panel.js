@@ -4,6 +4,7 @@
 // entries. Computed when the section opens.
 import { $, dataTable } from "./dom.js";
 import { tablesReport, tablesReportAndDrawing } from "./panel_module.js";
+import { present } from "./presentation.js";
 
 // A table in a region of its own, which scrolls when the table is wide and which the keyboard
 // reaches.
@@ -15,6 +16,19 @@ function table(caption, headings, rows) {
   region.tabIndex = 0;
   region.append(dataTable(caption, headings, rows));
   return region;
+}
+
+// A table with a button that shows it alone on the projector; `address` names it there.
+function presentable(region, address) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "panel-present";
+  button.textContent = "Present this table";
+  button.setAttribute("aria-label", `Present this table: ${region.getAttribute("aria-label")}`);
+  button.addEventListener("click", () => present(`table/${address}`));
+  const part = document.createElement("div");
+  part.append(button, region);
+  return part;
 }
 
 const className = (c) => c.name;
@@ -57,7 +71,10 @@ async function showCorrelation(group, entry) {
     const answer = await tablesReport(`correlate ${group} ${entry}`);
     const heading = `Entry ${answer.entry}, ${answer.names.international} (${answer.names.schoenflies}), of type ${answer.type}`;
     const correlation = correlationTable(group, answer);
-    $("panel-correlation").replaceChildren(correlation, characterTable(answer.type, answer.table));
+    $("panel-correlation").replaceChildren(
+      presentable(correlation, `correlation/${group}/${answer.entry}`),
+      characterTable(answer.type, answer.table),
+    );
     status.textContent = `${heading}. ${answer.axes}`;
     correlation.scrollIntoView({ block: "start" });
     correlation.focus({ preventScroll: true });
@@ -187,8 +204,8 @@ async function showTables() {
     choice.id = "panel-lattice-choice";
     choice.setAttribute("aria-live", "polite");
     $("panel-characters").replaceChildren(
-      classesTable(characters.classes),
-      characterTable(group, characters),
+      presentable(classesTable(characters.classes), `classes/${group}`),
+      presentable(characterTable(group, characters), `characters/${group}`),
       latticeDrawing(group, lattice, drawing),
       choice,
       latticeTable(group, lattice),
@@ -209,3 +226,22 @@ $("panel-correlate").addEventListener("submit", (event) => {
   event.preventDefault();
   showTables().then(() => showCorrelation($("panel-group").value, $("panel-entry").value));
 });
+
+const kGroups = ["I", "Ih"];
+
+/// One of the tables alone, for the projector, by its address: "classes/G", "characters/G" or
+/// "correlation/G/entry", G one of I and Ih.
+export async function presentedTable(address) {
+  const [kind, group, entry, ...rest] = address.split("/");
+  const known = kGroups.includes(group) && rest.length === 0;
+  if (known && entry === undefined && kind === "classes") {
+    return classesTable((await tablesReport(`characters ${group}`)).classes);
+  }
+  if (known && entry === undefined && kind === "characters") {
+    return characterTable(group, await tablesReport(`characters ${group}`));
+  }
+  if (known && kind === "correlation" && /^[1-9][0-9]*$/.test(entry ?? "")) {
+    return correlationTable(group, await tablesReport(`correlate ${group} ${entry}`));
+  }
+  throw new Error(`No table of the panel is called "${address}".`);
+}

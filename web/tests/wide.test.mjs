@@ -1,6 +1,7 @@
 // The page on a tablet, a laptop and the projector: the panel grows with the window and its
 // tables keep their row names in view, what a choice in the panel opens comes into view with
-// the focus, and the print view takes the whole page and prints its sheets alone.
+// the focus, the print view takes the whole page and prints its sheets alone, and the
+// projector's view shows the screen or one table at the size that fills the window.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -166,6 +167,118 @@ test("with the panel open the print view takes the whole window, and printing gi
   // Closed again, the panel is back beside the screen.
   await page.click("#print-view-close");
   assert.ok(await page.$eval("#panel", (panel) => panel.getBoundingClientRect().width > 384));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("the projector's view shows the screen filling the window, entered and left by its control and by F2, and kept in the address", async () => {
+  for (const [width, height] of kSizes.slice(1)) {
+    const page = await openAt(width, height);
+    const usual = await page.$eval("#screen", (s) => {
+      window.dispatchEvent(new Event("resize")); // fitted without the loading line
+      return parseFloat(s.style.fontSize);
+    });
+    await page.keyboard.press("F2");
+    await page.waitForFunction(() => location.hash === "#present=screen");
+    const presented = await page.$eval("#screen", (s) => {
+      const box = s.getBoundingClientRect();
+      return {
+        size: parseFloat(s.style.fontSize),
+        fills: Math.max(box.width / window.innerWidth, box.height / window.innerHeight),
+        inside:
+          box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight,
+        others: ["panel-toggle", "read-screen"].map(
+          (id) => document.getElementById(id).getBoundingClientRect().width,
+        ),
+      };
+    });
+    assert.ok(presented.size > usual, `${presented.size} px, ${usual} px on the usual page`);
+    assert.ok(presented.fills > 0.95 && presented.inside, JSON.stringify(presented));
+    assert.deepEqual(presented.others, [0, 0], "the page's controls step aside");
+    if (width === 1920) assert.ok(presented.size > 31.5, `${presented.size} px at 1920 x 1080`);
+    // The program still takes its keys, and the same view opens again from the address.
+    await h.type(page, "1");
+    await h.waitForText(page, "press any key to continue");
+    await page.screenshot({ path: h.screenshotPath(`web-present-screen-${width}x${height}.png`) });
+    await page.reload();
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+    assert.equal(await page.$eval("#screen", (s) => parseFloat(s.style.fontSize)), presented.size);
+    // Its control leaves it, and the page is as before.
+    await page.click("#present-toggle");
+    assert.equal(await page.evaluate(() => location.hash), "");
+    assert.equal(await page.$eval("#screen", (s) => parseFloat(s.style.fontSize)), usual);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+    await page.click("#present-toggle");
+    assert.equal(await page.evaluate(() => location.hash), "#present=screen");
+    await page.keyboard.press("F2");
+    assert.equal(await page.evaluate(() => location.hash), "");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+test("a table of the panel presented alone fills the window at 24 px or more, and its address opens it again", async () => {
+  for (const [width, height] of kSizes.slice(1)) {
+    const page = await openAt(width, height);
+    await openTables(page);
+    await page.click(`[aria-label="Present this table: ${kCharacters}"]`);
+    await page.waitForSelector("#presentation table", { timeout: 10000 });
+    const address = await page.evaluate(() => location.hash);
+    assert.equal(address, "#present=table/characters/Ih");
+    const measure = (page) =>
+      page.$eval("#presentation", (stage) => {
+        const table = stage.querySelector("table");
+        const box = table.getBoundingClientRect();
+        return {
+          caption: table.caption.textContent,
+          size: parseFloat(getComputedStyle(table.querySelector("td")).fontSize),
+          fits: box.right <= window.innerWidth && box.bottom <= window.innerHeight,
+          fills: Math.max(box.width / window.innerWidth, box.height / window.innerHeight),
+          screen: document.getElementById("screen").getBoundingClientRect().width,
+          focused: stage.contains(document.activeElement),
+        };
+      });
+    const shown = await measure(page);
+    assert.equal(shown.caption, kCharacters);
+    assert.ok(shown.size >= 24, `${shown.size} px at ${width} x ${height}`);
+    assert.ok(shown.fits && shown.fills > 0.85, JSON.stringify(shown));
+    assert.equal(shown.screen, 0, "the table is shown alone");
+    assert.ok(shown.focused);
+    await page.screenshot({ path: h.screenshotPath(`web-present-table-${width}x${height}.png`) });
+    // From its address, in a page of its own, without the panel opened.
+    const again = await h.open(session.browser, session.server.url + address);
+    await again.setViewport({ width, height });
+    await again.waitForSelector("#presentation table", { timeout: 20000 });
+    assert.deepEqual(await measure(again), shown);
+    // The program, out of sight, is typed nothing; Escape leaves a table's view, and the
+    // program's screen is back as it was.
+    await h.waitForRow(again, 8, "1) RUN THE PROGRAM");
+    const launcher = await h.rows(again);
+    await again.keyboard.press("1");
+    await again.keyboard.press("Escape");
+    assert.equal(await again.evaluate(() => location.hash), "");
+    assert.ok(await again.$eval("#screen", (s) => s.getBoundingClientRect().width > 0));
+    await h.idle(again);
+    assert.deepEqual(await h.rows(again), launcher);
+    assert.deepEqual([...page.errors, ...again.errors], []);
+    await again.close();
+  }
+});
+
+test("a correlation table keeps its entry in the address, and an address that names no table says so", async () => {
+  const page = await openAt(1280, 800, "#present=table/correlation/Ih/33");
+  await page.waitForSelector("#presentation table", { timeout: 20000 });
+  assert.equal(
+    await page.$eval("#presentation caption", (c) => c.textContent),
+    "Ih correlated with entry 33 (D3)",
+  );
+  for (const wrong of ["table/characters/Oh", "table/correlation/Ih/x", "table/classes/Ih/2"]) {
+    await page.evaluate((wrong) => (location.hash = `#present=${wrong}`), wrong);
+    await page.waitForFunction(
+      () => document.getElementById("presentation").textContent.startsWith("No table"),
+      { timeout: 10000 },
+    );
+  }
   assert.deepEqual(page.errors, []);
   await page.close();
 });
