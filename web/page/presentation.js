@@ -13,10 +13,15 @@ const kMeasureSize = 16; // px
 const kLeastTableSize = 24; // px
 
 const shown = () => document.body.dataset.present ?? null;
-const addressed = () =>
-  location.hash.startsWith(kAddress)
-    ? decodeURIComponent(location.hash.slice(kAddress.length))
-    : null;
+function addressed() {
+  if (!location.hash.startsWith(kAddress)) return null;
+  const what = location.hash.slice(kAddress.length);
+  try {
+    return decodeURIComponent(what);
+  } catch {
+    return what; // not percent-encoded: it names no view, and the page says so
+  }
+}
 
 // The table at the largest size at which it fits the window, and never below kLeastTableSize.
 function fitTable() {
@@ -61,7 +66,7 @@ async function show(what) {
   stage.textContent = "Computing the table…";
   try {
     const { presentedTable } = await import("./tables_panel.js");
-    const table = await presentedTable(what.slice("table/".length));
+    const table = await presentedTable(what.replace(/^table\//, ""));
     if (id !== showing) return;
     stage.replaceChildren(table.querySelector("table") ?? table);
     fitTable();
@@ -83,7 +88,8 @@ export function present(what) {
 toggle.addEventListener("click", () => present(shown() === null ? "screen" : null));
 // F2 enters the screen's view and leaves any; Escape leaves a table's (the program's screen
 // takes Escape as a key of its own). While a table is shown, the program, out of sight, is
-// typed nothing: its keys and pastes are the browser's (they scroll the table).
+// typed nothing: its keys and pastes are the browser's (they scroll the table), and Ctrl+P
+// still opens the print view.
 document.addEventListener(
   "keydown",
   (event) => {
@@ -93,7 +99,7 @@ document.addEventListener(
       event.preventDefault();
       event.stopImmediatePropagation();
       present(shown() === null ? "screen" : null);
-    } else if (shown() === "table") {
+    } else if (shown() === "table" && !modified) {
       event.stopImmediatePropagation();
     }
   },

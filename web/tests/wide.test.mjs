@@ -272,11 +272,20 @@ test("a correlation table keeps its entry in the address, and an address that na
     await page.$eval("#presentation caption", (c) => c.textContent),
     "Ih correlated with entry 33 (D3)",
   );
-  for (const wrong of ["table/characters/Oh", "table/correlation/Ih/x", "table/classes/Ih/2"]) {
+  for (const [wrong, named] of [
+    ["table/characters/Oh", "characters/Oh"],
+    ["table/correlation/Ih/x", "correlation/Ih/x"],
+    ["table/classes/Ih/2", "classes/Ih/2"],
+    ["slides", "slides"],
+    ["%E0", "%E0"],
+  ]) {
     await page.evaluate((wrong) => (location.hash = `#present=${wrong}`), wrong);
     await page.waitForFunction(
-      () => document.getElementById("presentation").textContent.startsWith("No table"),
+      (named) =>
+        document.getElementById("presentation").textContent ===
+        `No table of the panel is called "${named}".`,
       { timeout: 10000 },
+      named,
     );
   }
   assert.deepEqual(page.errors, []);
