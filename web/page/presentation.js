@@ -65,7 +65,7 @@ async function show(what) {
   stage.hidden = false;
   stage.textContent = "Computing the table…";
   try {
-    const { presentedTable } = await import("./tables_panel.js");
+    const { presentedTable } = await import("./panel_content.js");
     const table = await presentedTable(what.replace(/^table\//, ""));
     if (id !== showing) return;
     stage.replaceChildren(table.querySelector("table") ?? table);
@@ -77,15 +77,16 @@ async function show(what) {
   stage.focus();
 }
 
-/// Enters the view `what` ("screen" or "table/<address>"), or leaves it for null, and keeps it
-/// in the address.
-export function present(what) {
+// Enters the view `what` ("screen" or "table/<address>"), or leaves it for null, and keeps it
+// in the address.
+function present(what) {
   const { pathname, search } = location;
   history.replaceState(null, "", what === null ? pathname + search : kAddress + encodeURI(what));
   return show(what);
 }
 
 toggle.addEventListener("click", () => present(shown() === null ? "screen" : null));
+document.addEventListener("present", (event) => present(event.detail));
 // F2 enters the screen's view and leaves any; Escape leaves a table's (the program's screen
 // takes Escape as a key of its own). While a table is shown, the program, out of sight, is
 // typed nothing: its keys and pastes are the browser's (they scroll the table), and Ctrl+P

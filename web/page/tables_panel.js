@@ -4,7 +4,6 @@
 // entries. Computed when the section opens.
 import { $, dataTable } from "./dom.js";
 import { tablesReport, tablesReportAndDrawing } from "./panel_module.js";
-import { present } from "./presentation.js";
 
 // A table in a region of its own, which scrolls when the table is wide and which the keyboard
 // reaches.
@@ -18,14 +17,18 @@ function table(caption, headings, rows) {
   return region;
 }
 
-// A table with a button that shows it alone on the projector; `address` names it there.
+// A table with a button that shows it alone on the projector; `address` names it there. The
+// button asks by an event, so that the projector's view, part of the first load, and the
+// tables, loaded later, share no module of their own.
 function presentable(region, address) {
   const button = document.createElement("button");
   button.type = "button";
   button.className = "panel-present";
   button.textContent = "Present this table";
   button.setAttribute("aria-label", `Present this table: ${region.getAttribute("aria-label")}`);
-  button.addEventListener("click", () => present(`table/${address}`));
+  button.addEventListener("click", () =>
+    document.dispatchEvent(new CustomEvent("present", { detail: `table/${address}` })),
+  );
   const part = document.createElement("div");
   part.append(button, region);
   return part;
