@@ -5,7 +5,9 @@ import { motionOf, positionsDuring } from "./element_motion.js";
 import { drawIcosahedron, icosahedronView, placeIcosahedron } from "./icosahedron_drawing.js";
 import { panelElements, panelModule } from "./panel_module.js";
 import { runState } from "./runs.js";
-import "./tables_panel.js";
+// The projector's view asks here for a table alone: the page's first load then keeps to the
+// modules it had, the panel's in one piece loaded later.
+export { presentedTable } from "./tables_panel.js";
 
 const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
 

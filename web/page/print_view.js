@@ -266,6 +266,7 @@ let returnFocus = null;
 async function openPrintView() {
   returnFocus = document.activeElement;
   document.querySelector("main").hidden = true;
+  document.body.classList.add("print-view-open"); // the panel steps aside
   $("print-view").hidden = false;
   $("print-view-close").focus();
   await layOut($("paper").value);
@@ -273,6 +274,7 @@ async function openPrintView() {
 function closePrintView() {
   ++layouts; // a layout still going stops
   $("print-view").hidden = true;
+  document.body.classList.remove("print-view-open");
   document.querySelector("main").hidden = false;
   (returnFocus && document.contains(returnFocus) ? returnFocus : screenElement).focus();
 }

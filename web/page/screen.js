@@ -101,9 +101,11 @@ export function fit() {
   const zoom = window.devicePixelRatio / zoomAtLoad;
   const grid = gridEm();
   const typing = touchScreen.matches && document.activeElement === typingRow;
-  // The rows below the screen that stay in view; the sections below them may scroll.
+  // The rows below the screen that stay in view; the sections below them may scroll. The
+  // projector's view shows the screen alone.
+  const presenting = document.body.dataset.present === "screen";
   const reserved = heightOf(
-    typing ? ["touch-keys"] : ["status", "controls", "touch-keys", "turn-hint"],
+    presenting ? [] : typing ? ["touch-keys"] : ["status", "controls", "touch-keys", "turn-hint"],
   );
   // The visible height unzoomed, so that a pinch while typing leaves the text as it is.
   const viewport = window.visualViewport;

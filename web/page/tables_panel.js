@@ -17,6 +17,23 @@ function table(caption, headings, rows) {
   return region;
 }
 
+// A table with a button that shows it alone on the projector; `address` names it there. The
+// button asks by an event, so that the projector's view, part of the first load, and the
+// tables, loaded later, share no module of their own.
+function presentable(region, address) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "panel-present";
+  button.textContent = "Present this table";
+  button.setAttribute("aria-label", `Present this table: ${region.getAttribute("aria-label")}`);
+  button.addEventListener("click", () =>
+    document.dispatchEvent(new CustomEvent("present", { detail: `table/${address}` })),
+  );
+  const part = document.createElement("div");
+  part.append(button, region);
+  return part;
+}
+
 const className = (c) => c.name;
 
 function classesTable(classes) {
@@ -36,24 +53,34 @@ function characterTable(group, { classes, irreps }) {
   );
 }
 
+function correlationTable(group, answer) {
+  const own = answer.table.irreps.map((irrep) => irrep.name);
+  return table(
+    `${group} correlated with entry ${answer.entry} (${answer.type})`,
+    [group, ...own],
+    Object.entries(answer.correlation).map(([irrep, parts]) => [
+      irrep,
+      ...own.map((name) => parts[name] ?? 0),
+    ]),
+  );
+}
+
+// The correlation table of the entry, then the character table of its type; the focus goes to
+// the correlation table, brought into view wherever the panel sits (below the screen, or a
+// column of its own that scrolls).
 async function showCorrelation(group, entry) {
   const status = $("panel-tables-status");
   try {
     const answer = await tablesReport(`correlate ${group} ${entry}`);
-    const own = answer.table.irreps.map((irrep) => irrep.name);
     const heading = `Entry ${answer.entry}, ${answer.names.international} (${answer.names.schoenflies}), of type ${answer.type}`;
+    const correlation = correlationTable(group, answer);
     $("panel-correlation").replaceChildren(
+      presentable(correlation, `correlation/${group}/${answer.entry}`),
       characterTable(answer.type, answer.table),
-      table(
-        `${group} correlated with entry ${answer.entry} (${answer.type})`,
-        [group, ...own],
-        Object.entries(answer.correlation).map(([irrep, parts]) => [
-          irrep,
-          ...own.map((name) => parts[name] ?? 0),
-        ]),
-      ),
     );
     status.textContent = `${heading}. ${answer.axes}`;
+    correlation.scrollIntoView({ block: "start" });
+    correlation.focus({ preventScroll: true });
   } catch (error) {
     $("panel-correlation").replaceChildren();
     status.textContent = error.message;
@@ -180,8 +207,8 @@ async function showTables() {
     choice.id = "panel-lattice-choice";
     choice.setAttribute("aria-live", "polite");
     $("panel-characters").replaceChildren(
-      classesTable(characters.classes),
-      characterTable(group, characters),
+      presentable(classesTable(characters.classes), `classes/${group}`),
+      presentable(characterTable(group, characters), `characters/${group}`),
       latticeDrawing(group, lattice, drawing),
       choice,
       latticeTable(group, lattice),
@@ -202,3 +229,22 @@ $("panel-correlate").addEventListener("submit", (event) => {
   event.preventDefault();
   showTables().then(() => showCorrelation($("panel-group").value, $("panel-entry").value));
 });
+
+const kGroups = ["I", "Ih"];
+
+/// One of the tables alone, for the projector, by its address: "classes/G", "characters/G" or
+/// "correlation/G/entry", G one of I and Ih.
+export async function presentedTable(address) {
+  const [kind, group, entry, ...rest] = address.split("/");
+  const known = kGroups.includes(group) && rest.length === 0;
+  if (known && entry === undefined && kind === "classes") {
+    return classesTable((await tablesReport(`characters ${group}`)).classes);
+  }
+  if (known && entry === undefined && kind === "characters") {
+    return characterTable(group, await tablesReport(`characters ${group}`));
+  }
+  if (known && kind === "correlation" && /^[1-9][0-9]*$/.test(entry ?? "")) {
+    return correlationTable(group, await tablesReport(`correlate ${group} ${entry}`));
+  }
+  throw new Error(`No table of the panel is called "${address}".`);
+}

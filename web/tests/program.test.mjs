@@ -18,7 +18,7 @@ test("the launcher, the loading banner and the main menu, with wrong keys beepin
 
   // A letter, a function key, a cursor key and a character typed with AltGr are all refused
   // with a beep, each typed once the program waits again (a burst of them beeps once).
-  for (const key of ["x", "F2", "ArrowDown"]) {
+  for (const key of ["x", "F3", "ArrowDown"]) {
     await page.keyboard.press(key);
     await h.idle(page);
   }
@@ -270,7 +270,7 @@ test("Tab and Shift-Tab move through the page's controls in order; after an endi
   assert.equal(await page.evaluate(() => document.activeElement.id), "run-again");
   assert.deepEqual(await focusAfter(page, ["Tab", "Tab", "Tab", "Tab", "Tab"]), [
     ...controls,
-    "panel-toggle",
+    "present-toggle",
   ]);
   await page.focus("#screen");
   // Scrolling may be smooth: each key is followed until the page comes to its end or top.
