@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/correlation.h"
+#include "core/subgroup_lattice.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/conventions.h"
 #include "tables_cli/json_values.h"
@@ -17,13 +18,19 @@ namespace {
 
 using tables::Notation;
 
+// An entry's symbol; entry 0 is the whole group.
+std::string EntryName(const Context& c, int entry, Notation notation) {
+  return std::string(entry == 0 ? c.tables().GroupName(c.request().group, notation)
+                                : c.tables().SubgroupName(notation, entry));
+}
+
 void CorrelationDocument(const Context& c, const core::Correlation& correlation,
                          Document& document) {
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
   document.Heading(c.GroupName() + ", entry " + std::to_string(entry) + ": " +
-                   std::string(c.tables().SubgroupName(Notation::kInternational, entry)) + " / " +
-                   std::string(c.tables().SubgroupName(Notation::kSchoenflies, entry)) + ", type " +
+                   EntryName(c, entry, Notation::kInternational) + " / " +
+                   EntryName(c, entry, Notation::kSchoenflies) + ", type " +
                    std::string(TypeName(sub.type)) + ", order " + std::to_string(sub.order));
   document.Line("Axes: " + AxesText(sub.type));
   std::string conjugates;
@@ -46,10 +53,9 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
   std::vector<std::vector<Cell>> named = {
       {TextCell("Conjugate"), TextCell("International"), TextCell("Schoenflies")}};
   for (const int other : correlation.conjugate_entries) {
-    named.push_back(
-        {TextCell(std::to_string(other)),
-         TextCell(std::string(c.tables().SubgroupName(Notation::kInternational, other))),
-         TextCell(std::string(c.tables().SubgroupName(Notation::kSchoenflies, other)))});
+    named.push_back({TextCell(std::to_string(other)),
+                     TextCell(EntryName(c, other, Notation::kInternational)),
+                     TextCell(EntryName(c, other, Notation::kSchoenflies))});
   }
   document.Table(std::move(named));
 }
@@ -61,8 +67,8 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
   const int entry = correlation.entry;
   json.BeginObject().Key("group").String(TypeName(table.type)).Key("entry").Number(entry);
   json.Key("names").BeginObject();
-  json.Key("international").String(c.tables().SubgroupName(Notation::kInternational, entry));
-  json.Key("schoenflies").String(c.tables().SubgroupName(Notation::kSchoenflies, entry));
+  json.Key("international").String(EntryName(c, entry, Notation::kInternational));
+  json.Key("schoenflies").String(EntryName(c, entry, Notation::kSchoenflies));
   json.EndObject().Key("type").String(TypeName(sub.type));
   json.Key("axes").String(AxesText(sub.type)).Key("table");
   JsonTable(json, sub);
@@ -82,7 +88,15 @@ Answer CorrelateReport(const Context& c) {
   const std::string& operand = c.request().operands[0];
   const int count = c.tables().SubgroupCount(c.request().group);
   std::vector<int> entries;
-  if (operand == "all") {
+  if (operand == "all" && c.request().classes) {
+    // The lowest-numbered entry of each class, the classes in the lattice's order.
+    const core::SubgroupLattice lattice = core::BuildSubgroupLattice(c.tables(), c.request().group);
+    for (const core::SubgroupClass& cls : core::BuildClassLattice(c.tables(), lattice).classes) {
+      entries.push_back(cls.entries.front());
+    }
+  } else if (c.request().classes) {
+    throw OperandError("--classes takes correlate all, not one entry");
+  } else if (operand == "all") {
     for (int entry = 1; entry <= count; ++entry) entries.push_back(entry);
   } else {
     const int entry = SmallWholeNumber(operand).value_or(0);

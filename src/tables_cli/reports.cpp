@@ -37,7 +37,7 @@ std::string Report(const core::Operations& ops, const Request& request) {
     case Format::kLatex: {
       Document document;
       answer.document(document);
-      return request.format == Format::kText       ? document.Text()
+      return request.format == Format::kText       ? document.Text(request.width)
              : request.format == Format::kMarkdown ? document.Markdown()
                                                    : document.Latex();
     }

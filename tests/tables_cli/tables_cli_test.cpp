@@ -303,13 +303,13 @@ TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
 
   const Outcome latex = Tables("characters Ih --format latex");
   ASSERT_EQ(latex.status, 0);
-  EXPECT_NE(latex.out.find("\\begin{tabular}{l|cccccccccc}"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("\\begin{longtable}{l|cccccccccc}"), std::string::npos) << latex.out;
   EXPECT_NE(latex.out.find("$T_{1u}$ & $3$ & $\\frac{1+\\sqrt{5}}{2}$ & $\\frac{1-\\sqrt{5}}{2}$ & "
                            "$0$ & $-1$ & $-3$"),
             std::string::npos)
       << latex.out;
   EXPECT_NE(latex.out.find("$I_{h}$ & $E$ & $12C_{5}$ & $12C_{5}^{2}$"), std::string::npos);
-  EXPECT_NE(latex.out.find("\\end{tabular}"), std::string::npos);
+  EXPECT_NE(latex.out.find("\\end{longtable}"), std::string::npos);
 
   for (const char* arguments :
        {"classes Ih", "reduce I faces", "product Ih Gu Hg", "vibrations I edges", "splitting Ih 9",
@@ -370,7 +370,8 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"correlate I 59", "no subgroup entry '59' in I (1 to 58, or all)"},
       {"correlate Ih 0", "no subgroup entry '0'"},
       {"lattice Ih 3", "too many operands"},
-      {"characters Ih --classes", "--classes belongs to lattice"},
+      {"characters Ih --classes", "--classes belongs to correlate and lattice"},
+      {"correlate Ih 152 --classes", "--classes takes correlate all, not one entry"},
       {"reduce Ih vertices --format svg", "only lattice draws in dot or svg"},
       {"matrices Ih", "too few operands"},
       {"matrices Ih T3", "no irreducible representation 'T3'"},
@@ -646,26 +647,128 @@ TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahe
   const Outcome lattice = Tables("lattice I");
   EXPECT_NE(lattice.out.find("59 subgroups, 168 covering inclusions"), std::string::npos)
       << lattice.out;
-  EXPECT_TRUE(
-      std::regex_search(lattice.out, std::regex("\\n0 +235 +I +I +60 +33 34 35 36 37 38 39 40 41 "
-                                                "42 43 44 45 46 47 48 54 55 56 57 58\\n")));
+  // The maximal subgroups wrap beside the entry; the names follow in a block of their own.
+  EXPECT_TRUE(std::regex_search(lattice.out,
+                                std::regex("\\n0 +I +60 +33 34 35 36 37 38 39 40 41 42 43 44 45 46 "
+                                           "47 48 54 55 56 57\\n {20}58\\n1 +C1 +1 +-\\n")))
+      << lattice.out;
+  EXPECT_TRUE(std::regex_search(lattice.out, std::regex("\\n\\nEntry +International +Schoenflies\\n"
+                                                        "-+\\n0 +235 +I\\n")));
   const Outcome classes = Tables("lattice Ih --classes --format markdown");
-  EXPECT_NE(classes.out.find("| 22 | Ih | 120 | 0 |"), std::string::npos) << classes.out;
+  EXPECT_NE(classes.out.find("| 22 | Ih | 120 | 18 19 20 21 | 0 |"), std::string::npos)
+      << classes.out;
   const Outcome matrices = Tables("matrices I T1 2");
   EXPECT_NE(matrices.out.find("Basis: x, y, z"), std::string::npos) << matrices.out;
   EXPECT_TRUE(std::regex_search(matrices.out, std::regex("\\n1 +0 +0\\n0 +-1 +0\\n0 +0 +-1\\n")))
       << matrices.out;
   const Outcome vertices = Tables("salc Ih vertices");
-  EXPECT_NE(
-      vertices.out.find(
-          "from [1]: [1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + [10] + [11] + [12]\n"),
-      std::string::npos)
+  EXPECT_NE(support::Unwrapped(vertices.out)
+                .find("from [1]: [1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + [10] + [11] "
+                      "+ [12]\n"),
+            std::string::npos)
       << vertices.out;
   EXPECT_NE(vertices.out.find("T1u: multiplicity 1, dimension 3, 3 combinations"),
             std::string::npos);
   const Outcome latex = Tables("salc I c60 --format latex");
   EXPECT_EQ(latex.status, 0);
   EXPECT_NE(latex.out.find("$[1:2] + [2:1] + "), std::string::npos) << latex.out.substr(0, 400);
+}
+
+// ----- output that fits
+
+// The requests of every subcommand, for both groups, one for each kind of operand.
+std::vector<std::string> EveryKindOfRequest() {
+  std::vector<std::string> requests;
+  for (const Group group : tables::kGroups) {
+    const std::string g = GroupWord(group);
+    const bool ih = group == Group::kIh;
+    const std::string vector = ih ? "T1u" : "T1";
+    for (const std::string& line :
+         std::vector<std::string>{"classes " + g,
+                                  "classes " + g + " 13 2",
+                                  "classes " + g + " 13 --notation international",
+                                  "characters " + g,
+                                  "characters " + g + " --decimal",
+                                  "reduce " + g + " vertices",
+                                  "reduce " + g + " edges",
+                                  "reduce " + g + " faces",
+                                  "reduce " + g + " c60",
+                                  "reduce " + g + (ih ? " 5,0,0,-1,1,5,0,0,-1,1" : " 4,-1,-1,1,0"),
+                                  "product " + g + " " + vector + " " + (ih ? "Hg" : "H"),
+                                  "product " + g + " " + vector + " " + vector + " --symmetric",
+                                  "product " + g + " " + vector + " " + vector + " --antisymmetric",
+                                  "vibrations " + g + " vertices",
+                                  "vibrations " + g + " c60",
+                                  "splitting " + g + " 0",
+                                  "splitting " + g + " 100",
+                                  "correlate " + g + " 1",
+                                  "correlate " + g + " 49",
+                                  "correlate " + g + " 54",
+                                  "correlate " + g + " all",
+                                  "correlate " + g + " all --classes",
+                                  "lattice " + g,
+                                  "lattice " + g + " --classes",
+                                  "matrices " + g + " " + vector,
+                                  "matrices " + g + " " + (ih ? "Gu" : "G") + " 2",
+                                  "matrices " + g + " " + (ih ? "Hg" : "H") + " 13 --decimal",
+                                  "salc " + g + " vertices",
+                                  "salc " + g + " edges",
+                                  "salc " + g + " faces",
+                                  "salc " + g + " c60"}) {
+      requests.push_back(line);
+    }
+    if (ih) {
+      for (const char* entry : {"59", "60", "75", "90", "109", "130", "140", "152", "158"})
+        requests.push_back("correlate Ih " + std::string(entry));
+    }
+  }
+  return requests;
+}
+
+std::size_t WidestLine(const std::string& text) {
+  std::size_t widest = 0, width = 0;
+  for (const char c : text) {
+    if (c == '\n') {
+      widest = std::max(widest, width);
+      width = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ++width;
+    }
+  }
+  return std::max(widest, width);
+}
+
+TEST(TablesCliTest, EveryTextOutputFitsEightyColumnsWhenNotATerminal) {
+  for (const std::string& request : EveryKindOfRequest()) {
+    SCOPED_TRACE(request);
+    // COLUMNS is a terminal's: a pipe gets 80 columns whatever it says.
+    const Outcome run = Tables(request, ICO_DATA_DIR, "COLUMNS=200");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_LE(WidestLine(run.out), 80u) << run.out;
+  }
+  const Outcome help = Tables("--help");
+  EXPECT_LE(WidestLine(help.out), 80u) << help.out;
+}
+
+// On a terminal (a pseudo-terminal made by script(1)) the text fits the COLUMNS it is given.
+TEST(TablesCliTest, TextFitsTheColumnsOfATerminal) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
+  for (const char* columns : {"50", "132"}) {
+    SCOPED_TRACE(columns);
+    const std::string command = std::string("cd '" ICO_DATA_DIR "' && COLUMNS=") + columns +
+                                " script -qec \"'" ICO_TABLES_BINARY "' lattice Ih\" /dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;  // the terminal's line ends are CR LF
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+      if (c != '\r') out += static_cast<char>(c);
+    }
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_LE(WidestLine(out), static_cast<std::size_t>(std::stoi(columns))) << out;
+    // At 132 columns the whole lattice is one block, at 50 the names are a second one.
+    EXPECT_EQ(out.find("\nEntry  International") != std::string::npos,
+              std::string(columns) == "50");
+  }
 }
 
 }  // namespace
