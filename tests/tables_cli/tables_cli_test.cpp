@@ -303,13 +303,13 @@ TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
 
   const Outcome latex = Tables("characters Ih --format latex");
   ASSERT_EQ(latex.status, 0);
-  EXPECT_NE(latex.out.find("\\begin{longtable}{l|cccccccccc}"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("\\begin{tabular}{l|cccccccccc}"), std::string::npos) << latex.out;
   EXPECT_NE(latex.out.find("$T_{1u}$ & $3$ & $\\frac{1+\\sqrt{5}}{2}$ & $\\frac{1-\\sqrt{5}}{2}$ & "
                            "$0$ & $-1$ & $-3$"),
             std::string::npos)
       << latex.out;
   EXPECT_NE(latex.out.find("$I_{h}$ & $E$ & $12C_{5}$ & $12C_{5}^{2}$"), std::string::npos);
-  EXPECT_NE(latex.out.find("\\end{longtable}"), std::string::npos);
+  EXPECT_NE(latex.out.find("\\end{tabular}"), std::string::npos);
 
   for (const char* arguments :
        {"classes Ih", "reduce I faces", "product Ih Gu Hg", "vibrations I edges", "splitting Ih 9",
