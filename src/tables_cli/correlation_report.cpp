@@ -60,12 +60,13 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
   document.Table(std::move(named));
 }
 
+// The members of a correlation's object.
 void CorrelationJson(const Context& c, const core::Correlation& correlation,
                      text::JsonWriter& json) {
   const core::CharacterTable& table = c.Table();
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
-  json.BeginObject().Key("group").String(TypeName(table.type)).Key("entry").Number(entry);
+  json.Key("group").String(TypeName(table.type)).Key("entry").Number(entry);
   json.Key("names").BeginObject();
   json.Key("international").String(EntryName(c, entry, Notation::kInternational));
   json.Key("schoenflies").String(EntryName(c, entry, Notation::kSchoenflies));
@@ -79,7 +80,7 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
   }
   json.EndObject().Key("conjugate_entries").BeginArray();
   for (const int other : correlation.conjugate_entries) json.Number(other);
-  json.EndArray().EndObject();
+  json.EndArray();
 }
 
 }  // namespace
@@ -120,11 +121,14 @@ Answer CorrelateReport(const Context& c) {
           },
       .json =
           [&c, correlations, all](text::JsonWriter& json) {
-            if (all) json.BeginArray();
+            if (!all) return CorrelationJson(c, correlations->front(), json);
+            json.Key("group").String(TypeName(c.Table().type)).Key("correlations").BeginArray();
             for (const core::Correlation& correlation : *correlations) {
+              json.BeginObject();
               CorrelationJson(c, correlation, json);
+              json.EndObject();
             }
-            if (all) json.EndArray();
+            json.EndArray();
           },
   };
 }

@@ -75,7 +75,7 @@ Answer EntryLattice(const Context& c, std::shared_ptr<const core::SubgroupLattic
           },
       .json =
           [lattice, name](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(lattice->nodes.front().type));
+            json.Key("group").String(TypeName(lattice->nodes.front().type));
             json.Key("nodes").BeginArray();
             for (const core::LatticeNode& node : lattice->nodes) {
               json.BeginObject().Key("entry").Number(node.entry).Key("order").Number(node.order);
@@ -86,7 +86,6 @@ Answer EntryLattice(const Context& c, std::shared_ptr<const core::SubgroupLattic
             }
             json.EndArray();
             JsonEdges(json, lattice->edges);
-            json.EndObject();
           },
       .drawing =
           [&c, lattice] {
@@ -122,7 +121,7 @@ Answer ClassLattice(const Context& c, std::shared_ptr<const core::ClassLattice> 
           },
       .json =
           [lattice](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(lattice->classes.back().type));
+            json.Key("group").String(TypeName(lattice->classes.back().type));
             json.Key("nodes").BeginArray();
             for (const core::SubgroupClass& node : lattice->classes) {
               json.BeginObject().Key("class").Number(node.number);
@@ -133,7 +132,6 @@ Answer ClassLattice(const Context& c, std::shared_ptr<const core::ClassLattice> 
             }
             json.EndArray();
             JsonEdges(json, lattice->edges);
-            json.EndObject();
           },
       .drawing =
           [&c, lattice] {

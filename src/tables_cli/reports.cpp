@@ -1,5 +1,6 @@
 #include "tables_cli/reports.h"
 
+#include "tables_cli/json_values.h"
 #include "tables_cli/report.h"
 #include "tables_cli/subcommands.h"
 
@@ -43,8 +44,9 @@ std::string Report(const core::Operations& ops, const Request& request) {
     }
     case Format::kJson: {
       text::JsonWriter json;
+      json.BeginObject().Key("format_version").String(kJsonFormatVersion);
       answer.json(json);
-      return json.text() + "\n";
+      return json.EndObject().text() + "\n";
     }
     case Format::kDot:
     case Format::kSvg: return answer.drawing();

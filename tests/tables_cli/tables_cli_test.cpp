@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -158,7 +159,7 @@ TEST(TablesCliTest, JsonClassesAndCharactersAreTheComputedTables) {
     SCOPED_TRACE(g);
     const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
     const Json characters = JsonOf("characters " + g);
-    EXPECT_EQ(characters.Keys(), (std::vector<std::string>{"group", "classes", "irreps"}));
+    EXPECT_EQ(characters.Keys(), (std::vector<std::string>{"format_version", "group", "classes", "irreps"}));
     EXPECT_EQ(characters["group"].string, g);
     ExpectSameTable(characters, table);
     const Json classes = JsonOf("classes " + std::string(group == Group::kI ? "235" : "2/M3-5-"));
@@ -178,10 +179,11 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
     const std::string g = group == Group::kI ? "I" : "Ih";
     const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
     const Json all = JsonOf("correlate " + g + " all");
-    ASSERT_EQ(static_cast<int>(all.array.size()), tables.SubgroupCount(group));
+    EXPECT_EQ(all.Keys(), (std::vector<std::string>{"format_version", "group", "correlations"}));
+    ASSERT_EQ(static_cast<int>(all["correlations"].array.size()), tables.SubgroupCount(group));
     for (int entry = 1; entry <= tables.SubgroupCount(group); ++entry) {
       SCOPED_TRACE(g + " entry " + std::to_string(entry));
-      const Json& json = all[static_cast<std::size_t>(entry - 1)];
+      const Json& json = all["correlations"][static_cast<std::size_t>(entry - 1)];
       EXPECT_EQ(json.Keys(),
                 (std::vector<std::string>{"group", "entry", "names", "type", "axes", "table",
                                           "correlation", "conjugate_entries"}));
@@ -207,9 +209,48 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
     }
   }
   const Json one = JsonOf("correlate Ih 152");
+  EXPECT_EQ(one.Keys(),
+            (std::vector<std::string>{"format_version", "group", "entry", "names", "type", "axes",
+                                      "table", "correlation", "conjugate_entries"}));
   EXPECT_EQ(one["type"].string, "D5d");
   EXPECT_EQ(one["correlation"]["T1u"].Counts(),
             (std::map<std::string, int>{{"A2u", 1}, {"E1u", 1}}));
+}
+
+// One table per class of conjugate entries, from its lowest-numbered entry; the whole group,
+// entry 0, is a class of its own and correlates each representation with itself.
+TEST(TablesCliTest, CorrelationsByClassTakeOneEntryOfEachClass) {
+  const tables::GroupTables& tables = support::TestTables();
+  for (const Group group : tables::kGroups) {
+    const std::string g = GroupWord(group);
+    SCOPED_TRACE(g);
+    const Json by_class = JsonOf("correlate " + g + " all --classes")["correlations"];
+    EXPECT_EQ(by_class.array.size(), group == Group::kI ? 9u : 22u);
+    std::vector<int> seen;
+    for (const Json& json : by_class.array) {
+      std::vector<int> conjugates;
+      for (const Json& e : json["conjugate_entries"].array)
+        conjugates.push_back(static_cast<int>(e.number));
+      ASSERT_FALSE(conjugates.empty());
+      EXPECT_EQ(json["entry"].number, *std::min_element(conjugates.begin(), conjugates.end()));
+      seen.insert(seen.end(), conjugates.begin(), conjugates.end());
+    }
+    std::sort(seen.begin(), seen.end());
+    std::vector<int> every(static_cast<std::size_t>(tables.SubgroupCount(group)) + 1);
+    std::iota(every.begin(), every.end(), 0);
+    EXPECT_EQ(seen, every);  // each entry in exactly one class
+    const Json& whole = by_class.array.back();
+    EXPECT_EQ(whole["entry"].number, 0);
+    EXPECT_EQ(whole["type"].string, g);
+    EXPECT_EQ(whole["names"]["schoenflies"].string, g);
+    for (const auto& [irrep, restriction] : whole["correlation"].object) {
+      EXPECT_EQ(restriction.Counts(), (std::map<std::string, int>{{irrep, 1}}));
+    }
+  }
+  const Outcome text = Tables("correlate Ih all --classes");
+  EXPECT_NE(text.out.find("Ih, entry 0: 2/M3-5- / Ih, type Ih, order 120\n"), std::string::npos);
+  EXPECT_NE(text.out.find("Ih, entry 152: "), std::string::npos);
+  EXPECT_EQ(text.out.find("Ih, entry 153: "), std::string::npos);
 }
 
 // The axes text of an entry speaks only of what the entry holds: no inversion, mirror or
@@ -280,7 +321,7 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
   EXPECT_EQ(JsonOf("product I h h --antisymmetric")["decomposition"].Counts(),
             (std::map<std::string, int>{{"T1", 1}, {"T2", 1}, {"G", 1}}));
   const Json l6 = JsonOf("splitting Ih 6");
-  EXPECT_EQ(l6.Keys(), (std::vector<std::string>{"group", "l", "character", "decomposition"}));
+  EXPECT_EQ(l6.Keys(), (std::vector<std::string>{"format_version", "group", "l", "character", "decomposition"}));
   EXPECT_EQ(l6["decomposition"].Counts(),
             (std::map<std::string, int>{{"Ag", 1}, {"T1g", 1}, {"Gg", 1}, {"Hg", 1}}));
   EXPECT_EQ(JsonOf("splitting I 12")["character"][0]["a"].string, "25");
@@ -541,7 +582,7 @@ TEST(TablesCliTest, JsonLatticeIsTheCoresAtEntryAndClassLevel) {
     const tables::GroupTables& t = support::TestTables();
     const core::SubgroupLattice lattice = core::BuildSubgroupLattice(t, group);
     const Json entries = JsonOf("lattice " + GroupWord(group));
-    EXPECT_EQ(entries.Keys(), (std::vector<std::string>{"group", "nodes", "edges"}));
+    EXPECT_EQ(entries.Keys(), (std::vector<std::string>{"format_version", "group", "nodes", "edges"}));
     ASSERT_EQ(entries["nodes"].array.size(), lattice.nodes.size());
     for (std::size_t n = 0; n < lattice.nodes.size(); ++n) {
       const Json& node = entries["nodes"][n];
