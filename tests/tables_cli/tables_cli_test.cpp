@@ -159,7 +159,8 @@ TEST(TablesCliTest, JsonClassesAndCharactersAreTheComputedTables) {
     SCOPED_TRACE(g);
     const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
     const Json characters = JsonOf("characters " + g);
-    EXPECT_EQ(characters.Keys(), (std::vector<std::string>{"format_version", "group", "classes", "irreps"}));
+    EXPECT_EQ(characters.Keys(),
+              (std::vector<std::string>{"format_version", "group", "classes", "irreps"}));
     EXPECT_EQ(characters["group"].string, g);
     ExpectSameTable(characters, table);
     const Json classes = JsonOf("classes " + std::string(group == Group::kI ? "235" : "2/M3-5-"));
@@ -321,7 +322,8 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
   EXPECT_EQ(JsonOf("product I h h --antisymmetric")["decomposition"].Counts(),
             (std::map<std::string, int>{{"T1", 1}, {"T2", 1}, {"G", 1}}));
   const Json l6 = JsonOf("splitting Ih 6");
-  EXPECT_EQ(l6.Keys(), (std::vector<std::string>{"format_version", "group", "l", "character", "decomposition"}));
+  EXPECT_EQ(l6.Keys(), (std::vector<std::string>{"format_version", "group", "l", "character",
+                                                 "decomposition"}));
   EXPECT_EQ(l6["decomposition"].Counts(),
             (std::map<std::string, int>{{"Ag", 1}, {"T1g", 1}, {"Gg", 1}, {"Hg", 1}}));
   EXPECT_EQ(JsonOf("splitting I 12")["character"][0]["a"].string, "25");
@@ -582,7 +584,8 @@ TEST(TablesCliTest, JsonLatticeIsTheCoresAtEntryAndClassLevel) {
     const tables::GroupTables& t = support::TestTables();
     const core::SubgroupLattice lattice = core::BuildSubgroupLattice(t, group);
     const Json entries = JsonOf("lattice " + GroupWord(group));
-    EXPECT_EQ(entries.Keys(), (std::vector<std::string>{"format_version", "group", "nodes", "edges"}));
+    EXPECT_EQ(entries.Keys(),
+              (std::vector<std::string>{"format_version", "group", "nodes", "edges"}));
     ASSERT_EQ(entries["nodes"].array.size(), lattice.nodes.size());
     for (std::size_t n = 0; n < lattice.nodes.size(); ++n) {
       const Json& node = entries["nodes"][n];
