@@ -815,5 +815,65 @@ TEST(TablesCliTest, TextFitsTheColumnsOfATerminal) {
   }
 }
 
+// ----- the JSON contract
+
+// The JSON section of the manual page, its escapes removed.
+std::string ManualJsonSection() {
+  std::ifstream in(ICO_SOURCE_DIR "/docs/icosahedral-tables.1");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string page = text.str();
+  for (std::size_t at = page.find('\\'); at != std::string::npos; at = page.find('\\', at)) {
+    page.erase(at, page.compare(at, 2, "\\-") == 0 || page.compare(at, 2, "\\e") == 0 ? 1 : 0);
+    ++at;
+  }
+  const std::size_t from = page.find(".SH JSON\n");
+  return from == std::string::npos ? "" : page.substr(from, page.find("\n.SH ", from + 1) - from);
+}
+
+// Every subcommand's answers, for both groups and each kind of operand, are valid against the
+// schema docs/ ships for it; small ones are invalid as soon as an unknown key is planted in
+// any of their objects (the schemas are strict), and every key the schemas name is in the
+// manual page.
+TEST(TablesCliTest, JsonAnswersFollowTheirSchemasAndTheManualNamesEveryKey) {
+  if (std::system("python3 -c 'import jsonschema' >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "python3 with jsonschema is not available";
+  }
+  const std::filesystem::path folder = std::filesystem::path(ICO_BUILD_DIR) / "tables_cli_json";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream manifest(folder / "manifest.txt");
+  int n = 0;
+  for (const std::string& request : EveryKindOfRequest()) {
+    const Outcome run = Tables(request + " --format json");
+    ASSERT_EQ(run.status, 0) << request << ": " << run.err;
+    const std::filesystem::path answer = folder / (std::to_string(++n) + ".json");
+    std::ofstream(answer) << run.out;
+    const std::string subcommand = request.substr(0, request.find(' '));
+    manifest << "icosahedral-tables-" << subcommand << ".schema.json\t" << answer.string()
+             << (run.out.size() < 20000 ? "\tplant" : "") << "\n";
+  }
+  manifest.close();
+  std::FILE* pipe = popen(
+      ("python3 '" ICO_SOURCE_DIR "/tests/tables_cli/validate_json.py' '" +
+       std::string(ICO_SOURCE_DIR) + "/docs' '" + (folder / "manifest.txt").string() + "' 2>&1")
+          .c_str(),
+      "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string report;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    report.append(buffer, count);
+  EXPECT_EQ(pclose(pipe), 0) << report;
+  ASSERT_EQ(report.rfind("keys: ", 0), 0u) << report;  // nothing before: no fault
+
+  const std::string manual = ManualJsonSection();
+  ASSERT_FALSE(manual.empty());
+  std::istringstream keys(report.substr(6));
+  for (std::string key; keys >> key;) {
+    EXPECT_NE(manual.find("\"" + key + "\""), std::string::npos) << key;
+  }
+}
+
 }  // namespace
 }  // namespace ico::tables_cli::testing
