@@ -815,6 +815,42 @@ TEST(TablesCliTest, TextFitsTheColumnsOfATerminal) {
   }
 }
 
+// Every subcommand's LaTeX, for both groups and each kind of operand, compiles with pdflatex
+// with nothing cut: no error and no line or table wider than the page beyond a point.
+TEST(TablesCliTest, EveryLatexOutputCompilesWithNothingCut) {
+  if (std::system("command -v pdflatex >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "pdflatex is not available";
+  }
+  const std::filesystem::path folder = std::filesystem::path(ICO_BUILD_DIR) / "tables_cli_latex";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::vector<std::string> requests = EveryKindOfRequest();
+  for (std::size_t n = 0; n < requests.size(); ++n) {
+    const Outcome run = Tables(requests[n] + " --format latex");
+    ASSERT_EQ(run.status, 0) << requests[n] << ": " << run.err;
+    std::ofstream(folder / (std::to_string(n) + ".tex")) << run.out;
+  }
+  const std::string compile = "cd '" + folder.string() +
+                              "' && ls *.tex | xargs -P 4 -n 1 pdflatex -interaction=nonstopmode "
+                              "-halt-on-error >/dev/null 2>&1";
+  EXPECT_EQ(std::system(compile.c_str()), 0);
+  const std::regex overfull("Overfull \\\\[hv]box \\(([0-9.]+)pt too (wide|high)");
+  for (std::size_t n = 0; n < requests.size(); ++n) {
+    SCOPED_TRACE(requests[n]);
+    const std::filesystem::path name = folder / std::to_string(n);
+    EXPECT_TRUE(std::filesystem::exists(name.string() + ".pdf"));
+    std::ifstream in(name.string() + ".log");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    EXPECT_EQ(log.find("\n!"), std::string::npos) << log.substr(log.find("\n!"), 400);
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), overfull);
+         it != std::sregex_iterator(); ++it) {
+      EXPECT_LT(std::stod((*it)[1]), 1.0) << (*it)[0];
+    }
+  }
+}
+
 // ----- the JSON contract
 
 // The JSON section of the manual page, its escapes removed.
