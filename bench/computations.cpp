@@ -253,17 +253,13 @@ Computation RegisterTablesRequests(Group group) {
   const std::string g = group == Group::kI ? "I" : "Ih";
   const std::string vector = group == Group::kI ? "T1" : "T1u";
   const std::string largest = group == Group::kI ? "H" : "Hu";
-  const std::vector<std::vector<std::string>> lines = {{"classes"},
-                                                       {"characters"},
-                                                       {"reduce", "c60"},
-                                                       {"product", vector, vector},
-                                                       {"vibrations", "c60"},
-                                                       {"splitting", "10"},
-                                                       {"correlate", "all"},
-                                                       {"lattice"},
-                                                       {"lattice", "--classes"},
-                                                       {"matrices", largest},
-                                                       {"salc", "c60"}};
+  const std::vector<std::vector<std::string>> lines = {
+      {"classes"},           {"characters"},
+      {"reduce", "c60"},     {"product", vector, vector},
+      {"vibrations", "c60"}, {"splitting", "10"},
+      {"correlate", "all"},  {"correlate", "all", "--classes"},
+      {"lattice"},           {"lattice", "--classes"},
+      {"matrices", largest}, {"salc", "c60"}};
   std::vector<std::vector<std::string>> requests;
   for (const auto& line : lines) {
     const bool lattice = line.front() == "lattice";

@@ -30,7 +30,9 @@ cmake --install "$BUILD" --prefix "$work/prefix" >/dev/null
 for file in bin/icosahedral bin/icosahedral-print bin/icosahedral-tables share/icosahedral/MTABLE.DTA \
             share/man/man1/icosahedral.1.gz share/applications/icosahedral.desktop \
             share/doc/icosahedral/README.md share/doc/icosahedral/LICENSE \
-            share/doc/icosahedral/changelog.gz; do
+            share/doc/icosahedral/changelog.gz \
+            share/icosahedral/schemas/icosahedral-tables-common.schema.json \
+            share/icosahedral/schemas/icosahedral-tables-salc.schema.json; do
   [ -f "$work/prefix/$file" ] || fail "cmake --install did not install $file"
 done
 

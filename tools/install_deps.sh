@@ -8,11 +8,14 @@
 set -euo pipefail
 
 run=(g++ cmake ninja-build make libncurses-dev libhpdf-dev)
+# python3-jsonschema validates every JSON output of icosahedral-tables against its schema.
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux time poppler-utils clang
-      libclang-rt-14-dev clang-format-14)
+      libclang-rt-14-dev clang-format-14 python3-jsonschema)
 package=("${run[@]}" dpkg-dev file)
-# GAP checks every class, character and correlation table against its own computation.
-ci=("${test[@]}" dpkg-dev file man-db lintian libc++-14-dev libc++abi-14-dev googletest gap)
+# GAP checks every class, character and correlation table against its own computation;
+# pdflatex compiles every LaTeX output of icosahedral-tables.
+ci=("${test[@]}" dpkg-dev file man-db lintian libc++-14-dev libc++abi-14-dev googletest gap
+    texlive-latex-base)
 # The browser build and its tests, which compare with the terminal program run in tmux.
 web=("${run[@]}" tmux poppler-utils emscripten chromium nodejs googletest)
 command -v npm >/dev/null 2>&1 || web+=(npm)

@@ -16,6 +16,16 @@ Correlation Correlate(const Operations& ops, tables::Group group, const Characte
                       int entry) {
   Correlation correlation;
   correlation.entry = entry;
+  if (entry == 0) {
+    // The whole group, as the lattice numbers it: every representation stays itself.
+    correlation.subgroup = group_table;
+    for (std::size_t i = 0; i < group_table.irreps.size(); ++i) {
+      correlation.restrictions.emplace_back(group_table.irreps.size(), 0);
+      correlation.restrictions.back()[i] = 1;
+    }
+    correlation.conjugate_entries = {0};
+    return correlation;
+  }
   correlation.subgroup = SubgroupCharacterTable(ops, entry);
   for (const Irrep& irrep : group_table.irreps) {
     correlation.restrictions.push_back(

@@ -24,13 +24,12 @@ Answer CharacterAnswer(const Context& c, std::string heading, core::Character ch
           },
       .json =
           [&table, json_head, character, d](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(table.type));
+            json.Key("group").String(TypeName(table.type));
             json_head(json);
             json.Key("character");
             JsonCharacter(json, character);
             json.Key("decomposition");
             JsonDecomposition(json, table, d);
-            json.EndObject();
           },
   };
 }

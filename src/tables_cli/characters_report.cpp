@@ -46,9 +46,8 @@ Answer ClassesReport(const Context& c) {
           },
       .json =
           [&table, classes](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(table.type)).Key("classes");
+            json.Key("group").String(TypeName(table.type)).Key("classes");
             JsonClasses(json, classes);
-            json.EndObject();
           },
   };
 }
@@ -66,9 +65,8 @@ Answer CharactersReport(const Context& c) {
           },
       .json =
           [&table](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(table.type));
+            json.Key("group").String(TypeName(table.type));
             JsonTableMembers(json, table);
-            json.EndObject();
           },
   };
 }

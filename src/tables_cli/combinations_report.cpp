@@ -116,7 +116,7 @@ Answer SalcReport(const Context& c) {
           },
       .json =
           [&c, set, parts](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(c.Table().type));
+            json.Key("group").String(TypeName(c.Table().type));
             json.Key("objects").String(core::AtomSetName(set)).Key("names").BeginArray();
             for (int p = 1; p <= core::PointCount(set); ++p) json.String(PointName(set, p));
             json.EndArray().Key("parts").BeginObject();
@@ -136,7 +136,7 @@ Answer SalcReport(const Context& c) {
                 json.Number(combination.from);
               json.EndArray();
             }
-            json.EndObject().EndObject();
+            json.EndObject();
           },
   };
 }

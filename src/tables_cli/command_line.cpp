@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tables_cli/document.h"
 #include "tables_cli/operands.h"
 #include "tables_cli/subcommands.h"
 
@@ -125,12 +126,17 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
     return Refuse((request.operands.size() < subcommand->fewest ? "too few" : "too many") +
                   std::string(" operands: ") + usage);
   }
-  // An option that belongs to other subcommands names the one it belongs to.
+  // An option that belongs to other subcommands names those it belongs to.
   const auto owner = [](bool Subcommand::*takes) {
-    return std::string(
-        std::find_if(Subcommands().begin(), Subcommands().end(), [&](const Subcommand& s) {
-          return s.*takes;
-        })->name);
+    std::vector<std::string_view> owners;
+    for (const Subcommand& s : Subcommands()) {
+      if (s.*takes) owners.push_back(s.name);
+    }
+    std::string names;
+    for (std::size_t k = 0; k < owners.size(); ++k) {
+      names += (k == 0 ? "" : k + 1 == owners.size() ? " and " : ", ") + std::string(owners[k]);
+    }
+    return names;
   };
   if (request.square != Square::kNone && !subcommand->squares) {
     return Refuse("--symmetric and --antisymmetric belong to " + owner(&Subcommand::squares));
@@ -147,21 +153,23 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
 namespace {
 
 // Each subcommand's synopsis, its description beside it from column 31 (under it when the
-// synopsis is too long), the description's further lines under its first.
+// synopsis is too long), wrapped within 80 columns.
 std::string SubcommandList() {
   constexpr std::size_t kDescriptionColumn = 30;
+  constexpr std::size_t kHelpWidth = 80;
   const std::string indent(kDescriptionColumn, ' ');
   std::string list;
   for (const Subcommand& subcommand : Subcommands()) {
-    // --classes changes what lattice lists, so its synopsis shows it.
+    // --classes changes what lattice and correlate list, so their synopses show it.
     std::string synopsis = "  " + Synopsis(subcommand);
     if (subcommand.classes) synopsis += " [--classes]";
     synopsis += "  ";
     list += synopsis.size() > kDescriptionColumn
                 ? synopsis.substr(0, synopsis.size() - 2) + "\n" + indent
                 : synopsis + std::string(kDescriptionColumn - synopsis.size(), ' ');
-    for (const char c : subcommand.help) list += c == '\n' ? "\n" + indent : std::string(1, c);
-    list += "\n";
+    const std::vector<std::string> lines =
+        Wrapped(subcommand.help, kHelpWidth - kDescriptionColumn, 0);
+    for (std::size_t k = 0; k < lines.size(); ++k) list += (k ? indent : "") + lines[k] + "\n";
   }
   return list;
 }
@@ -172,21 +180,23 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
   return "usage: icosahedral-tables [OPTION...] SUBCOMMAND GROUP [OPERAND...]\n"
          "The chemist's tables of the icosahedral point groups, computed from the teaching\n"
          "program's own elements, matrices and subgroups. GROUP is I or Ih (also 235 or\n"
-         "2/M3-5-); elements and subgroup entries are numbered as icosahedral numbers them.\n"
+         "2/M3-5-); elements and subgroup entries are numbered as icosahedral numbers\n"
+         "them.\n"
          "\n"
          "Subcommands:\n" +
          SubcommandList() +
          "\n"
          "Options:\n"
-         "  --format FORMAT     text (aligned columns, the default), markdown, latex or json;\n"
-         "                      dot (Graphviz source) or svg (an A4 drawing) for lattice\n"
-         "  --notation N        show elements by their symbols, international or schoenflies\n"
-         "  --decimal           add decimal values to exact irrational ones\n"
+         "  --format FORMAT  text (aligned columns, the default), markdown, latex (a\n"
+         "                   document for pdflatex) or json; dot (Graphviz source) or svg\n"
+         "                   (an A4 drawing) for lattice\n"
+         "  --notation N     show elements by their symbols, international or schoenflies\n"
+         "  --decimal        add decimal values to exact irrational ones\n"
          "  --help, --version\n"
          "\n"
          "Exact values are written over √5, as (1+√5)/2; in JSON each is {\"a\": \"p/q\",\n"
-         "\"b\": \"p/q\", \"text\": \"(1+√5)/2\"} meaning a + b√5, with its text. A value typed\n"
-         "in may use √5, sqrt5, phi or φ.\n"
+         "\"b\": \"p/q\", \"text\": \"(1+√5)/2\"} meaning a + b√5, with its text. A value\n"
+         "typed in may use √5, sqrt5, phi or φ.\n"
          "\n"
          "Environment:\n"
          "  ICOSAHEDRAL_DATA  a folder holding MTABLE.DTA; the file is looked for in the\n"
@@ -194,10 +204,12 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          "                    " +
          installed_data_folder.string() +
          "\n"
+         "  COLUMNS           the width text fits on a terminal (else the terminal's own);\n"
+         "                    80 when the output is not a terminal\n"
          "\n"
-         "Exit status: 0 done; 1 the output could not be written; 2 a wrong command line or\n"
-         "operand, or MTABLE.DTA missing or bad; 4 internal error. See icosahedral-tables(1)\n"
-         "for more.\n";
+         "Exit status: 0 done; 1 the output could not be written; 2 a wrong command line\n"
+         "or operand, or MTABLE.DTA missing or bad; 4 internal error. See\n"
+         "icosahedral-tables(1) for more.\n";
 }
 
 }  // namespace ico::tables_cli

@@ -29,7 +29,8 @@ struct Request {
   std::optional<tables::Notation> notation;  // show elements by symbol in this notation
   bool decimal = false;
   Square square = Square::kNone;
-  bool classes = false;  // lattice: one node per class of conjugate subgroups
+  bool classes = false;    // lattice: one node per class of conjugate subgroups
+  std::size_t width = 80;  // the columns text output fits
 };
 
 /// Reads the arguments after the program name: options anywhere (until "--"), then the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/correlation.h"
+#include "core/subgroup_lattice.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/conventions.h"
 #include "tables_cli/json_values.h"
@@ -17,13 +18,19 @@ namespace {
 
 using tables::Notation;
 
+// An entry's symbol; entry 0 is the whole group.
+std::string EntryName(const Context& c, int entry, Notation notation) {
+  return std::string(entry == 0 ? c.tables().GroupName(c.request().group, notation)
+                                : c.tables().SubgroupName(notation, entry));
+}
+
 void CorrelationDocument(const Context& c, const core::Correlation& correlation,
                          Document& document) {
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
   document.Heading(c.GroupName() + ", entry " + std::to_string(entry) + ": " +
-                   std::string(c.tables().SubgroupName(Notation::kInternational, entry)) + " / " +
-                   std::string(c.tables().SubgroupName(Notation::kSchoenflies, entry)) + ", type " +
+                   EntryName(c, entry, Notation::kInternational) + " / " +
+                   EntryName(c, entry, Notation::kSchoenflies) + ", type " +
                    std::string(TypeName(sub.type)) + ", order " + std::to_string(sub.order));
   document.Line("Axes: " + AxesText(sub.type));
   std::string conjugates;
@@ -46,23 +53,23 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
   std::vector<std::vector<Cell>> named = {
       {TextCell("Conjugate"), TextCell("International"), TextCell("Schoenflies")}};
   for (const int other : correlation.conjugate_entries) {
-    named.push_back(
-        {TextCell(std::to_string(other)),
-         TextCell(std::string(c.tables().SubgroupName(Notation::kInternational, other))),
-         TextCell(std::string(c.tables().SubgroupName(Notation::kSchoenflies, other)))});
+    named.push_back({TextCell(std::to_string(other)),
+                     TextCell(EntryName(c, other, Notation::kInternational)),
+                     TextCell(EntryName(c, other, Notation::kSchoenflies))});
   }
   document.Table(std::move(named));
 }
 
+// The members of a correlation's object.
 void CorrelationJson(const Context& c, const core::Correlation& correlation,
                      text::JsonWriter& json) {
   const core::CharacterTable& table = c.Table();
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
-  json.BeginObject().Key("group").String(TypeName(table.type)).Key("entry").Number(entry);
+  json.Key("group").String(TypeName(table.type)).Key("entry").Number(entry);
   json.Key("names").BeginObject();
-  json.Key("international").String(c.tables().SubgroupName(Notation::kInternational, entry));
-  json.Key("schoenflies").String(c.tables().SubgroupName(Notation::kSchoenflies, entry));
+  json.Key("international").String(EntryName(c, entry, Notation::kInternational));
+  json.Key("schoenflies").String(EntryName(c, entry, Notation::kSchoenflies));
   json.EndObject().Key("type").String(TypeName(sub.type));
   json.Key("axes").String(AxesText(sub.type)).Key("table");
   JsonTable(json, sub);
@@ -73,7 +80,7 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
   }
   json.EndObject().Key("conjugate_entries").BeginArray();
   for (const int other : correlation.conjugate_entries) json.Number(other);
-  json.EndArray().EndObject();
+  json.EndArray();
 }
 
 }  // namespace
@@ -82,7 +89,15 @@ Answer CorrelateReport(const Context& c) {
   const std::string& operand = c.request().operands[0];
   const int count = c.tables().SubgroupCount(c.request().group);
   std::vector<int> entries;
-  if (operand == "all") {
+  if (operand == "all" && c.request().classes) {
+    // The lowest-numbered entry of each class, the classes in the lattice's order.
+    const core::SubgroupLattice lattice = core::BuildSubgroupLattice(c.tables(), c.request().group);
+    for (const core::SubgroupClass& cls : core::BuildClassLattice(c.tables(), lattice).classes) {
+      entries.push_back(cls.entries.front());
+    }
+  } else if (c.request().classes) {
+    throw OperandError("--classes takes correlate all, not one entry");
+  } else if (operand == "all") {
     for (int entry = 1; entry <= count; ++entry) entries.push_back(entry);
   } else {
     const int entry = SmallWholeNumber(operand).value_or(0);
@@ -106,11 +121,14 @@ Answer CorrelateReport(const Context& c) {
           },
       .json =
           [&c, correlations, all](text::JsonWriter& json) {
-            if (all) json.BeginArray();
+            if (!all) return CorrelationJson(c, correlations->front(), json);
+            json.Key("group").String(TypeName(c.Table().type)).Key("correlations").BeginArray();
             for (const core::Correlation& correlation : *correlations) {
+              json.BeginObject();
               CorrelationJson(c, correlation, json);
+              json.EndObject();
             }
-            if (all) json.EndArray();
+            json.EndArray();
           },
   };
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ico::tables_cli {
@@ -27,6 +29,26 @@ struct Block {
   std::vector<std::vector<Cell>> rows;  // table
 };
 
+/// `text` as lines of at most `width` columns (one per code point), broken at blanks; the lines
+/// after the first start with `hanging` blanks. A word longer than a line has a line of its own.
+std::vector<std::string> Wrapped(std::string_view text, std::size_t width, std::size_t hanging);
+
+/// Columns [first, last) of a table, shown after its first column, which names the rows; when
+/// `wrap` is not 0 the block's last column is wrapped to that many columns.
+struct ColumnBlock {
+  std::size_t first = 1;
+  std::size_t last = 1;
+  std::size_t wrap = 0;
+};
+
+/// A table with columns of `widths` (their longest words `longest_words`) in blocks of at most
+/// `width` columns, each repeating the first: as many columns to a block as fit, in order. A
+/// column too wide for what is left of a block wraps there when that leaves it room for its
+/// longest word and twenty columns; else it begins the next block, wrapped to fit it.
+std::vector<ColumnBlock> ColumnBlocks(const std::vector<std::size_t>& widths,
+                                      const std::vector<std::size_t>& longest_words,
+                                      std::size_t width);
+
 class Document {
  public:
   void Heading(std::string text) {
@@ -40,11 +62,13 @@ class Document {
     blocks_.push_back({.kind = Block::Kind::kTable, .rows = std::move(rows)});
   }
 
-  /// Aligned columns, a rule under each table's header.
-  std::string Text() const;
+  /// Aligned columns, a rule under each table's header, fitted to `width` columns: lines wrap
+  /// at blanks and a table too wide is split into column blocks (see ColumnBlocks).
+  std::string Text(std::size_t width) const;
   /// GitHub-flavoured Markdown: "## " headings and pipe tables.
   std::string Markdown() const;
-  /// A tabular for each table, with math-mode cells, headings in bold.
+  /// A LaTeX document for pdflatex: a longtable for each table, with math-mode cells,
+  /// headings in bold.
   std::string Latex() const;
 
   /// How one format writes the blocks.

@@ -9,6 +9,10 @@
 
 namespace ico::tables_cli {
 
+/// What every JSON answer says first: "major.minor" of the keys it carries, the minor growing
+/// with keys or values added, the major when a key goes or changes its meaning.
+inline constexpr const char* kJsonFormatVersion = "1.0";
+
 /// {"a": "p/q", "b": "p/q", "text": "(1+√5)/2"}: a + b√5, and the value as the text format
 /// writes it.
 void JsonValue(text::JsonWriter& json, const core::QuadraticNumber& x);

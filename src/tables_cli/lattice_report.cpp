@@ -56,23 +56,26 @@ Answer EntryLattice(const Context& c, std::shared_ptr<const core::SubgroupLattic
             document.Line(
                 "Entry 0 is the whole group; each subgroup is listed with the entries that are "
                 "maximal subgroups of it.");
+            // The lattice first, the names after: on a narrow page the names go to a block
+            // of their own and the maximal subgroups wrap beside the entries.
             std::vector<std::vector<Cell>> rows = {
-                {TextCell("Entry"), TextCell("International"), TextCell("Schoenflies"),
-                 TextCell("Type"), TextCell("Order"), TextCell("Maximal subgroups")}};
+                {TextCell("Entry"), TextCell("Type"), TextCell("Order"),
+                 TextCell("Maximal subgroups"), TextCell("International"),
+                 TextCell("Schoenflies")}};
             for (const core::LatticeNode& node : lattice->nodes) {
               const std::string type(core::TypeName(node.type));
               rows.push_back({TextCell(std::to_string(node.entry)),
-                              TextCell(name(node, Notation::kInternational)),
-                              TextCell(name(node, Notation::kSchoenflies)),
                               MathCell(type, LatexTypeName(node.type)),
                               TextCell(std::to_string(node.order)),
-                              TextCell(MaximalSubgroups(lattice->edges, node.entry))});
+                              TextCell(MaximalSubgroups(lattice->edges, node.entry)),
+                              TextCell(name(node, Notation::kInternational)),
+                              TextCell(name(node, Notation::kSchoenflies))});
             }
             document.Table(std::move(rows));
           },
       .json =
           [lattice, name](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(lattice->nodes.front().type));
+            json.Key("group").String(TypeName(lattice->nodes.front().type));
             json.Key("nodes").BeginArray();
             for (const core::LatticeNode& node : lattice->nodes) {
               json.BeginObject().Key("entry").Number(node.entry).Key("order").Number(node.order);
@@ -83,7 +86,6 @@ Answer EntryLattice(const Context& c, std::shared_ptr<const core::SubgroupLattic
             }
             json.EndArray();
             JsonEdges(json, lattice->edges);
-            json.EndObject();
           },
       .drawing =
           [&c, lattice] {
@@ -103,21 +105,23 @@ Answer ClassLattice(const Context& c, std::shared_ptr<const core::ClassLattice> 
             document.Line(
                 "Class B is listed under class A when some entry of B is a maximal subgroup of "
                 "some entry of A; entry 0 is the whole group.");
-            std::vector<std::vector<Cell>> rows = {{TextCell("Class"), TextCell("Type"),
-                                                    TextCell("Order"), TextCell("Entries"),
-                                                    TextCell("Maximal subgroups in classes")}};
+            // The entries last, where their long lists wrap.
+            std::vector<std::vector<Cell>> rows = {
+                {TextCell("Class"), TextCell("Type"), TextCell("Order"),
+                 TextCell("Maximal subgroups in classes"), TextCell("Entries")}};
             for (const core::SubgroupClass& node : lattice->classes) {
               const std::string type(core::TypeName(node.type));
-              rows.push_back(
-                  {TextCell(std::to_string(node.number)), MathCell(type, LatexTypeName(node.type)),
-                   TextCell(std::to_string(node.order)), TextCell(EntryList(node.entries)),
-                   TextCell(MaximalSubgroups(lattice->edges, node.number))});
+              rows.push_back({TextCell(std::to_string(node.number)),
+                              MathCell(type, LatexTypeName(node.type)),
+                              TextCell(std::to_string(node.order)),
+                              TextCell(MaximalSubgroups(lattice->edges, node.number)),
+                              TextCell(EntryList(node.entries))});
             }
             document.Table(std::move(rows));
           },
       .json =
           [lattice](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(lattice->classes.back().type));
+            json.Key("group").String(TypeName(lattice->classes.back().type));
             json.Key("nodes").BeginArray();
             for (const core::SubgroupClass& node : lattice->classes) {
               json.BeginObject().Key("class").Number(node.number);
@@ -128,7 +132,6 @@ Answer ClassLattice(const Context& c, std::shared_ptr<const core::ClassLattice> 
             }
             json.EndArray();
             JsonEdges(json, lattice->edges);
-            json.EndObject();
           },
       .drawing =
           [&c, lattice] {

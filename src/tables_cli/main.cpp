@@ -1,5 +1,8 @@
 // icosahedral-tables: the chemist's tables of I and Ih from the teaching program's own data.
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,6 +17,7 @@
 #include "tables_cli/command_line.h"
 #include "tables_cli/operands.h"
 #include "tables_cli/reports.h"
+#include "tables_cli/text_width.h"
 #include "text/escaped.h"
 #include "text/standard_output.h"
 
@@ -36,12 +40,23 @@ int Print(const std::string& text) {
   return 0;
 }
 
+// What standard output holds: a terminal's width, or none.
+std::size_t StandardOutputWidth() {
+  const bool terminal = isatty(STDOUT_FILENO) == 1;
+  std::optional<std::size_t> window;
+  if (winsize size{}; terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+    window = size.ws_col;
+  }
+  return ico::tables_cli::TextWidth(terminal, std::getenv("COLUMNS"), window);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace ico::tables_cli;
-  const Request request =
+  Request request =
       ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+  request.width = StandardOutputWidth();
   switch (request.action) {
     case Request::Action::kHelp: return Print(UsageText(ICO_INSTALLED_DATA_DIR));
     case Request::Action::kVersion: return Print("icosahedral-tables " ICO_VERSION "\n");

@@ -58,7 +58,7 @@ Answer MatricesReport(const Context& c) {
           },
       .json =
           [&c, irrep, elements, orthonormal, basis](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(c.Table().type));
+            json.Key("group").String(TypeName(c.Table().type));
             json.Key("irrep").String(irrep->name).Key("dimension").Number(irrep->dimension);
             json.Key("basis").String(basis).Key("orthonormal").Bool(orthonormal);
             json.Key("norms").BeginArray();
@@ -73,7 +73,7 @@ Answer MatricesReport(const Context& c) {
               }
               json.EndArray();
             }
-            json.EndObject().EndObject();
+            json.EndObject();
           },
   };
 }

@@ -39,9 +39,9 @@ class Context {
 
 /// What a request computed, ready to be written: only the writer of the format asked for runs.
 struct Answer {
-  std::function<void(Document&)> document;  // text, Markdown and LaTeX
-  std::function<void(text::JsonWriter&)> json;
-  std::function<std::string()> drawing;  // dot and svg, which only the lattice draws
+  std::function<void(Document&)> document;      // text, Markdown and LaTeX
+  std::function<void(text::JsonWriter&)> json;  // the members of the answer's object
+  std::function<std::string()> drawing;         // dot and svg, which only the lattice draws
 };
 
 // The reports, one family to a file.

@@ -1,5 +1,6 @@
 #include "tables_cli/reports.h"
 
+#include "tables_cli/json_values.h"
 #include "tables_cli/report.h"
 #include "tables_cli/subcommands.h"
 
@@ -37,14 +38,15 @@ std::string Report(const core::Operations& ops, const Request& request) {
     case Format::kLatex: {
       Document document;
       answer.document(document);
-      return request.format == Format::kText       ? document.Text()
+      return request.format == Format::kText       ? document.Text(request.width)
              : request.format == Format::kMarkdown ? document.Markdown()
                                                    : document.Latex();
     }
     case Format::kJson: {
       text::JsonWriter json;
+      json.BeginObject().Key("format_version").String(kJsonFormatVersion);
       answer.json(json);
-      return json.text() + "\n";
+      return json.EndObject().text() + "\n";
     }
     case Format::kDot:
     case Format::kSvg: return answer.drawing();

@@ -9,7 +9,7 @@ constexpr Subcommand kSubcommands[] = {
     {.name = "classes",
      .operands = "[ELEMENT...]",
      .most = 120,
-     .help = "the conjugacy classes (those holding the elements, given\n"
+     .help = "the conjugacy classes (those holding the elements, given "
              "by number or by symbol in either notation)",
      .report = ClassesReport},
     {.name = "characters", .help = "the character table", .report = CharactersReport},
@@ -17,15 +17,15 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "WHAT",
      .fewest = 1,
      .most = 1,
-     .help = "the decomposition of vertices, edges, faces, c60, or of a\n"
-             "character given as comma-separated exact values in the\n"
+     .help = "the decomposition of vertices, edges, faces, c60, or of a "
+             "character given as comma-separated exact values in the "
              "class order of characters: 3,0,0,0,-1,1,1,1,1,1",
      .report = ReduceReport},
     {.name = "product",
      .operands = "X Y",
      .fewest = 2,
      .most = 2,
-     .help = "the direct product of two irreducible representations;\n"
+     .help = "the direct product of two irreducible representations; "
              "--symmetric or --antisymmetric square with X = Y",
      .report = ProductReport,
      .squares = true},
@@ -33,7 +33,7 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "ATOMS",
      .fewest = 1,
      .most = 1,
-     .help = "normal modes of atoms at the vertices, edges, faces or\n"
+     .help = "normal modes of atoms at the vertices, edges, faces or "
              "c60: Γ3N, Γvib, IR and Raman active modes",
      .report = VibrationsReport},
     {.name = "splitting",
@@ -46,11 +46,14 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "ENTRY|all",
      .fewest = 1,
      .most = 1,
-     .help = "the subgroup entry's own table and the correlation table",
-     .report = CorrelateReport},
+     .help = "the subgroup entry's own table and the correlation table; "
+             "all --classes takes one entry of each class of conjugate entries, the "
+             "whole group (entry 0) among them",
+     .report = CorrelateReport,
+     .classes = true},
     {.name = "lattice",
-     .help = "the subgroup lattice: every entry (0 the whole group)\n"
-             "with its maximal subgroups; --classes joins conjugate\n"
+     .help = "the subgroup lattice: every entry (0 the whole group) "
+             "with its maximal subgroups; --classes joins conjugate "
              "entries into one node; --format dot or svg draws it",
      .report = LatticeReport,
      .classes = true,
@@ -59,14 +62,14 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "IRREP [ELEMENT]",
      .fewest = 1,
      .most = 2,
-     .help = "an irreducible representation as exact matrices, on\n"
+     .help = "an irreducible representation as exact matrices, on "
              "every element or the one given, with its basis",
      .report = MatricesReport},
     {.name = "salc",
      .operands = "SET",
      .fewest = 1,
      .most = 1,
-     .help = "symmetry-adapted combinations of the vertices, edges,\n"
+     .help = "symmetry-adapted combinations of the vertices, edges, "
              "faces or c60 atoms, by the projection operator",
      .report = SalcReport},
 };

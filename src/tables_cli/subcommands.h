@@ -16,11 +16,11 @@ struct Subcommand {
   std::string_view operands;  // after GROUP, as usage lines show them: "X Y", "[ELEMENT...]"
   std::size_t fewest = 0;     // operands after the group
   std::size_t most = 0;
-  std::string_view help;  // --help's description, its lines split at '\n'
+  std::string_view help;  // --help's description, wrapped to fit beside the synopsis
   Answer (*report)(const Context&) = nullptr;
   // The options that belong to it alone.
   bool squares = false;  // --symmetric, --antisymmetric
-  bool classes = false;  // --classes
+  bool classes = false;  // --classes: by classes of conjugate subgroups
   bool draws = false;    // --format dot and svg
 };
 

@@ -61,7 +61,7 @@ Answer VibrationsReport(const Context& c) {
           },
       .json =
           [&table, set = *set, modes](text::JsonWriter& json) {
-            json.BeginObject().Key("group").String(TypeName(table.type));
+            json.Key("group").String(TypeName(table.type));
             json.Key("atoms").String(core::AtomSetName(set));
             const std::pair<const char*, const core::Decomposition*> keys[] = {
                 {"gamma_3n", &modes.gamma_3n},   {"translations", &modes.translations},
@@ -71,7 +71,6 @@ Answer VibrationsReport(const Context& c) {
               json.Key(key);
               JsonDecomposition(json, table, *d);
             }
-            json.EndObject();
           },
   };
 }

@@ -45,4 +45,19 @@ inline Outcome Tables(const std::string& arguments, const std::string& folder = 
   return run;
 }
 
+/// Text as it reads before the wrapping: a line break followed by the blanks that indent the
+/// continued line is one blank.
+inline std::string Unwrapped(const std::string& text) {
+  std::string joined;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && i + 1 < text.size() && text[i + 1] == ' ') {
+      joined += ' ';
+      while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+    } else {
+      joined += text[i];
+    }
+  }
+  return joined;
+}
+
 }  // namespace ico::support

@@ -94,8 +94,9 @@ TEST(TablesLimitsTest, LargeCharactersThatFitAreReducedExactly) {
         EXPECT_EQ(reduced[irrep["name"].string].number, times * irrep["dimension"].number);
       }
       const Outcome text = Tables("reduce " + group + " " + character);
-      EXPECT_NE(text.out.find("(dimension " + std::to_string(times * order) + ")"),
-                std::string::npos)
+      EXPECT_NE(
+          support::Unwrapped(text.out).find("(dimension " + std::to_string(times * order) + ")"),
+          std::string::npos)
           << text.out << text.err;
     }
     // The 60 atoms of C60 taken 10^15 times over.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -158,7 +159,8 @@ TEST(TablesCliTest, JsonClassesAndCharactersAreTheComputedTables) {
     SCOPED_TRACE(g);
     const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
     const Json characters = JsonOf("characters " + g);
-    EXPECT_EQ(characters.Keys(), (std::vector<std::string>{"group", "classes", "irreps"}));
+    EXPECT_EQ(characters.Keys(),
+              (std::vector<std::string>{"format_version", "group", "classes", "irreps"}));
     EXPECT_EQ(characters["group"].string, g);
     ExpectSameTable(characters, table);
     const Json classes = JsonOf("classes " + std::string(group == Group::kI ? "235" : "2/M3-5-"));
@@ -178,10 +180,11 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
     const std::string g = group == Group::kI ? "I" : "Ih";
     const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
     const Json all = JsonOf("correlate " + g + " all");
-    ASSERT_EQ(static_cast<int>(all.array.size()), tables.SubgroupCount(group));
+    EXPECT_EQ(all.Keys(), (std::vector<std::string>{"format_version", "group", "correlations"}));
+    ASSERT_EQ(static_cast<int>(all["correlations"].array.size()), tables.SubgroupCount(group));
     for (int entry = 1; entry <= tables.SubgroupCount(group); ++entry) {
       SCOPED_TRACE(g + " entry " + std::to_string(entry));
-      const Json& json = all[static_cast<std::size_t>(entry - 1)];
+      const Json& json = all["correlations"][static_cast<std::size_t>(entry - 1)];
       EXPECT_EQ(json.Keys(),
                 (std::vector<std::string>{"group", "entry", "names", "type", "axes", "table",
                                           "correlation", "conjugate_entries"}));
@@ -207,9 +210,48 @@ TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
     }
   }
   const Json one = JsonOf("correlate Ih 152");
+  EXPECT_EQ(one.Keys(),
+            (std::vector<std::string>{"format_version", "group", "entry", "names", "type", "axes",
+                                      "table", "correlation", "conjugate_entries"}));
   EXPECT_EQ(one["type"].string, "D5d");
   EXPECT_EQ(one["correlation"]["T1u"].Counts(),
             (std::map<std::string, int>{{"A2u", 1}, {"E1u", 1}}));
+}
+
+// One table per class of conjugate entries, from its lowest-numbered entry; the whole group,
+// entry 0, is a class of its own and correlates each representation with itself.
+TEST(TablesCliTest, CorrelationsByClassTakeOneEntryOfEachClass) {
+  const tables::GroupTables& tables = support::TestTables();
+  for (const Group group : tables::kGroups) {
+    const std::string g = GroupWord(group);
+    SCOPED_TRACE(g);
+    const Json by_class = JsonOf("correlate " + g + " all --classes")["correlations"];
+    EXPECT_EQ(by_class.array.size(), group == Group::kI ? 9u : 22u);
+    std::vector<int> seen;
+    for (const Json& json : by_class.array) {
+      std::vector<int> conjugates;
+      for (const Json& e : json["conjugate_entries"].array)
+        conjugates.push_back(static_cast<int>(e.number));
+      ASSERT_FALSE(conjugates.empty());
+      EXPECT_EQ(json["entry"].number, *std::min_element(conjugates.begin(), conjugates.end()));
+      seen.insert(seen.end(), conjugates.begin(), conjugates.end());
+    }
+    std::sort(seen.begin(), seen.end());
+    std::vector<int> every(static_cast<std::size_t>(tables.SubgroupCount(group)) + 1);
+    std::iota(every.begin(), every.end(), 0);
+    EXPECT_EQ(seen, every);  // each entry in exactly one class
+    const Json& whole = by_class.array.back();
+    EXPECT_EQ(whole["entry"].number, 0);
+    EXPECT_EQ(whole["type"].string, g);
+    EXPECT_EQ(whole["names"]["schoenflies"].string, g);
+    for (const auto& [irrep, restriction] : whole["correlation"].object) {
+      EXPECT_EQ(restriction.Counts(), (std::map<std::string, int>{{irrep, 1}}));
+    }
+  }
+  const Outcome text = Tables("correlate Ih all --classes");
+  EXPECT_NE(text.out.find("Ih, entry 0: 2/M3-5- / Ih, type Ih, order 120\n"), std::string::npos);
+  EXPECT_NE(text.out.find("Ih, entry 152: "), std::string::npos);
+  EXPECT_EQ(text.out.find("Ih, entry 153: "), std::string::npos);
 }
 
 // The axes text of an entry speaks only of what the entry holds: no inversion, mirror or
@@ -280,7 +322,8 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
   EXPECT_EQ(JsonOf("product I h h --antisymmetric")["decomposition"].Counts(),
             (std::map<std::string, int>{{"T1", 1}, {"T2", 1}, {"G", 1}}));
   const Json l6 = JsonOf("splitting Ih 6");
-  EXPECT_EQ(l6.Keys(), (std::vector<std::string>{"group", "l", "character", "decomposition"}));
+  EXPECT_EQ(l6.Keys(), (std::vector<std::string>{"format_version", "group", "l", "character",
+                                                 "decomposition"}));
   EXPECT_EQ(l6["decomposition"].Counts(),
             (std::map<std::string, int>{{"Ag", 1}, {"T1g", 1}, {"Gg", 1}, {"Hg", 1}}));
   EXPECT_EQ(JsonOf("splitting I 12")["character"][0]["a"].string, "25");
@@ -370,7 +413,8 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"correlate I 59", "no subgroup entry '59' in I (1 to 58, or all)"},
       {"correlate Ih 0", "no subgroup entry '0'"},
       {"lattice Ih 3", "too many operands"},
-      {"characters Ih --classes", "--classes belongs to lattice"},
+      {"characters Ih --classes", "--classes belongs to correlate and lattice"},
+      {"correlate Ih 152 --classes", "--classes takes correlate all, not one entry"},
       {"reduce Ih vertices --format svg", "only lattice draws in dot or svg"},
       {"matrices Ih", "too few operands"},
       {"matrices Ih T3", "no irreducible representation 'T3'"},
@@ -540,7 +584,8 @@ TEST(TablesCliTest, JsonLatticeIsTheCoresAtEntryAndClassLevel) {
     const tables::GroupTables& t = support::TestTables();
     const core::SubgroupLattice lattice = core::BuildSubgroupLattice(t, group);
     const Json entries = JsonOf("lattice " + GroupWord(group));
-    EXPECT_EQ(entries.Keys(), (std::vector<std::string>{"group", "nodes", "edges"}));
+    EXPECT_EQ(entries.Keys(),
+              (std::vector<std::string>{"format_version", "group", "nodes", "edges"}));
     ASSERT_EQ(entries["nodes"].array.size(), lattice.nodes.size());
     for (std::size_t n = 0; n < lattice.nodes.size(); ++n) {
       const Json& node = entries["nodes"][n];
@@ -646,26 +691,224 @@ TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahe
   const Outcome lattice = Tables("lattice I");
   EXPECT_NE(lattice.out.find("59 subgroups, 168 covering inclusions"), std::string::npos)
       << lattice.out;
-  EXPECT_TRUE(
-      std::regex_search(lattice.out, std::regex("\\n0 +235 +I +I +60 +33 34 35 36 37 38 39 40 41 "
-                                                "42 43 44 45 46 47 48 54 55 56 57 58\\n")));
+  // The maximal subgroups wrap beside the entry; the names follow in a block of their own.
+  EXPECT_TRUE(std::regex_search(lattice.out,
+                                std::regex("\\n0 +I +60 +33 34 35 36 37 38 39 40 41 42 43 44 45 46 "
+                                           "47 48 54 55 56 57\\n {20}58\\n1 +C1 +1 +-\\n")))
+      << lattice.out;
+  EXPECT_TRUE(std::regex_search(lattice.out, std::regex("\\n\\nEntry +International +Schoenflies\\n"
+                                                        "-+\\n0 +235 +I\\n")));
   const Outcome classes = Tables("lattice Ih --classes --format markdown");
-  EXPECT_NE(classes.out.find("| 22 | Ih | 120 | 0 |"), std::string::npos) << classes.out;
+  EXPECT_NE(classes.out.find("| 22 | Ih | 120 | 18 19 20 21 | 0 |"), std::string::npos)
+      << classes.out;
   const Outcome matrices = Tables("matrices I T1 2");
   EXPECT_NE(matrices.out.find("Basis: x, y, z"), std::string::npos) << matrices.out;
   EXPECT_TRUE(std::regex_search(matrices.out, std::regex("\\n1 +0 +0\\n0 +-1 +0\\n0 +0 +-1\\n")))
       << matrices.out;
   const Outcome vertices = Tables("salc Ih vertices");
-  EXPECT_NE(
-      vertices.out.find(
-          "from [1]: [1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + [10] + [11] + [12]\n"),
-      std::string::npos)
+  EXPECT_NE(support::Unwrapped(vertices.out)
+                .find("from [1]: [1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + [10] + [11] "
+                      "+ [12]\n"),
+            std::string::npos)
       << vertices.out;
   EXPECT_NE(vertices.out.find("T1u: multiplicity 1, dimension 3, 3 combinations"),
             std::string::npos);
   const Outcome latex = Tables("salc I c60 --format latex");
   EXPECT_EQ(latex.status, 0);
   EXPECT_NE(latex.out.find("$[1:2] + [2:1] + "), std::string::npos) << latex.out.substr(0, 400);
+}
+
+// ----- output that fits
+
+// The requests of every subcommand, for both groups, one for each kind of operand.
+std::vector<std::string> EveryKindOfRequest() {
+  std::vector<std::string> requests;
+  for (const Group group : tables::kGroups) {
+    const std::string g = GroupWord(group);
+    const bool ih = group == Group::kIh;
+    const std::string vector = ih ? "T1u" : "T1";
+    for (const std::string& line :
+         std::vector<std::string>{"classes " + g,
+                                  "classes " + g + " 13 2",
+                                  "classes " + g + " 13 --notation international",
+                                  "characters " + g,
+                                  "characters " + g + " --decimal",
+                                  "reduce " + g + " vertices",
+                                  "reduce " + g + " edges",
+                                  "reduce " + g + " faces",
+                                  "reduce " + g + " c60",
+                                  "reduce " + g + (ih ? " 5,0,0,-1,1,5,0,0,-1,1" : " 4,-1,-1,1,0"),
+                                  "product " + g + " " + vector + " " + (ih ? "Hg" : "H"),
+                                  "product " + g + " " + vector + " " + vector + " --symmetric",
+                                  "product " + g + " " + vector + " " + vector + " --antisymmetric",
+                                  "vibrations " + g + " vertices",
+                                  "vibrations " + g + " c60",
+                                  "splitting " + g + " 0",
+                                  "splitting " + g + " 100",
+                                  "correlate " + g + " 1",
+                                  "correlate " + g + " 49",
+                                  "correlate " + g + " 54",
+                                  "correlate " + g + " all",
+                                  "correlate " + g + " all --classes",
+                                  "lattice " + g,
+                                  "lattice " + g + " --classes",
+                                  "matrices " + g + " " + vector,
+                                  "matrices " + g + " " + (ih ? "Gu" : "G") + " 2",
+                                  "matrices " + g + " " + (ih ? "Hg" : "H") + " 13 --decimal",
+                                  "salc " + g + " vertices",
+                                  "salc " + g + " edges",
+                                  "salc " + g + " faces",
+                                  "salc " + g + " c60"}) {
+      requests.push_back(line);
+    }
+    if (ih) {
+      for (const char* entry : {"59", "60", "75", "90", "109", "130", "140", "152", "158"})
+        requests.push_back("correlate Ih " + std::string(entry));
+    }
+  }
+  return requests;
+}
+
+std::size_t WidestLine(const std::string& text) {
+  std::size_t widest = 0, width = 0;
+  for (const char c : text) {
+    if (c == '\n') {
+      widest = std::max(widest, width);
+      width = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ++width;
+    }
+  }
+  return std::max(widest, width);
+}
+
+TEST(TablesCliTest, EveryTextOutputFitsEightyColumnsWhenNotATerminal) {
+  for (const std::string& request : EveryKindOfRequest()) {
+    SCOPED_TRACE(request);
+    // COLUMNS is a terminal's: a pipe gets 80 columns whatever it says.
+    const Outcome run = Tables(request, ICO_DATA_DIR, "COLUMNS=200");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_LE(WidestLine(run.out), 80u) << run.out;
+  }
+  const Outcome help = Tables("--help");
+  EXPECT_LE(WidestLine(help.out), 80u) << help.out;
+}
+
+// On a terminal (a pseudo-terminal made by script(1)) the text fits the COLUMNS it is given.
+TEST(TablesCliTest, TextFitsTheColumnsOfATerminal) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
+  for (const char* columns : {"50", "132"}) {
+    SCOPED_TRACE(columns);
+    const std::string command = std::string("cd '" ICO_DATA_DIR "' && COLUMNS=") + columns +
+                                " script -qec \"'" ICO_TABLES_BINARY "' lattice Ih\" /dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;  // the terminal's line ends are CR LF
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+      if (c != '\r') out += static_cast<char>(c);
+    }
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_LE(WidestLine(out), static_cast<std::size_t>(std::stoi(columns))) << out;
+    // At 132 columns the whole lattice is one block, at 50 the names are a second one.
+    EXPECT_EQ(out.find("\nEntry  International") != std::string::npos,
+              std::string(columns) == "50");
+  }
+}
+
+// Every subcommand's LaTeX, for both groups and each kind of operand, compiles with pdflatex
+// with nothing cut: no error and no line or table wider than the page beyond a point.
+TEST(TablesCliTest, EveryLatexOutputCompilesWithNothingCut) {
+  if (std::system("command -v pdflatex >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "pdflatex is not available";
+  }
+  const std::filesystem::path folder = std::filesystem::path(ICO_BUILD_DIR) / "tables_cli_latex";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::vector<std::string> requests = EveryKindOfRequest();
+  for (std::size_t n = 0; n < requests.size(); ++n) {
+    const Outcome run = Tables(requests[n] + " --format latex");
+    ASSERT_EQ(run.status, 0) << requests[n] << ": " << run.err;
+    std::ofstream(folder / (std::to_string(n) + ".tex")) << run.out;
+  }
+  const std::string compile = "cd '" + folder.string() +
+                              "' && ls *.tex | xargs -P 4 -n 1 pdflatex -interaction=nonstopmode "
+                              "-halt-on-error >/dev/null 2>&1";
+  EXPECT_EQ(std::system(compile.c_str()), 0);
+  const std::regex overfull("Overfull \\\\[hv]box \\(([0-9.]+)pt too (wide|high)");
+  for (std::size_t n = 0; n < requests.size(); ++n) {
+    SCOPED_TRACE(requests[n]);
+    const std::filesystem::path name = folder / std::to_string(n);
+    EXPECT_TRUE(std::filesystem::exists(name.string() + ".pdf"));
+    std::ifstream in(name.string() + ".log");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    EXPECT_EQ(log.find("\n!"), std::string::npos) << log.substr(log.find("\n!"), 400);
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), overfull);
+         it != std::sregex_iterator(); ++it) {
+      EXPECT_LT(std::stod((*it)[1]), 1.0) << (*it)[0];
+    }
+  }
+}
+
+// ----- the JSON contract
+
+// The JSON section of the manual page, its escapes removed.
+std::string ManualJsonSection() {
+  std::ifstream in(ICO_SOURCE_DIR "/docs/icosahedral-tables.1");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string page = text.str();
+  for (std::size_t at = page.find('\\'); at != std::string::npos; at = page.find('\\', at)) {
+    page.erase(at, page.compare(at, 2, "\\-") == 0 || page.compare(at, 2, "\\e") == 0 ? 1 : 0);
+    ++at;
+  }
+  const std::size_t from = page.find(".SH JSON\n");
+  return from == std::string::npos ? "" : page.substr(from, page.find("\n.SH ", from + 1) - from);
+}
+
+// Every subcommand's answers, for both groups and each kind of operand, are valid against the
+// schema docs/ ships for it; small ones are invalid as soon as an unknown key is planted in
+// any of their objects (the schemas are strict), and every key the schemas name is in the
+// manual page.
+TEST(TablesCliTest, JsonAnswersFollowTheirSchemasAndTheManualNamesEveryKey) {
+  if (std::system("python3 -c 'import jsonschema' >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "python3 with jsonschema is not available";
+  }
+  const std::filesystem::path folder = std::filesystem::path(ICO_BUILD_DIR) / "tables_cli_json";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream manifest(folder / "manifest.txt");
+  int n = 0;
+  for (const std::string& request : EveryKindOfRequest()) {
+    const Outcome run = Tables(request + " --format json");
+    ASSERT_EQ(run.status, 0) << request << ": " << run.err;
+    const std::filesystem::path answer = folder / (std::to_string(++n) + ".json");
+    std::ofstream(answer) << run.out;
+    const std::string subcommand = request.substr(0, request.find(' '));
+    manifest << "icosahedral-tables-" << subcommand << ".schema.json\t" << answer.string()
+             << (run.out.size() < 20000 ? "\tplant" : "") << "\n";
+  }
+  manifest.close();
+  std::FILE* pipe = popen(
+      ("python3 '" ICO_SOURCE_DIR "/tests/tables_cli/validate_json.py' '" +
+       std::string(ICO_SOURCE_DIR) + "/docs' '" + (folder / "manifest.txt").string() + "' 2>&1")
+          .c_str(),
+      "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string report;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    report.append(buffer, count);
+  EXPECT_EQ(pclose(pipe), 0) << report;
+  ASSERT_EQ(report.rfind("keys: ", 0), 0u) << report;  // nothing before: no fault
+
+  const std::string manual = ManualJsonSection();
+  ASSERT_FALSE(manual.empty());
+  std::istringstream keys(report.substr(6));
+  for (std::string key; keys >> key;) {
+    EXPECT_NE(manual.find("\"" + key + "\""), std::string::npos) << key;
+  }
 }
 
 }  // namespace
