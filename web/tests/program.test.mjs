@@ -310,6 +310,24 @@ test("a screen reader is told politely what changed at each key wait, the printe
     news.includes(" press 1, 2, or M") || news.some((r) => r.includes("press 1, 2, or M")),
     news.join("|"),
   );
+
+  // A table's rule of dashes is left out of what changed; Read the screen reads it too.
+  await page.reload();
+  await h.toMainMenu(page);
+  await h.type(page, "11");
+  await h.waitForText(page, "TYPE TO SCREEN");
+  await h.type(page, "1");
+  await h.waitForText(page, "SCHONFLIES");
+  await h.idle(page);
+  const table = (await h.rows(page)).map((r) => r.trimEnd()).filter((r) => r !== "");
+  const rules = table.filter((r) => /^ *-{20,} *$/.test(r));
+  assert.ok(rules.length > 0, table.join("|"));
+  assert.deepEqual(
+    await told(),
+    table.filter((r) => !rules.includes(r)),
+  );
+  await page.click("#read-screen");
+  assert.deepEqual(await told(), table);
   assert.deepEqual(page.errors, []);
 });
 
