@@ -264,6 +264,40 @@ test("Tab and Shift-Tab move through the page's controls in order; after an endi
   assert.deepEqual(page.errors, []);
 });
 
+test("after Read the screen a Space answers the program; the print view keeps Tab to its own controls and gives the keys back when closed", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  await h.type(page, "1");
+  await h.waitForText(page, "press any key to continue");
+  await h.idle(page);
+  await page.focus("#read-screen");
+  await page.keyboard.press(" "); // reads the screen
+  await page.keyboard.press(" "); // the key the program asks for
+  await h.waitForRow(page, 1, "                              MAIN MENU");
+
+  await h.printSubgroupsFromMenu(page, 1);
+  await page.click("#panel-toggle");
+  await page.waitForSelector("#panel-elements tbody tr", { timeout: 10000 });
+  await page.click("#print-view-open");
+  const where = () =>
+    page.evaluate(() => {
+      const at = document.activeElement;
+      return at.closest("#panel") ? `panel ${at.id || at.tagName}` : at.id;
+    });
+  const reached = [];
+  for (let i = 0; i < 8 && !reached.includes("print-choice"); ++i) {
+    await page.keyboard.press("Tab");
+    reached.push(await where());
+  }
+  assert.ok(reached.includes("print-choice"), reached.join(", "));
+  assert.ok(!reached.some((id) => id.startsWith("panel ")), reached.join(", "));
+  await page.click("#print-view-close");
+  assert.equal(await where(), "screen");
+  await h.type(page, "M");
+  await h.waitForRow(page, 1, "                              MAIN MENU");
+  assert.deepEqual(page.errors, []);
+});
+
 test("a screen reader is told politely what changed at each key wait, the printer's news, and the whole screen on demand", async () => {
   const page = await h.open(session.browser, session.server.url);
   const told = () => page.$eval("#screen-reader", (e) => e.textContent.split("\n"));
