@@ -717,6 +717,37 @@ test("on a slow network the page says at once that the program is loading", asyn
   }
 });
 
+test("on a slow phone the start from the launcher hands the browser turns while the tables load and are checked", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM", 30000);
+  await h.idle(page, 30000);
+  // The program's calls from the launcher's key to its next key wait, in order.
+  await page.evaluate(() => {
+    const { contract } = window.icosahedralProbe;
+    window.calls = [];
+    for (const name of ["draw", "giveTurn", "keyWait"]) {
+      const original = contract[name];
+      contract[name] = (...args) => {
+        window.calls.push(name === "draw" ? `draw ${args[0][0].trim()}` : name);
+        return original(...args);
+      };
+    }
+  });
+  await h.type(page, "1");
+  await h.waitForText(page, "press any key to continue", 30000);
+  await h.idle(page, 30000);
+  const calls = await page.evaluate(() => window.calls);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  assert.equal(calls.at(-1), "keyWait", calls.join(", "));
+  // The title comes first, then turns between the loading's steps, then the loaded screen.
+  assert.match(calls[0], /^draw THE ICOSAHEDRAL POINT GROUPS/, calls.join(", "));
+  const turns = calls.filter((call) => call === "giveTurn").length;
+  assert.ok(turns >= 2, `${turns} turns while loading: ${calls.join(", ")}`);
+  assert.deepEqual(page.errors, []);
+});
+
 test("a missing data file ends the start-up with the report in the status line", async () => {
   const bare = await h.serve(h.siteDir, { hidden: ["MTABLE.DTA"] });
   try {
