@@ -62,8 +62,14 @@ const total = (list, field) => list.reduce((sum, p) => sum + p[field], 0);
 
 // A printout's key is when it began, in microseconds, so the store's order is the order the
 // printouts began in whichever tab printed them, and every write of a printout, however early
-// or late, replaces the one before. Keys of earlier versions, numbered from 1, come first.
-const keyNow = () => Math.round((performance.timeOrigin + performance.now()) * 1000);
+// or late, replaces the one before. Keys of earlier versions, numbered from 1, come first. The
+// clock is coarser than a microsecond: printouts typed ahead may begin within one tick, and
+// each still gets a key of its own.
+let lastKey = 0;
+function keyNow() {
+  lastKey = Math.max(lastKey + 1, Math.round((performance.timeOrigin + performance.now()) * 1000));
+  return lastKey;
+}
 const inOrder = (list) => list.sort((a, b) => a.id - b.id);
 
 /// Calls `listener` whenever what the store holds, or what it says of itself, changes.
