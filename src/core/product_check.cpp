@@ -41,9 +41,11 @@ int ElementOf(const DoubleMatrix& product, const VectorMatrices& matrices) {
 
 }  // namespace
 
-void CheckProductsAreMatrixProducts(const tables::GroupTables& tables, const std::string& file) {
+void CheckProductsAreMatrixProducts(const tables::GroupTables& tables, const std::string& file,
+                                    const tables::LoadingTurn& turn) {
   const VectorMatrices matrices = BuildMatrices([](int) {});
   for (int a = 1; a <= tables::kOrderI; ++a) {
+    turn();
     for (int b = 1; b <= tables::kOrderI; ++b) {
       const DoubleMatrix product = Times(matrices.Of(a), matrices.Of(b));
       const int stated = tables.Product(a, b);

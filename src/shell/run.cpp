@@ -26,9 +26,12 @@ Ending Run(platform::Console& console, platform::PrinterPort& port,
 
   TitleScreen(console.screen());
   console.Present();
+  // The title stays up while the tables load; a console that must answer its window system
+  // meanwhile gets the chance between the loading's steps.
+  const tables::LoadingTurn turn = [&console] { console.Present(); };
   const std::filesystem::path mtable = find_mtable();
-  const auto tables = std::make_unique<const tables::GroupTables>(tables::LoadTables(mtable));
-  core::CheckProductsAreMatrixProducts(*tables, mtable.string());
+  const auto tables = std::make_unique<const tables::GroupTables>(tables::LoadTables(mtable, turn));
+  core::CheckProductsAreMatrixProducts(*tables, mtable.string(), turn);
   // A printout appended to the data file would spoil it for every later run.
   port.NeverWriteTo(mtable);
   LoadedBanner(console.screen());

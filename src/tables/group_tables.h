@@ -86,8 +86,10 @@ class GroupTables {
 
 /// Builds every table: group names, orders and element lists, symbols, the product table
 /// read from `mtable_path` and extended to 120 x 120, the inverses, the subgroup table.
-/// Throws StartupError naming the file, the item and what was found.
-GroupTables LoadTables(const std::filesystem::path& mtable_path);
+/// Throws StartupError naming the file, the item and what was found. `turn` is called between
+/// the rows read and the checks made.
+GroupTables LoadTables(
+    const std::filesystem::path& mtable_path, const LoadingTurn& turn = [] {});
 
 /// Every table built from a product table of I as given, without the checks LoadTables makes:
 /// what the computations face when a table is no group (their bounds must hold all the same).

@@ -156,11 +156,11 @@ class FileReader : public std::streambuf {
   std::array<char, 4096> block_{};
 };
 
-RotationTable ReadMtableFile(const std::filesystem::path& path) {
+RotationTable ReadMtableFile(const std::filesystem::path& path, const LoadingTurn& turn) {
   const std::string name = path.string();
   FileReader file(name);
   std::istream in(&file);
-  return ReadMultiplicationTable(in, name);
+  return ReadMultiplicationTable(in, name, turn);
 }
 
 std::string ElementText(const GroupTables& t, int e) {
@@ -197,8 +197,9 @@ void CheckInverses(const GroupTables& t, const std::string& file) {
 }
 
 // Every stored list must be a group under the product table: no repeats, closed.
-void CheckSubgroups(const GroupTables& t, const std::string& file) {
+void CheckSubgroups(const GroupTables& t, const std::string& file, const LoadingTurn& turn) {
   for (int s = 1; s <= kSubgroupCount; ++s) {
+    turn();
     const auto elements = t.SubgroupElements(s);
     const std::string subgroup = "subgroup " + std::to_string(s) + " \"" +
                                  std::string(t.SubgroupName(Notation::kInternational, s)) + "\"";
@@ -249,8 +250,9 @@ void CheckPermutations(const GroupTables& t, const std::string& file) {
 }
 
 // (a b) c = a (b c) for every triple of I: 216,000 products, a fraction of a millisecond.
-void CheckAssociativity(const GroupTables& t, const std::string& file) {
+void CheckAssociativity(const GroupTables& t, const std::string& file, const LoadingTurn& turn) {
   for (int a = 1; a <= kOrderI; ++a) {
+    turn();
     for (int b = 1; b <= kOrderI; ++b) {
       const int ab = t.Product(a, b);
       for (int c = 1; c <= kOrderI; ++c) {
@@ -282,14 +284,16 @@ GroupTables BuildUncheckedTables(const RotationTable& rotations) {
   return tables;
 }
 
-GroupTables LoadTables(const std::filesystem::path& mtable_path) {
-  const GroupTables tables = BuildUncheckedTables(ReadMtableFile(mtable_path));
+GroupTables LoadTables(const std::filesystem::path& mtable_path, const LoadingTurn& turn) {
+  const GroupTables tables = BuildUncheckedTables(ReadMtableFile(mtable_path, turn));
+  turn();
   const std::string file = mtable_path.string();
   CheckIdentity(tables, file);
   CheckInverses(tables, file);
-  CheckSubgroups(tables, file);
+  CheckSubgroups(tables, file, turn);
   CheckPermutations(tables, file);
-  CheckAssociativity(tables, file);
+  turn();
+  CheckAssociativity(tables, file, turn);
   return tables;
 }
 

@@ -135,12 +135,14 @@ class ItemScanner {
 
 }  // namespace
 
-RotationTable ReadMultiplicationTable(std::istream& in, std::string_view file_name) {
+RotationTable ReadMultiplicationTable(std::istream& in, std::string_view file_name,
+                                      const LoadingTurn& turn) {
   RotationTable table{};
   ItemScanner scanner(in, file_name);
   int item = 0;
   for (auto& row : table) {
     for (Element& entry : row) entry = scanner.Next(++item);
+    turn();
   }
   return table;
 }

@@ -1,7 +1,9 @@
 // The page's figures, measured in headless Chromium: load to the launcher visible (cold
 // cache), also over a slow shared link with and without the service worker's precache,
 // everything the page downloads gzipped, key press to the screen drawn, and the
-// longest task after start-up, also during the all-subgroups coset printout of Ih.
+// longest task after start-up, also during the all-subgroups coset printout of Ih; and the
+// longest task on a slow phone (the CPU throttled 4 times) from the launcher's first key to the
+// end of that printout.
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -14,8 +16,20 @@ const kKeyPresses = 200;
 const kSlowLink = { kbits: 400, roundTrip: 400 };
 const kSlowLoads = 3;
 
+const kSlowPhoneThrottling = 4;
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(2)} ms`;
+
+// When the frame that shows the launcher began: marked in that frame, which may follow the
+// launcher's drawing by a moment.
+async function launcherVisible(page) {
+  const mark = await page.waitForFunction(
+    () => performance.getEntriesByName("launcher-visible")[0]?.startTime,
+    { polling: 10 },
+  );
+  return mark.jsonValue();
+}
 
 // Milliseconds from navigation to the launcher visible, in a fresh context with the cache off.
 async function loadToLauncher(browser, url) {
@@ -26,7 +40,7 @@ async function loadToLauncher(browser, url) {
     await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
     await page.goto(url);
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM", 60000);
-    return await page.evaluate(() => performance.getEntriesByName("launcher-visible")[0].startTime);
+    return await launcherVisible(page);
   } finally {
     await context.close();
   }
@@ -41,6 +55,64 @@ async function slowLoad(browser, hidden) {
     return median(loads);
   } finally {
     await slow.stop();
+  }
+}
+
+// Watches the program's slices, each from the time it resumes to the time it hands the browser
+// a turn or waits for a key, and the browser's tasks of 50 ms or more, in window.bench.
+function watchTasks() {
+  const hooks = window.icosahedralProbe.contract;
+  const bench = (window.bench = {
+    slices: [],
+    longTasks: [],
+    keyTimes: [],
+    resumedAt: performance.now(),
+  });
+  const timed = (name) => {
+    const original = hooks[name];
+    hooks[name] = (...args) => {
+      bench.slices.push(performance.now() - bench.resumedAt);
+      return original(...args).then((value) => {
+        bench.resumedAt = performance.now();
+        return value;
+      });
+    };
+  };
+  timed("giveTurn");
+  timed("nextKey");
+  document.addEventListener("keydown", (event) => bench.keyTimes.push(event.timeStamp), true);
+  new PerformanceObserver((list) =>
+    bench.longTasks.push(...list.getEntries().map((e) => e.duration)),
+  ).observe({ type: "longtask" });
+}
+
+// From the main menu, the all-subgroups coset printout of Ih, to its end.
+async function printAllCosets(page, timeout) {
+  await h.type(page, "82\r");
+  await h.waitForText(page, "FOR ALL SUBGROUPS", timeout);
+  await h.type(page, "22");
+  await h.waitForText(page, "1) CHOOSE ANOTHER POINT GROUP", timeout);
+  await h.idle(page, timeout);
+}
+
+// The program's longest slice and the browser's long tasks on a slow phone, from the
+// launcher's first key (which loads and checks the tables) to the end of the coset printout.
+async function slowPhoneStart(browser, url) {
+  const page = await h.open(browser, url);
+  try {
+    const cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: kSlowPhoneThrottling });
+    await h.waitForRow(page, 8, "1) RUN THE PROGRAM", 60000);
+    await h.idle(page, 60000);
+    await page.evaluate(watchTasks);
+    await h.type(page, "1");
+    await h.waitForText(page, "press any key to continue", 60000);
+    await h.type(page, " ");
+    await h.waitForRow(page, 1, "                              MAIN MENU", 60000);
+    await printAllCosets(page, 240000);
+    return await page.evaluate(() => window.bench);
+  } finally {
+    await page.close();
   }
 }
 
@@ -60,9 +132,7 @@ try {
     await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
     await page.goto(server.url);
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
-    loads.push(
-      await page.evaluate(() => performance.getEntriesByName("launcher-visible")[0].startTime),
-    );
+    loads.push(await launcherVisible(page));
     downloaded = await page.evaluate(() => [
       location.href,
       ...performance.getEntriesByType("resource").map((r) => r.name),
@@ -88,31 +158,7 @@ try {
   // The rest in one page: the program's slices are timed from each time it resumes to each
   // time it hands the browser a turn or waits for a key.
   const page = await h.open(browser, server.url);
-  await page.evaluate(() => {
-    const hooks = window.icosahedralProbe.contract;
-    const bench = (window.bench = {
-      slices: [],
-      longTasks: [],
-      keyTimes: [],
-      resumedAt: performance.now(),
-    });
-    const timed = (name) => {
-      const original = hooks[name];
-      hooks[name] = (...args) => {
-        bench.slices.push(performance.now() - bench.resumedAt);
-        return original(...args).then((value) => {
-          bench.resumedAt = performance.now();
-          return value;
-        });
-      };
-    };
-    timed("giveTurn");
-    timed("nextKey");
-    document.addEventListener("keydown", (event) => bench.keyTimes.push(event.timeStamp), true);
-    new PerformanceObserver((list) =>
-      bench.longTasks.push(...list.getEntries().map((e) => e.duration)),
-    ).observe({ type: "longtask" });
-  });
+  await page.evaluate(watchTasks);
   await h.toMainMenu(page);
   await page.evaluate(() => {
     window.bench.slices = [];
@@ -129,13 +175,11 @@ try {
     );
   }
 
-  await h.type(page, "82\r");
-  await h.waitForText(page, "FOR ALL SUBGROUPS");
-  await h.type(page, "22");
-  await h.waitForText(page, "1) CHOOSE ANOTHER POINT GROUP", 60000);
-  await h.idle(page);
+  await printAllCosets(page, 60000);
   const { slices, longTasks } = await page.evaluate(() => window.bench);
   const printed = await page.$eval("#printer-count", (e) => e.textContent);
+  const slow = await slowPhoneStart(browser, server.url);
+  const tasksOver50 = (tasks) => (tasks.length ? tasks.map(ms).join(", ") : "none");
 
   console.log(
     `page load to launcher visible (cold cache, ${kLoads} loads): median ${ms(median(loads))}, ` +
@@ -157,7 +201,12 @@ try {
   console.log(
     `longest program task after start-up, with the all-subgroups coset printout of Ih ` +
       `(${printed}): ${ms(Math.max(...slices))}; browser tasks over 50 ms: ` +
-      (longTasks.length ? longTasks.map(ms).join(", ") : "none"),
+      tasksOver50(longTasks),
+  );
+  console.log(
+    `at ${kSlowPhoneThrottling}x CPU throttling, from the launcher's first key to the end of ` +
+      `that printout: longest program task ${ms(Math.max(...slow.slices))}; browser tasks ` +
+      `over 50 ms: ${tasksOver50(slow.longTasks)}`,
   );
 } finally {
   await browser.close();

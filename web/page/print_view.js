@@ -261,12 +261,13 @@ function showChosen() {
   if (undo !== null) $("print-view-undo").textContent = undo;
 }
 
-// The view opens at once and fills in as its sheets are laid out.
-let returnFocus = null;
+// The view opens at once and fills in as its sheets are laid out. While it is open the panel
+// takes no focus, so Tab goes round the view's own controls; closed, it gives the keys back to
+// the program.
 async function openPrintView() {
-  returnFocus = document.activeElement;
   document.querySelector("main").hidden = true;
   document.body.classList.add("print-view-open"); // the panel steps aside
+  $("panel").inert = true;
   $("print-view").hidden = false;
   $("print-view-close").focus();
   await layOut($("paper").value);
@@ -275,8 +276,9 @@ function closePrintView() {
   ++layouts; // a layout still going stops
   $("print-view").hidden = true;
   document.body.classList.remove("print-view-open");
+  $("panel").inert = false;
   document.querySelector("main").hidden = false;
-  (returnFocus && document.contains(returnFocus) ? returnFocus : screenElement).focus();
+  screenElement.focus();
 }
 
 // The status line says why the view did not open; the printer's counter keeps its count.

@@ -12,9 +12,9 @@ const kDatabase =
 const kRecords = "printouts";
 const kSaveDelay = 200; // ms: a long printout is saved a few times a second, not at every line
 
-// Printouts as this tab knows them: { id (null unless the store holds it), started, parts,
-// length, kept (the bytes the store holds), own (printed in this tab, or kept by it alone),
-// lost (it was printed before the browser dropped the store) }.
+// Printouts as this tab knows them: { id (the store's key, given when the printout begins),
+// started, parts, length, kept (the bytes the store holds), own (printed in this tab, or kept
+// by it alone), lost (printed before the browser dropped the store, so kept in this tab only) }.
 let known = [];
 let open = null; // the printout being printed, until the next key wait
 let database = null; // null where the browser refuses storage
@@ -38,6 +38,7 @@ const request = (r) =>
 function transaction(mode, work) {
   const tx = database.transaction(kRecords, mode);
   const result = work(tx.objectStore(kRecords));
+  tx.commit();
   return new Promise((resolve, reject) => {
     tx.oncomplete = () => resolve(result);
     tx.onerror = tx.onabort = () => reject(tx.error);
@@ -59,10 +60,17 @@ function bytesOf(printout) {
 
 const total = (list, field) => list.reduce((sum, p) => sum + p[field], 0);
 
-// The order the printouts began in: those the browser dropped first, then as the store numbered
-// them, then those it does not hold yet.
-const place = (p) => (p.lost ? -Infinity : (p.id ?? Infinity));
-const inOrder = (list) => list.sort((a, b) => place(a) - place(b) || 0);
+// A printout's key is when it began, in microseconds, so the store's order is the order the
+// printouts began in whichever tab printed them, and every write of a printout, however early
+// or late, replaces the one before. Keys of earlier versions, numbered from 1, come first. The
+// clock is coarser than a microsecond: printouts typed ahead may begin within one tick, and
+// each still gets a key of its own.
+let lastKey = 0;
+function keyNow() {
+  lastKey = Math.max(lastKey + 1, Math.round((performance.timeOrigin + performance.now()) * 1000));
+  return lastKey;
+}
+const inOrder = (list) => list.sort((a, b) => a.id - b.id);
 
 /// Calls `listener` whenever what the store holds, or what it says of itself, changes.
 export function onPrinterChange(listener) {
@@ -114,7 +122,7 @@ async function storeLost(lost) {
   if (database !== lost) return; // already reopened
   database = null;
   reopen = true;
-  for (const p of known) Object.assign(p, { id: null, kept: 0, own: true, lost: true });
+  for (const p of known) Object.assign(p, { kept: 0, own: true, lost: true });
   refusal = "the browser's site data was cleared";
   changed();
   await reopenStore();
@@ -133,6 +141,7 @@ async function reopenStore() {
 }
 
 const closedStore = (error) => error && error.name === "InvalidStateError";
+const recordOf = (p) => ({ id: p.id, started: p.started, bytes: bytesOf(p) });
 
 // Stores `printout` as it is now; a failure leaves it kept in this tab only, and says why. A
 // store found closed is reopened, once, and the printout stored there.
@@ -143,12 +152,10 @@ async function store(printout, retry = true) {
     changed();
     return;
   }
-  const record = { started: printout.started, bytes: bytesOf(printout) };
-  if (printout.id !== null) record.id = printout.id;
   const length = printout.length;
   try {
-    const put = await transaction("readwrite", (s) => s.put(record));
-    Object.assign(printout, { id: put.result, kept: length, lost: false });
+    await transaction("readwrite", (s) => s.put(recordOf(printout)));
+    Object.assign(printout, { kept: Math.max(printout.kept, length), lost: false });
     channel.postMessage("changed");
   } catch (error) {
     if (closedStore(error) && retry) {
@@ -180,7 +187,7 @@ function scheduleSave() {
 /// Appends the bytes the program printed to the printout it is printing.
 export function print(bytes) {
   if (!open) {
-    open = { id: null, started: Date.now(), parts: [], length: 0, kept: 0, own: true };
+    open = { id: keyNow(), started: Date.now(), parts: [], length: 0, kept: 0, own: true };
     known.push(open);
   }
   open.parts.push(bytes);
@@ -225,7 +232,7 @@ async function reload() {
     return;
   }
   const stored = new Map(records.map((r) => [r.id, r]));
-  const mine = known.filter((p) => p.own && (p.id === null || p === open || stored.has(p.id)));
+  const mine = known.filter((p) => p.own && (p.kept === 0 || p === open || stored.has(p.id)));
   const mineIds = new Set(mine.map((p) => p.id));
   const others = records
     .filter((r) => !mineIds.has(r.id))
@@ -282,7 +289,7 @@ export function removePrintouts(number, undo) {
   known = known.filter((p) => !p.cleared);
   if (open && open.cleared) open = null; // what the program prints next is a new printout
   removals.push({ printouts: gone, undo });
-  const ids = gone.map((p) => p.id).filter((id) => id !== null);
+  const ids = gone.map((p) => p.id);
   queue(async () => {
     try {
       if (database) await transaction("readwrite", (s) => ids.forEach((id) => s.delete(id)));
@@ -312,4 +319,27 @@ export function undoRemoval() {
   changed();
 }
 
-window.addEventListener("pagehide", () => closePrintout());
+// A tab out of sight may be reloaded or closed before its next turn: what the store does not
+// hold yet is written at once, in a transaction committed before the tab goes, rather than
+// after the store work queued before it.
+function writeUnkept() {
+  const unkept = known.filter((p) => p.own && !p.cleared && !p.lost && p.kept < p.length);
+  if (!database || reopen || unkept.length === 0) return;
+  const lengths = unkept.map((p) => p.length);
+  try {
+    transaction("readwrite", (s) => unkept.forEach((p) => s.put(recordOf(p)))).then(() => {
+      unkept.forEach((p, i) => (p.kept = Math.max(p.kept, lengths[i])));
+      channel.postMessage("changed");
+      changed();
+    }, changed);
+  } catch {
+    // a store the browser closed: the queued store work opens it afresh
+  }
+}
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "hidden") writeUnkept();
+});
+window.addEventListener("pagehide", () => {
+  closePrintout();
+  writeUnkept();
+});

@@ -136,4 +136,9 @@ export function start() {
 }
 
 $("run-again").addEventListener("click", start);
-$("read-screen").addEventListener("click", announceScreen);
+// Read the screen gives the keys back to the program: a Space meant for "press any key" must
+// not press it again.
+$("read-screen").addEventListener("click", () => {
+  announceScreen();
+  screenElement.focus();
+});

@@ -134,21 +134,23 @@ window.visualViewport?.addEventListener("resize", fit);
 let announcedRows = new Array(kRows).fill(null);
 
 const spoken = (rows) => rows.map((text) => text.trimEnd()).filter((text) => text !== "");
+// A row drawn only of dashes, underscores, equals signs, colons and bars (a table's rules and
+// its columns' walls) says nothing to a listener; a lone "?" or ":" prompt is kept.
+const rule = (text) => /^[ \-_=:|]*$/.test(text) && text.replaceAll(" ", "").length >= 3;
 
 /// At a key wait: tells a screen reader, politely, the rows that changed since it was last
-/// told, or the whole screen when most of it changed (a cleared screen); `news` follows them.
+/// told, or the whole screen when most of it changed (a cleared screen), without rules;
+/// `news` follows them.
 export function announceChanges(news = []) {
   const changed = shownRows.filter((text, r) => text !== null && text !== announcedRows[r]);
   if (changed.length === 0 && news.length === 0) return;
   const whole = changed.length > kRows / 2;
   announcedRows = [...shownRows];
-  reader.textContent = [
-    ...spoken(whole ? shownRows.filter((text) => text !== null) : changed),
-    ...news,
-  ].join("\n");
+  const rows = whole ? shownRows.filter((text) => text !== null) : changed;
+  reader.textContent = [...spoken(rows.filter((text) => !rule(text))), ...news].join("\n");
 }
 
-/// The whole screen for the screen reader, on the student's demand.
+/// The whole screen for the screen reader, on the student's demand, rules and all.
 export function announceScreen() {
   announcedRows = [...shownRows];
   reader.textContent = spoken(shownRows.filter((text) => text !== null)).join("\n");

@@ -478,3 +478,77 @@ test("on a phone the print view's bar and sheets fit the screen's width", async 
   assert.deepEqual(page.errors ?? [], []);
   await page.close();
 });
+
+// A tab in the background reloads at `moment`, in the same task as the program's call; what
+// it printed until it went is counted across the reload in its session storage.
+const kReloadMoments = [
+  {
+    moment: "as its printout ends",
+    keys: [
+      ["4", "SUBGROUP MENU"],
+      ["12\r", "2) PRINT TO PRINTER"],
+    ],
+    reloadAt: "keyWait",
+  },
+  {
+    moment: "half way through a long printout",
+    keys: [
+      ["8", "CONSIDER:"],
+      ["2\r", "FOR ALL SUBGROUPS"],
+      ["2", "2) PRINT TO PRINTER"],
+    ],
+    reloadAt: "print",
+  },
+];
+
+test("a tab in the background reloaded as its printout ends, or half way through, keeps what it printed, 5 times of 5", async () => {
+  for (const { moment, keys, reloadAt } of kReloadMoments) {
+    for (let round = 1; round <= 5; ++round) {
+      const context = await session.browser.createBrowserContext();
+      const page = await h.open(context, session.server.url);
+      await h.toMainMenu(page);
+      for (const [typed, expected] of keys) {
+        await h.type(page, typed);
+        await h.waitForText(page, expected);
+      }
+      await page.evaluate((reloadAt) => {
+        const { contract } = window.icosahedralProbe;
+        const { print, keyWait } = contract;
+        let printed = 0;
+        let reloading = false;
+        const reload = () => {
+          if (reloading) return;
+          reloading = true;
+          location.reload();
+        };
+        contract.print = (bytes) => {
+          printed += bytes.length;
+          print(bytes);
+          if (reloadAt === "print" && printed > 20000) reload();
+        };
+        contract.keyWait = () => {
+          keyWait();
+          if (reloadAt === "keyWait" && printed > 0) reload();
+        };
+        addEventListener("pagehide", () => sessionStorage.setItem("printed", String(printed)));
+      }, reloadAt);
+      const front = await context.newPage();
+      await page.waitForFunction(() => document.visibilityState === "hidden");
+      await h.type(page, "2");
+      await page.waitForFunction(() => sessionStorage.getItem("printed") !== null, {
+        timeout: 20000,
+      });
+      const printed = Number(await page.evaluate(() => sessionStorage.getItem("printed")));
+      assert.ok(printed > 1000, `${moment}, round ${round}: only ${printed} bytes printed`);
+      await front.goto(session.server.url);
+      await h.waitForRow(front, 8, "1) RUN THE PROGRAM");
+      await storeRead(front).catch(() => {}); // the counter below tells what is missing
+      assert.equal(
+        await counter(front),
+        `LPT1.PRN: ${printed.toLocaleString("en")} bytes printed`,
+        `${moment}, round ${round}`,
+      );
+      await context.close();
+    }
+  }
+});

@@ -286,6 +286,40 @@ test("Tab and Shift-Tab move through the page's controls in order; after an endi
   assert.deepEqual(page.errors, []);
 });
 
+test("after Read the screen a Space answers the program; the print view keeps Tab to its own controls and gives the keys back when closed", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  await h.type(page, "1");
+  await h.waitForText(page, "press any key to continue");
+  await h.idle(page);
+  await page.focus("#read-screen");
+  await page.keyboard.press(" "); // reads the screen
+  await page.keyboard.press(" "); // the key the program asks for
+  await h.waitForRow(page, 1, "                              MAIN MENU");
+
+  await h.printSubgroupsFromMenu(page, 1);
+  await page.click("#panel-toggle");
+  await page.waitForSelector("#panel-elements tbody tr", { timeout: 10000 });
+  await page.click("#print-view-open");
+  const where = () =>
+    page.evaluate(() => {
+      const at = document.activeElement;
+      return at.closest("#panel") ? `panel ${at.id || at.tagName}` : at.id;
+    });
+  const reached = [];
+  for (let i = 0; i < 8 && !reached.includes("print-choice"); ++i) {
+    await page.keyboard.press("Tab");
+    reached.push(await where());
+  }
+  assert.ok(reached.includes("print-choice"), reached.join(", "));
+  assert.ok(!reached.some((id) => id.startsWith("panel ")), reached.join(", "));
+  await page.click("#print-view-close");
+  assert.equal(await where(), "screen");
+  await h.type(page, "M");
+  await h.waitForRow(page, 1, "                              MAIN MENU");
+  assert.deepEqual(page.errors, []);
+});
+
 test("a screen reader is told politely what changed at each key wait, the printer's news, and the whole screen on demand", async () => {
   const page = await h.open(session.browser, session.server.url);
   const told = () => page.$eval("#screen-reader", (e) => e.textContent.split("\n"));
@@ -332,6 +366,24 @@ test("a screen reader is told politely what changed at each key wait, the printe
     news.includes(" press 1, 2, or M") || news.some((r) => r.includes("press 1, 2, or M")),
     news.join("|"),
   );
+
+  // A table's rule of dashes is left out of what changed; Read the screen reads it too.
+  await page.reload();
+  await h.toMainMenu(page);
+  await h.type(page, "11");
+  await h.waitForText(page, "TYPE TO SCREEN");
+  await h.type(page, "1");
+  await h.waitForText(page, "SCHONFLIES");
+  await h.idle(page);
+  const table = (await h.rows(page)).map((r) => r.trimEnd()).filter((r) => r !== "");
+  const rules = table.filter((r) => /^ *-{20,} *$/.test(r));
+  assert.ok(rules.length > 0, table.join("|"));
+  assert.deepEqual(
+    await told(),
+    table.filter((r) => !rules.includes(r)),
+  );
+  await page.click("#read-screen");
+  assert.deepEqual(await told(), table);
   assert.deepEqual(page.errors, []);
 });
 
@@ -685,6 +737,37 @@ test("on a slow network the page says at once that the program is loading", asyn
   } finally {
     await slow.close();
   }
+});
+
+test("on a slow phone the start from the launcher hands the browser turns while the tables load and are checked", async () => {
+  const page = await h.open(session.browser, session.server.url);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM", 30000);
+  await h.idle(page, 30000);
+  // The program's calls from the launcher's key to its next key wait, in order.
+  await page.evaluate(() => {
+    const { contract } = window.icosahedralProbe;
+    window.calls = [];
+    for (const name of ["draw", "giveTurn", "keyWait"]) {
+      const original = contract[name];
+      contract[name] = (...args) => {
+        window.calls.push(name === "draw" ? `draw ${args[0][0].trim()}` : name);
+        return original(...args);
+      };
+    }
+  });
+  await h.type(page, "1");
+  await h.waitForText(page, "press any key to continue", 30000);
+  await h.idle(page, 30000);
+  const calls = await page.evaluate(() => window.calls);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  assert.equal(calls.at(-1), "keyWait", calls.join(", "));
+  // The title comes first, then turns between the loading's steps, then the loaded screen.
+  assert.match(calls[0], /^draw THE ICOSAHEDRAL POINT GROUPS/, calls.join(", "));
+  const turns = calls.filter((call) => call === "giveTurn").length;
+  assert.ok(turns >= 2, `${turns} turns while loading: ${calls.join(", ")}`);
+  assert.deepEqual(page.errors, []);
 });
 
 test("a missing data file ends the start-up with the report in the status line", async () => {
