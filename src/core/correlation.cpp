@@ -16,10 +16,15 @@ Correlation Correlate(const Operations& ops, tables::Group group, const Characte
                       int entry) {
   Correlation correlation;
   correlation.entry = entry;
-  correlation.subgroup = SubgroupCharacterTable(ops, entry);
+  // Entry 0 is the whole group, as the lattice numbers it: the identity correlation.
+  correlation.subgroup = entry == 0 ? group_table : SubgroupCharacterTable(ops, entry);
   for (const Irrep& irrep : group_table.irreps) {
     correlation.restrictions.push_back(
         Reduce(correlation.subgroup, Restrict(group_table, correlation.subgroup, irrep.values)));
+  }
+  if (entry == 0) {
+    correlation.conjugate_entries.push_back(0);
+    return correlation;
   }
   const ConjugateWork conjugates = ComputeConjugates(ops.tables(), group, entry);
   for (int c = 1; c <= conjugates.n(); ++c) {

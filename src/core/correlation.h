@@ -26,7 +26,8 @@ struct Correlation {
 Character Restrict(const CharacterTable& group_table, const CharacterTable& subgroup,
                    const Character& character);
 
-/// The correlation table of subgroup entry `entry` (1..SubgroupCount of `group`) under the
+/// The correlation table of subgroup entry `entry` (1..SubgroupCount of `group`, or 0 for the
+/// whole group, each representation going to itself) under the
 /// group whose table is `group_table`.
 Correlation Correlate(const Operations& ops, tables::Group group, const CharacterTable& group_table,
                       int entry);

@@ -1,12 +1,17 @@
 // The descent in symmetry to a subgroup entry: its own table and the correlation table.
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/correlation.h"
+#include "core/point_group_type.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/conventions.h"
+#include "tables_cli/entry_names.h"
 #include "tables_cli/json_values.h"
 #include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
@@ -17,14 +22,24 @@ namespace {
 
 using tables::Notation;
 
-void CorrelationDocument(const Context& c, const core::Correlation& correlation,
+std::string Name(const Context& c, Notation notation, int entry) {
+  return EntryName(c.tables(), c.request().group, entry, notation);
+}
+
+// `by_type` says the entry was asked for by its type: it is the lowest-numbered of that type.
+void CorrelationDocument(const Context& c, const core::Correlation& correlation, bool by_type,
                          Document& document) {
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
   document.Heading(c.GroupName() + ", entry " + std::to_string(entry) + ": " +
-                   std::string(c.tables().SubgroupName(Notation::kInternational, entry)) + " / " +
-                   std::string(c.tables().SubgroupName(Notation::kSchoenflies, entry)) + ", type " +
+                   Name(c, Notation::kInternational, entry) + " / " +
+                   Name(c, Notation::kSchoenflies, entry) + ", type " +
                    std::string(TypeName(sub.type)) + ", order " + std::to_string(sub.order));
+  if (by_type) {
+    document.Line("Entry " + std::to_string(entry) + " is the lowest-numbered of type " +
+                  std::string(TypeName(sub.type)) +
+                  "; every subgroup of that type is one of its conjugates.");
+  }
   document.Line("Axes: " + AxesText(sub.type));
   std::string conjugates;
   for (const int other : correlation.conjugate_entries) conjugates += " " + std::to_string(other);
@@ -46,10 +61,9 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
   std::vector<std::vector<Cell>> named = {
       {TextCell("Conjugate"), TextCell("International"), TextCell("Schoenflies")}};
   for (const int other : correlation.conjugate_entries) {
-    named.push_back(
-        {TextCell(std::to_string(other)),
-         TextCell(std::string(c.tables().SubgroupName(Notation::kInternational, other))),
-         TextCell(std::string(c.tables().SubgroupName(Notation::kSchoenflies, other)))});
+    named.push_back({TextCell(std::to_string(other)),
+                     TextCell(Name(c, Notation::kInternational, other)),
+                     TextCell(Name(c, Notation::kSchoenflies, other))});
   }
   document.Table(std::move(named));
 }
@@ -61,8 +75,12 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
   const int entry = correlation.entry;
   json.BeginObject().Key("group").String(TypeName(table.type)).Key("entry").Number(entry);
   json.Key("names").BeginObject();
-  json.Key("international").String(c.tables().SubgroupName(Notation::kInternational, entry));
-  json.Key("schoenflies").String(c.tables().SubgroupName(Notation::kSchoenflies, entry));
+  // JSON keeps the program's own names; the chemists' name of the type is "type".
+  const tables::Group group = c.request().group;
+  json.Key("international")
+      .String(ProgramEntryName(c.tables(), group, entry, Notation::kInternational));
+  json.Key("schoenflies")
+      .String(ProgramEntryName(c.tables(), group, entry, Notation::kSchoenflies));
   json.EndObject().Key("type").String(TypeName(sub.type));
   json.Key("axes").String(AxesText(sub.type)).Key("table");
   JsonTable(json, sub);
@@ -80,17 +98,46 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
 
 Answer CorrelateReport(const Context& c) {
   const std::string& operand = c.request().operands[0];
-  const int count = c.tables().SubgroupCount(c.request().group);
+  const tables::Group group = c.request().group;
+  const int count = c.tables().SubgroupCount(group);
   std::vector<int> entries;
+  bool by_type = false;
   if (operand == "all") {
     for (int entry = 1; entry <= count; ++entry) entries.push_back(entry);
-  } else {
-    const int entry = SmallWholeNumber(operand).value_or(0);
-    if (entry < 1 || entry > count) {
+  } else if (const std::optional<int> number = SmallWholeNumber(operand)) {
+    if (*number > count) {
       throw OperandError("no subgroup entry " + Quoted(operand) + " in " + c.GroupName() +
-                         " (1 to " + std::to_string(count) + ", or all)");
+                         " (0, the whole group, to " + std::to_string(count) + ", or all)");
     }
-    entries.push_back(entry);
+    entries.push_back(*number);
+  } else {
+    // The lowest-numbered entry of a type, "D5d" in any case (the group's own type for entry
+    // 0), else an entry by the program's own name of it in either notation. Types come first:
+    // the program writes the inversion's subgroup I, and a chemist typing I means the rotations.
+    std::vector<std::string> types;
+    for (int entry = 0; entry <= count && entries.empty(); ++entry) {
+      const std::string type(core::TypeName(core::TypeOfEntry(c.tables(), group, entry)));
+      if (Lower(type) == Lower(operand)) {
+        entries.push_back(entry);
+        by_type = true;
+      } else if (std::find(types.begin(), types.end(), type) == types.end()) {
+        types.push_back(type);
+      }
+    }
+    for (int entry = 1; entry <= count && entries.empty(); ++entry) {
+      for (const Notation notation : tables::kNotations) {
+        if (c.tables().SubgroupName(notation, entry) == operand) {
+          entries.push_back(entry);
+          break;
+        }
+      }
+    }
+    if (entries.empty()) {
+      throw OperandError("no subgroup " + Quoted(operand) + " in " + c.GroupName() +
+                         NearestNameNote(operand, types) + " (an entry 0 to " +
+                         std::to_string(count) +
+                         ", all, an entry's symbol or a type: " + ChoiceList(types) + ")");
+    }
   }
   auto correlations = std::make_shared<std::vector<core::Correlation>>();
   for (const int entry : entries) {
@@ -99,9 +146,9 @@ Answer CorrelateReport(const Context& c) {
   const bool all = operand == "all";
   return {
       .document =
-          [&c, correlations](Document& document) {
+          [&c, correlations, by_type](Document& document) {
             for (const core::Correlation& correlation : *correlations) {
-              CorrelationDocument(c, correlation, document);
+              CorrelationDocument(c, correlation, by_type, document);
             }
           },
       .json =

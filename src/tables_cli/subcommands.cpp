@@ -10,16 +10,16 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "[ELEMENT...]",
      .most = 120,
      .help = "the conjugacy classes (those holding the elements, given\n"
-             "by number or by symbol in either notation)",
+             "by number, by symbol in either notation, or as E and i)",
      .report = ClassesReport},
     {.name = "characters", .help = "the character table", .report = CharactersReport},
     {.name = "reduce",
      .operands = "WHAT",
      .fewest = 1,
      .most = 1,
-     .help = "the decomposition of vertices, edges, faces, c60, or of a\n"
-             "character given as comma-separated exact values in the\n"
-             "class order of characters: 3,0,0,0,-1,1,1,1,1,1",
+     .help = "the decomposition of an atom set (as for vibrations) or\n"
+             "of a character given as comma-separated exact values in\n"
+             "the class order of characters, such as 12,2,2,0,0 in I",
      .report = ReduceReport},
     {.name = "product",
      .operands = "X Y",
@@ -33,8 +33,9 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "ATOMS",
      .fewest = 1,
      .most = 1,
-     .help = "normal modes of atoms at the vertices, edges, faces or\n"
-             "c60: Γ3N, Γvib, IR and Raman active modes",
+     .help = "normal modes of atoms: vertices, edges, faces, c60,\n"
+             "bonds66, bonds56, general, orbit12 to orbit120, and\n"
+             "sums (2*vertices, faces+c60): Γ3N, Γvib, IR and Raman",
      .report = VibrationsReport},
     {.name = "splitting",
      .operands = "L",
@@ -43,10 +44,11 @@ constexpr Subcommand kSubcommands[] = {
      .help = "how the spherical harmonics of degree L split",
      .report = SplittingReport},
     {.name = "correlate",
-     .operands = "ENTRY|all",
+     .operands = "SUBGROUP|all",
      .fewest = 1,
      .most = 1,
-     .help = "the subgroup entry's own table and the correlation table",
+     .help = "the subgroup's own table and the correlation table; an\n"
+             "entry (0 the whole group), its symbol, or a type (D5d)",
      .report = CorrelateReport},
     {.name = "lattice",
      .help = "the subgroup lattice: every entry (0 the whole group)\n"
@@ -66,8 +68,8 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "SET",
      .fewest = 1,
      .most = 1,
-     .help = "symmetry-adapted combinations of the vertices, edges,\n"
-             "faces or c60 atoms, by the projection operator",
+     .help = "symmetry-adapted combinations of an atom set (as for\n"
+             "vibrations), by the projection operator",
      .report = SalcReport},
 };
 
