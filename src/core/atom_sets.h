@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/character_table.h"
@@ -60,7 +61,7 @@ int PointCount(AtomSet set);
 /// B12H12²⁻ (its borons and hydrogens both on the five-fold axes), 2 faces for C20H20. A set
 /// alone is a sum of one term.
 struct AtomSetSum {
-  AtomSetSum(AtomSet set) : terms{set} {}  // NOLINT(google-explicit-constructor): a set is a sum
+  AtomSetSum(AtomSet set) : terms{set} {}  // NOLINT: a set is a sum of one term
   explicit AtomSetSum(std::vector<AtomSet> sets) : terms(std::move(sets)) {}
 
   std::vector<AtomSet> terms;  // the points of each term follow those of the terms before

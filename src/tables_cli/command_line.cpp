@@ -17,21 +17,17 @@ Request Refuse(const std::string& why) {
   return {.action = Request::Action::kRefuse, .refusal = why + "; try 'icosahedral-tables --help'"};
 }
 
-}  // namespace
-
-namespace {
-
-// Every name a group goes by, in lower case: Schoenflies, international (both orders of the
-// symbols, as chemists and crystallographers write them), and Y for the icosahedron's letter.
+// Every name a group goes by, typed in any case: Schoenflies, international (in both orders of
+// the symbols, as chemists and crystallographers write them), and Y for the icosahedron.
 struct GroupSpelling {
   std::string_view name;
   tables::Group group;
 };
 constexpr GroupSpelling kGroupSpellings[] = {
-    {"i", tables::Group::kI},      {"235", tables::Group::kI},      {"532", tables::Group::kI},
-    {"y", tables::Group::kI},      {"ih", tables::Group::kIh},      {"i_h", tables::Group::kIh},
-    {"yh", tables::Group::kIh},    {"2/m3-5-", tables::Group::kIh}, {"m-3-5", tables::Group::kIh},
-    {"-5-3m", tables::Group::kIh}, {"m35", tables::Group::kIh},
+    {"I", tables::Group::kI},        {"Ih", tables::Group::kIh},  {"235", tables::Group::kI},
+    {"2/M3-5-", tables::Group::kIh}, {"532", tables::Group::kI},  {"m-3-5", tables::Group::kIh},
+    {"-5-3m", tables::Group::kIh},   {"m35", tables::Group::kIh}, {"Y", tables::Group::kI},
+    {"Yh", tables::Group::kIh},      {"I_h", tables::Group::kIh},
 };
 
 }  // namespace
@@ -39,7 +35,7 @@ constexpr GroupSpelling kGroupSpellings[] = {
 std::optional<tables::Group> GroupOfName(const std::string& name) {
   const std::string lower = Lower(name);
   for (const GroupSpelling& spelling : kGroupSpellings) {
-    if (spelling.name == lower) return spelling.group;
+    if (Lower(spelling.name) == lower) return spelling.group;
   }
   return std::nullopt;
 }
@@ -159,9 +155,9 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
   if (positional.size() < 2) return Refuse(name + " needs a group (I or Ih)");
   const auto group = GroupOfName(positional[1]);
   if (!group) {
-    static const std::vector<std::string> kGroupNames = {"I",     "Ih",    "235", "2/M3-5-", "532",
-                                                         "m-3-5", "-5-3m", "m35", "Y",       "Yh"};
-    return Refuse(UnknownName("group", positional[1], kGroupNames));
+    std::vector<std::string> names;
+    for (const GroupSpelling& spelling : kGroupSpellings) names.emplace_back(spelling.name);
+    return Refuse(UnknownName("group", positional[1], names));
   }
   request.group = *group;
   request.operands.assign(positional.begin() + 2, positional.end());

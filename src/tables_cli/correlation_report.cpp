@@ -112,8 +112,9 @@ Answer CorrelateReport(const Context& c) {
     entries.push_back(*number);
   } else {
     // The lowest-numbered entry of a type, "D5d" in any case (the group's own type for entry
-    // 0), else an entry by the program's own name of it in either notation. Types come first:
-    // the program writes the inversion's subgroup I, and a chemist typing I means the rotations.
+    // 0), else an entry by its name in either notation, the program's or the one the tables
+    // write ("M(4 5)" or "Cs(4 5)"). Types come first: the program writes the inversion's
+    // subgroup I, and a chemist typing I means the rotations.
     std::vector<std::string> types;
     for (int entry = 0; entry <= count && entries.empty(); ++entry) {
       const std::string type(core::TypeName(core::TypeOfEntry(c.tables(), group, entry)));
@@ -126,7 +127,8 @@ Answer CorrelateReport(const Context& c) {
     }
     for (int entry = 1; entry <= count && entries.empty(); ++entry) {
       for (const Notation notation : tables::kNotations) {
-        if (c.tables().SubgroupName(notation, entry) == operand) {
+        if (c.tables().SubgroupName(notation, entry) == operand ||
+            Name(c, notation, entry) == operand) {
           entries.push_back(entry);
           break;
         }

@@ -121,7 +121,8 @@ int IrrepOperand(const Context& c, const std::string& operand) {
 
 namespace {
 
-constexpr int kMostAtoms = 240;  // two general orbits: enough for any molecule of this symmetry
+// Two general orbits; the combinations of a larger sum would take long and fill pages.
+constexpr int kMostAtoms = 240;
 
 // A set's own name, or an orbit's by its size; orbit120, the general orbit of Ih, is two
 // orbits of I.

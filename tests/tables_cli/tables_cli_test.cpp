@@ -577,6 +577,8 @@ TEST(TablesCliTest, GroupsSubgroupsAndElementsGoByTheirOtherNames) {
       {"correlate Ih '5-(1-12)M'", "correlate Ih 152"},
       {"correlate Ih 'D5d(1-12)'", "correlate Ih 152"},
       {"correlate Ih 1-", "correlate Ih 59"},
+      {"correlate Ih 'M(4 5)'", "correlate Ih 60"},
+      {"correlate Ih 'Cs(4 5)'", "correlate Ih 60"},
       {"correlate Ih Ci --format json", "correlate Ih 59 --format json"},
       {"correlate Ih I --format json", "correlate Ih 163 --format json"},
       {"correlate Ih Ih --format json", "correlate Ih 0 --format json"},
