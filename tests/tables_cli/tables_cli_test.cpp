@@ -548,18 +548,26 @@ TEST(TablesCliTest, EveryExampleOfTheReadmeAndTheManualRuns) {
     EXPECT_EQ(run("'" ICO_TABLES_BINARY "' " + line.substr(program.size()), ICO_SOURCE_DIR, ""), 0);
   }
   EXPECT_GE(examples, 10);
+  // The manual's by an installed program, in a folder of its own, with nothing set.
+  const std::filesystem::path tree = std::filesystem::temp_directory_path() /
+                                     ("ico-tables-examples-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(tree);
+  const std::string install = "cmake --install '" ICO_BUILD_DIR "' --prefix '" +
+                              (tree / "installed").string() + "' >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const std::string installed = (tree / "installed" / "bin" / "icosahedral-tables").string();
   bool in_examples = false;
-  const std::filesystem::path empty = std::filesystem::path(ICO_BUILD_DIR) / "tables_cli_empty";
-  std::filesystem::create_directories(empty);
+  examples = 0;
   for (std::string line : lines(ICO_SOURCE_DIR "/docs/icosahedral-tables.1")) {
     if (line == ".SH EXAMPLES") in_examples = true;
     if (!in_examples || line.rfind("icosahedral-tables ", 0) != 0) continue;
     line = std::regex_replace(line, std::regex("\\\\-"), "-");
     SCOPED_TRACE(line);
-    EXPECT_EQ(run("'" ICO_TABLES_BINARY "'" + line.substr(line.find(' ')), empty.string(),
-                  "ICOSAHEDRAL_DATA='" ICO_DATA_DIR "'"),
-              0);
+    ++examples;
+    EXPECT_EQ(run("'" + installed + "'" + line.substr(line.find(' ')), tree.string(), ""), 0);
   }
+  EXPECT_GE(examples, 5);
+  std::filesystem::remove_all(tree);
 }
 
 // The names a chemist types: each request reads as the one beside it.
