@@ -150,7 +150,7 @@ std::vector<Computation> RegisterRepresentationComputations(Group group) {
                                 ops, group,
                                 core::IrrepNames(group)[static_cast<std::size_t>(r - 1)]));
                           }),
-      // Request r: the vertices, edges, faces and C60 in turn.
+      // Request r: each atom set in turn.
       RegisterComputation(
           Named("symmetry-adapted sets", group), static_cast<int>(core::kAtomSets.size()), {},
           [group](int r) {
@@ -254,12 +254,24 @@ Computation RegisterTablesRequests(Group group) {
   const std::string vector = group == Group::kI ? "T1" : "T1u";
   const std::string largest = group == Group::kI ? "H" : "Hu";
   const std::vector<std::vector<std::string>> lines = {
-      {"classes"},           {"characters"},
-      {"reduce", "c60"},     {"product", vector, vector},
-      {"vibrations", "c60"}, {"splitting", "10"},
-      {"correlate", "all"},  {"correlate", "all", "--classes"},
-      {"lattice"},           {"lattice", "--classes"},
-      {"matrices", largest}, {"salc", "c60"}};
+      {"classes"},
+      {"characters"},
+      {"reduce", "c60"},
+      {"product", vector, vector},
+      {"vibrations", "c60"},
+      {"splitting", "10"},
+      {"correlate", "all"},
+      {"correlate", "all", "--classes"},
+      {"lattice"},
+      {"lattice", "--classes"},
+      {"matrices", largest},
+      {"salc", "c60"},
+      {"reduce", "bonds56"},
+      {"vibrations", "2*vertices"},
+      {"correlate", group == Group::kI ? "D5" : "D5d"},
+      {"correlate", "0"},
+      {"salc", "general"},
+      {"salc", "faces+c60"}};
   std::vector<std::vector<std::string>> requests;
   for (const auto& line : lines) {
     const bool lattice = line.front() == "lattice";

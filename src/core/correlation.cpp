@@ -16,20 +16,15 @@ Correlation Correlate(const Operations& ops, tables::Group group, const Characte
                       int entry) {
   Correlation correlation;
   correlation.entry = entry;
-  if (entry == 0) {
-    // The whole group, as the lattice numbers it: every representation stays itself.
-    correlation.subgroup = group_table;
-    for (std::size_t i = 0; i < group_table.irreps.size(); ++i) {
-      correlation.restrictions.emplace_back(group_table.irreps.size(), 0);
-      correlation.restrictions.back()[i] = 1;
-    }
-    correlation.conjugate_entries = {0};
-    return correlation;
-  }
-  correlation.subgroup = SubgroupCharacterTable(ops, entry);
+  // Entry 0 is the whole group, as the lattice numbers it: the identity correlation.
+  correlation.subgroup = entry == 0 ? group_table : SubgroupCharacterTable(ops, entry);
   for (const Irrep& irrep : group_table.irreps) {
     correlation.restrictions.push_back(
         Reduce(correlation.subgroup, Restrict(group_table, correlation.subgroup, irrep.values)));
+  }
+  if (entry == 0) {
+    correlation.conjugate_entries.push_back(0);
+    return correlation;
   }
   const ConjugateWork conjugates = ComputeConjugates(ops.tables(), group, entry);
   for (int c = 1; c <= conjugates.n(); ++c) {

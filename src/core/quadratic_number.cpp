@@ -161,7 +161,7 @@ class Parser {
   bool StartsFactor() {
     Skip();
     const std::string_view rest = text_.substr(position_);
-    for (const std::string_view word : {"(", "√5", "sqrt", "r5", "φ", "phi"}) {
+    for (const std::string_view word : {"(", "√5", "sqrt", "r5", "φ", "ϕ", "phi"}) {
       if (rest.starts_with(word)) return true;
     }
     return false;
@@ -185,7 +185,7 @@ class Parser {
       return value;
     }
     if (Take("√5") || Take("sqrt(5)") || Take("sqrt5") || Take("r5")) return {0, 1};
-    if (Take("φ") || Take("phi")) return GoldenRatio();
+    if (Take("φ") || Take("ϕ") || Take("phi")) return GoldenRatio();
     Skip();
     const std::size_t start = position_;
     const std::int64_t whole = Digits();

@@ -21,30 +21,6 @@ Doubled DoubledValue(const QuadraticNumber& x) {
   return {a.numerator(), b.numerator()};
 }
 
-// The numbered edges and faces, kept: each call of the lists builds them afresh.
-const std::vector<std::array<int, 2>>& Edges() {
-  static const std::vector<std::array<int, 2>> edges = IcosahedronEdges();
-  return edges;
-}
-const std::vector<std::array<int, 3>>& Faces() {
-  static const std::vector<std::array<int, 3>> faces = IcosahedronFaces();
-  return faces;
-}
-
-// The number of the edge joining vertices u and v, looked up in a table of vertex pairs.
-int EdgeIndex(int u, int v) {
-  static const auto numbers = [] {
-    std::array<std::array<int, kVertexCount + 1>, kVertexCount + 1> table{};
-    for (std::size_t k = 0; k < Edges().size(); ++k) {
-      const auto [a, b] = Edges()[k];
-      table[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = static_cast<int>(k) + 1;
-      table[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = static_cast<int>(k) + 1;
-    }
-    return table;
-  }();
-  return numbers[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)];
-}
-
 // Whether a set of rows (as doubles) gains rank with `row`; keeps them in echelon form.
 class RankTracker {
  public:
@@ -71,36 +47,9 @@ class RankTracker {
 
 }  // namespace
 
-int PointImage(const Operations& ops, AtomSet set, int e, int p) {
-  const VertexPermutations& permutations = ops.permutations();
-  const auto image = [&](int v) { return permutations.At(e, v); };
-  switch (set) {
-    case AtomSet::kVertices: return image(p);
-    case AtomSet::kEdges: {
-      const auto& edge = Edges()[static_cast<std::size_t>(p - 1)];
-      return EdgeIndex(image(edge[0]), image(edge[1]));
-    }
-    case AtomSet::kFaces: {
-      const auto& face = Faces()[static_cast<std::size_t>(p - 1)];
-      std::array<int, 3> moved = {image(face[0]), image(face[1]), image(face[2])};
-      std::sort(moved.begin(), moved.end());
-      const auto& faces = Faces();
-      return static_cast<int>(std::find(faces.begin(), faces.end(), moved) - faces.begin()) + 1;
-    }
-    case AtomSet::kC60: {
-      const auto& edge = Edges()[static_cast<std::size_t>((p - 1) / 2)];
-      const int near = edge[static_cast<std::size_t>((p - 1) % 2)];
-      const int far = edge[static_cast<std::size_t>(1 - (p - 1) % 2)];
-      const int k = EdgeIndex(image(near), image(far));
-      return 2 * k - (image(near) < image(far) ? 1 : 0);
-    }
-  }
-  throw std::invalid_argument("no such set");
-}
-
 std::vector<SymmetryAdaptedPart> SymmetryAdaptedCombinations(const Operations& ops,
                                                              const CharacterTable& table,
-                                                             AtomSet set) {
+                                                             const AtomSetSum& set) {
   const int points = PointCount(set);
   const int order = table.order;
   std::vector<tables::Element> elements;

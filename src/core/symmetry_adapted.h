@@ -10,11 +10,6 @@
 
 namespace ico::core {
 
-/// The number of the point to which element e takes point p (both from 1) of a set: vertices by
-/// the vertex permutation, edges and faces as the sets of vertices they join, and atom 2k - 1
-/// and 2k of C60 as the atoms of edge k next to its lower and its higher vertex.
-int PointImage(const Operations& ops, AtomSet set, int e, int p);
-
 /// One combination of a set's points: the coefficient of each point, in point order, with 1
 /// on the point it was projected from.
 struct Combination {
@@ -37,6 +32,6 @@ struct SymmetryAdaptedPart {
 /// until the part's dimension (the trace of P) is reached, each scaled to 1 on its point.
 std::vector<SymmetryAdaptedPart> SymmetryAdaptedCombinations(const Operations& ops,
                                                              const CharacterTable& table,
-                                                             AtomSet set);
+                                                             const AtomSetSum& set);
 
 }  // namespace ico::core

@@ -14,7 +14,7 @@ Character AxialCharacter(const Operations& ops, const CharacterTable& table) {
 }
 
 VibrationalAnalysis AnalyseVibrations(const Operations& ops, const CharacterTable& table,
-                                      AtomSet set) {
+                                      const AtomSetSum& set) {
   const Character vector = VectorCharacter(ops, table);
   VibrationalAnalysis modes;
   modes.gamma_3n = Reduce(table, DirectProduct(PermutationCharacter(ops, table, set), vector));

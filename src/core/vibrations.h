@@ -26,6 +26,6 @@ struct VibrationalAnalysis {
 /// Γ3N = the permutation character times the vector character, and what follows from it.
 /// Throws std::invalid_argument when the set has too few atoms for the rigid motions.
 VibrationalAnalysis AnalyseVibrations(const Operations& ops, const CharacterTable& table,
-                                      AtomSet set);
+                                      const AtomSetSum& set);
 
 }  // namespace ico::core

@@ -76,6 +76,18 @@ DataFileSearch DataFileSearch::Standard(const std::filesystem::path& installed_f
   return search;
 }
 
+void DataFileSearch::AddSourceTreeOf(const std::filesystem::path& build_folder,
+                                     const std::filesystem::path& source_data_folder,
+                                     const std::filesystem::path& program) {
+  std::error_code error;
+  if (!program.has_parent_path() ||
+      !std::filesystem::equivalent(program.parent_path(), build_folder, error)) {
+    return;
+  }
+  places_.push_back({.file = source_data_folder / kFileName,
+                     .shown = source_data_folder.string() + " (the source tree of the build)"});
+}
+
 std::filesystem::path DataFileSearch::Find() const {
   for (const Place& place : places_) {
     if (Present(place.file)) return place.file;

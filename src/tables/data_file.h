@@ -20,6 +20,14 @@ class DataFileSearch {
                                  const char* env_folder,
                                  const std::filesystem::path& program = RunningProgram());
 
+  /// For a program that runs from the build folder it was built in: the source tree's data
+  /// folder, looked in last, so that build/icosahedral-tables works from the repository root
+  /// as an installed program does anywhere. A program installed or copied elsewhere is not in
+  /// `build_folder` and never looks there.
+  void AddSourceTreeOf(const std::filesystem::path& build_folder,
+                       const std::filesystem::path& source_data_folder,
+                       const std::filesystem::path& program = RunningProgram());
+
   /// The running program's own file (/proc/self/exe); empty where the system does not say.
   static std::filesystem::path RunningProgram();
 

@@ -73,11 +73,12 @@ Answer CharactersReport(const Context& c) {
 
 Answer ReduceReport(const Context& c) {
   const std::string& what = c.request().operands[0];
-  if (const auto set = AtomSetOperand(what)) {
-    const std::string name(core::AtomSetName(*set));
-    return CharacterAnswer(c,
-                           "The " + std::to_string(core::PointCount(*set)) + " " + name +
-                               " permuted by " + c.GroupName(),
+  if (const auto set = AtomSetOperand(c, what)) {
+    const std::string name = core::AtomSetSumName(*set);
+    // A sum's points are of several kinds: "the 24 points of 2*vertices".
+    const std::string points = std::to_string(core::PointCount(*set)) +
+                               (set->terms.size() > 1 ? " points of " : " ") + name;
+    return CharacterAnswer(c, "The " + points + " permuted by " + c.GroupName(),
                            core::PermutationCharacter(c.ops(), c.Table(), *set),
                            [name](text::JsonWriter& json) { json.Key("what").String(name); });
   }

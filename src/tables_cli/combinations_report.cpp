@@ -1,5 +1,6 @@
 // Symmetry-adapted combinations of a point set, named beside the numbered icosahedron.
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,8 +37,23 @@ std::string PointName(core::AtomSet set, int p) {
       return std::to_string(edge[near_lower ? 0 : 1]) + ":" +
              std::to_string(edge[near_lower ? 1 : 0]);
     }
+    case core::AtomSet::kHexagonBonds: return PointName(core::AtomSet::kEdges, p);
+    case core::AtomSet::kPentagonBonds: {
+      const auto face = core::IcosahedronFaces()[static_cast<std::size_t>((p - 1) / 3)];
+      const auto corner = static_cast<std::size_t>((p - 1) % 3);
+      return std::to_string(face[corner]) + ":" + std::to_string(face[(corner + 1) % 3]) + "-" +
+             std::to_string(face[(corner + 2) % 3]);
+    }
+    case core::AtomSet::kGeneral: return "g" + std::to_string(p);
   }
   return {};
+}
+
+// A point of a sum of sets: its name in its own set, and after a slash which term it is in.
+std::string PointName(const core::AtomSetSum& sum, int p) {
+  const auto [term, q] = core::TermPoint(sum, p);
+  return PointName(sum.terms[term], q) +
+         (sum.terms.size() > 1 ? "/" + std::to_string(term + 1) : "");
 }
 
 std::string PointLegend(core::AtomSet set) {
@@ -48,13 +64,32 @@ std::string PointLegend(core::AtomSet set) {
     case core::AtomSet::kC60:
       return "[u:v] is the atom of C60 on the edge u-v next to vertex u (the truncated "
              "icosahedron cuts each vertex off).";
+    case core::AtomSet::kHexagonBonds:
+      return "[u-v] is the bond of C60 between two hexagons that crosses the edge u-v.";
+    case core::AtomSet::kPentagonBonds:
+      return "[u:v-w] is the bond of C60 between a pentagon and a hexagon joining the atoms "
+             "[u:v] and [u:w], at vertex u of the face u-v-w.";
+    case core::AtomSet::kGeneral:
+      return "[gk] is the image under element k of a general point, on no axis or mirror.";
   }
   return {};
 }
 
+std::string PointLegend(const core::AtomSetSum& sum) {
+  std::vector<core::AtomSet> sets;
+  std::string legend;
+  for (const core::AtomSet set : sum.terms) {
+    if (std::find(sets.begin(), sets.end(), set) != sets.end()) continue;
+    sets.push_back(set);
+    legend += (legend.empty() ? "" : " ") + PointLegend(set);
+  }
+  if (sum.terms.size() > 1) legend += " [p/t] is point p of the t-th set of the sum.";
+  return legend;
+}
+
 // "[1] - [12] + (1+√5)/2 [3]", each term its coefficient and its point.
 std::pair<std::string, std::string> CombinationText(
-    core::AtomSet set, const std::vector<QuadraticNumber>& coefficients) {
+    const core::AtomSetSum& set, const std::vector<QuadraticNumber>& coefficients) {
   std::string text, latex;
   for (std::size_t p = 0; p < coefficients.size(); ++p) {
     const QuadraticNumber& x = coefficients[p];
@@ -79,12 +114,9 @@ const core::IrrepLabel& LabelOf(const Context& c, const std::string& key) {
 }  // namespace
 
 Answer SalcReport(const Context& c) {
-  const auto found = AtomSetOperand(c.request().operands[0]);
-  if (!found) {
-    throw OperandError("no set " + Quoted(c.request().operands[0]) +
-                       " (vertices, edges, faces or c60)");
-  }
-  const core::AtomSet set = *found;
+  const auto found = AtomSetOperand(c, c.request().operands[0]);
+  if (!found) throw OperandError("salc takes a set (" + AtomSetChoices() + "), not a character");
+  const core::AtomSetSum set = *found;
   const auto parts = std::make_shared<const std::vector<core::SymmetryAdaptedPart>>(
       core::SymmetryAdaptedCombinations(c.ops(), c.Table(), set));
   return {
@@ -92,8 +124,10 @@ Answer SalcReport(const Context& c) {
           [&c, set, parts](Document& document) {
             document.Heading("Symmetry-adapted combinations of the " +
                              std::to_string(core::PointCount(set)) + " " +
-                             (set == core::AtomSet::kC60 ? std::string("atoms of C60")
-                                                         : std::string(core::AtomSetName(set))) +
+                             (set.terms.size() == 1 && set.terms[0] == core::AtomSet::kC60
+                                  ? std::string("atoms of C60")
+                              : set.terms.size() == 1 ? core::AtomSetSumName(set)
+                                                      : "points of " + core::AtomSetSumName(set)) +
                              " in " + c.GroupName());
             document.Line(PointLegend(set) +
                           " Each combination is the projection operator of its "
@@ -117,7 +151,7 @@ Answer SalcReport(const Context& c) {
       .json =
           [&c, set, parts](text::JsonWriter& json) {
             json.Key("group").String(TypeName(c.Table().type));
-            json.Key("objects").String(core::AtomSetName(set)).Key("names").BeginArray();
+            json.Key("objects").String(core::AtomSetSumName(set)).Key("names").BeginArray();
             for (int p = 1; p <= core::PointCount(set); ++p) json.String(PointName(set, p));
             json.EndArray().Key("parts").BeginObject();
             for (const core::SymmetryAdaptedPart& part : *parts) {

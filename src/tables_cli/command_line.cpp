@@ -12,16 +12,32 @@
 namespace ico::tables_cli {
 namespace {
 
+constexpr const char* kBothSquares = "--symmetric and --antisymmetric exclude each other";
+
 Request Refuse(const std::string& why) {
   return {.action = Request::Action::kRefuse, .refusal = why + "; try 'icosahedral-tables --help'"};
 }
+
+// Every name a group goes by, typed in any case: Schoenflies, international (in both orders of
+// the symbols, as chemists and crystallographers write them), and Y for the icosahedron.
+struct GroupSpelling {
+  std::string_view name;
+  tables::Group group;
+};
+constexpr GroupSpelling kGroupSpellings[] = {
+    {"I", tables::Group::kI},        {"Ih", tables::Group::kIh},  {"235", tables::Group::kI},
+    {"2/M3-5-", tables::Group::kIh}, {"532", tables::Group::kI},  {"m-3-5", tables::Group::kIh},
+    {"-5-3m", tables::Group::kIh},   {"m35", tables::Group::kIh}, {"Y", tables::Group::kI},
+    {"Yh", tables::Group::kIh},      {"I_h", tables::Group::kIh},
+};
 
 }  // namespace
 
 std::optional<tables::Group> GroupOfName(const std::string& name) {
   const std::string lower = Lower(name);
-  if (lower == "i" || lower == "235") return tables::Group::kI;
-  if (lower == "ih" || lower == "2/m3-5-") return tables::Group::kIh;
+  for (const GroupSpelling& spelling : kGroupSpellings) {
+    if (Lower(spelling.name) == lower) return spelling.group;
+  }
   return std::nullopt;
 }
 
@@ -30,6 +46,7 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
   bool help = false;
   bool version = false;
   bool options_ended = false;
+  bool format_given = false;
   std::vector<std::string> positional;
   std::optional<std::string> problem;
   const auto note = [&](std::string why) {
@@ -37,16 +54,16 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string argument = arguments[i];
+    if (argument == "--" && !options_ended) {
+      options_ended = true;
+      continue;
+    }
     // A character such as -3,0,... or -(1+√5)/2,... is an operand, not an option.
     const bool option =
         !options_ended && argument.size() > 1 && argument[0] == '-' &&
         (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
     if (!option) {
-      if (argument == "--" && !options_ended) {
-        options_ended = true;
-      } else {
-        positional.push_back(argument);
-      }
+      positional.push_back(argument);
       continue;
     }
     std::string name = argument;
@@ -68,40 +85,55 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
     } else if (name == "--decimal" && !value) {
       request.decimal = true;
     } else if (name == "--symmetric" && !value) {
+      if (request.square == Square::kAntisymmetric) note(kBothSquares);
       request.square = Square::kSymmetric;
     } else if (name == "--antisymmetric" && !value) {
+      if (request.square == Square::kSymmetric) note(kBothSquares);
       request.square = Square::kAntisymmetric;
     } else if (name == "--classes" && !value) {
       request.classes = true;
     } else if (name == "--format") {
       if (const auto format = take_value()) {
         const std::string lower = Lower(*format);
+        std::optional<Format> chosen;
         if (lower == "text") {
-          request.format = Format::kText;
+          chosen = Format::kText;
         } else if (lower == "markdown" || lower == "md") {
-          request.format = Format::kMarkdown;
+          chosen = Format::kMarkdown;
         } else if (lower == "latex" || lower == "tex") {
-          request.format = Format::kLatex;
+          chosen = Format::kLatex;
         } else if (lower == "json") {
-          request.format = Format::kJson;
+          chosen = Format::kJson;
         } else if (lower == "dot") {
-          request.format = Format::kDot;
+          chosen = Format::kDot;
         } else if (lower == "svg") {
-          request.format = Format::kSvg;
+          chosen = Format::kSvg;
         } else {
           note("unknown format " + Quoted(*format) + " (text, markdown, latex, json, dot or svg)");
+        }
+        if (chosen && format_given && *chosen != request.format) {
+          note("--format given twice with different formats");
+        }
+        if (chosen) {
+          request.format = *chosen;
+          format_given = true;
         }
       }
     } else if (name == "--notation") {
       if (const auto notation = take_value()) {
         const std::string lower = Lower(*notation);
+        std::optional<tables::Notation> chosen;
         if (lower == "international" || lower == "1") {
-          request.notation = tables::Notation::kInternational;
+          chosen = tables::Notation::kInternational;
         } else if (lower == "schoenflies" || lower == "2") {
-          request.notation = tables::Notation::kSchoenflies;
+          chosen = tables::Notation::kSchoenflies;
         } else {
           note("unknown notation " + Quoted(*notation) + " (international or schoenflies)");
         }
+        if (chosen && request.notation && *chosen != *request.notation) {
+          note("--notation given twice with different notations");
+        }
+        if (chosen) request.notation = chosen;
       }
     } else {
       note("unknown option " + Quoted(argument));
@@ -113,13 +145,21 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
 
   if (positional.empty()) return Refuse("no subcommand given");
   const Subcommand* subcommand = FindSubcommand(positional[0]);
-  if (subcommand == nullptr) return Refuse("unknown subcommand " + Quoted(positional[0]));
+  if (subcommand == nullptr) {
+    std::vector<std::string> names;
+    for (const Subcommand& s : Subcommands()) names.emplace_back(s.name);
+    return Refuse(UnknownName("subcommand", positional[0], names));
+  }
   request.subcommand = subcommand;
   const std::string name(subcommand->name);
   const std::string usage = "usage: icosahedral-tables " + Synopsis(*subcommand);
   if (positional.size() < 2) return Refuse(name + " needs a group (I or Ih)");
   const auto group = GroupOfName(positional[1]);
-  if (!group) return Refuse("unknown group " + Quoted(positional[1]) + " (I, Ih, 235 or 2/M3-5-)");
+  if (!group) {
+    std::vector<std::string> names;
+    for (const GroupSpelling& spelling : kGroupSpellings) names.emplace_back(spelling.name);
+    return Refuse(UnknownName("group", positional[1], names));
+  }
   request.group = *group;
   request.operands.assign(positional.begin() + 2, positional.end());
   if (request.operands.size() < subcommand->fewest || request.operands.size() > subcommand->most) {
@@ -179,9 +219,10 @@ std::string SubcommandList() {
 std::string UsageText(const std::filesystem::path& installed_data_folder) {
   return "usage: icosahedral-tables [OPTION...] SUBCOMMAND GROUP [OPERAND...]\n"
          "The chemist's tables of the icosahedral point groups, computed from the teaching\n"
-         "program's own elements, matrices and subgroups. GROUP is I or Ih (also 235 or\n"
-         "2/M3-5-); elements and subgroup entries are numbered as icosahedral numbers\n"
-         "them.\n"
+         "program's own elements, matrices and subgroups. GROUP is I (also 235, 532, Y) or\n"
+         "Ih (also 2/M3-5-, m-3-5, -5-3m, m35, Yh, I_h); elements and subgroup entries are\n"
+         "numbered as icosahedral numbers them. \"--\" ends the options, so that a character\n"
+         "may start with a minus.\n"
          "\n"
          "Subcommands:\n" +
          SubcommandList() +
@@ -196,7 +237,7 @@ std::string UsageText(const std::filesystem::path& installed_data_folder) {
          "\n"
          "Exact values are written over √5, as (1+√5)/2; in JSON each is {\"a\": \"p/q\",\n"
          "\"b\": \"p/q\", \"text\": \"(1+√5)/2\"} meaning a + b√5, with its text. A value\n"
-         "typed in may use √5, sqrt5, phi or φ.\n"
+         "typed in may use √5, sqrt5, phi, φ or ϕ.\n"
          "\n"
          "Environment:\n"
          "  ICOSAHEDRAL_DATA  a folder holding MTABLE.DTA; the file is looked for in the\n"

@@ -38,7 +38,8 @@ struct Request {
 /// number of operands, refuses the line; --help outranks --version, and both outrank the rest.
 Request ParseCommandLine(std::span<const char* const> arguments);
 
-/// The group a name chooses: I or Ih, the international 235 or 2/M3-5- (any case).
+/// The group a name chooses, in any case: I or Ih, or another of their names (235, 532, Y;
+/// 2/M3-5-, m-3-5, -5-3m, m35, Yh, I_h).
 std::optional<tables::Group> GroupOfName(const std::string& name);
 
 /// The text --help prints.

@@ -1,13 +1,18 @@
 // The descent in symmetry to a subgroup entry: its own table and the correlation table.
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/correlation.h"
+#include "core/point_group_type.h"
 #include "core/subgroup_lattice.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/conventions.h"
+#include "tables_cli/entry_names.h"
 #include "tables_cli/json_values.h"
 #include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
@@ -18,20 +23,24 @@ namespace {
 
 using tables::Notation;
 
-// An entry's symbol; entry 0 is the whole group.
-std::string EntryName(const Context& c, int entry, Notation notation) {
-  return std::string(entry == 0 ? c.tables().GroupName(c.request().group, notation)
-                                : c.tables().SubgroupName(notation, entry));
+std::string Name(const Context& c, Notation notation, int entry) {
+  return EntryName(c.tables(), c.request().group, entry, notation);
 }
 
-void CorrelationDocument(const Context& c, const core::Correlation& correlation,
+// `by_type` says the entry was asked for by its type: it is the lowest-numbered of that type.
+void CorrelationDocument(const Context& c, const core::Correlation& correlation, bool by_type,
                          Document& document) {
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
   document.Heading(c.GroupName() + ", entry " + std::to_string(entry) + ": " +
-                   EntryName(c, entry, Notation::kInternational) + " / " +
-                   EntryName(c, entry, Notation::kSchoenflies) + ", type " +
+                   Name(c, Notation::kInternational, entry) + " / " +
+                   Name(c, Notation::kSchoenflies, entry) + ", type " +
                    std::string(TypeName(sub.type)) + ", order " + std::to_string(sub.order));
+  if (by_type) {
+    document.Line("Entry " + std::to_string(entry) + " is the lowest-numbered of type " +
+                  std::string(TypeName(sub.type)) +
+                  "; every subgroup of that type is one of its conjugates.");
+  }
   document.Line("Axes: " + AxesText(sub.type));
   std::string conjugates;
   for (const int other : correlation.conjugate_entries) conjugates += " " + std::to_string(other);
@@ -54,8 +63,8 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
       {TextCell("Conjugate"), TextCell("International"), TextCell("Schoenflies")}};
   for (const int other : correlation.conjugate_entries) {
     named.push_back({TextCell(std::to_string(other)),
-                     TextCell(EntryName(c, other, Notation::kInternational)),
-                     TextCell(EntryName(c, other, Notation::kSchoenflies))});
+                     TextCell(Name(c, Notation::kInternational, other)),
+                     TextCell(Name(c, Notation::kSchoenflies, other))});
   }
   document.Table(std::move(named));
 }
@@ -68,8 +77,12 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
   const int entry = correlation.entry;
   json.Key("group").String(TypeName(table.type)).Key("entry").Number(entry);
   json.Key("names").BeginObject();
-  json.Key("international").String(EntryName(c, entry, Notation::kInternational));
-  json.Key("schoenflies").String(EntryName(c, entry, Notation::kSchoenflies));
+  // JSON keeps the program's own names; the chemists' name of the type is "type".
+  const tables::Group group = c.request().group;
+  json.Key("international")
+      .String(ProgramEntryName(c.tables(), group, entry, Notation::kInternational));
+  json.Key("schoenflies")
+      .String(ProgramEntryName(c.tables(), group, entry, Notation::kSchoenflies));
   json.EndObject().Key("type").String(TypeName(sub.type));
   json.Key("axes").String(AxesText(sub.type)).Key("table");
   JsonTable(json, sub);
@@ -87,11 +100,13 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
 
 Answer CorrelateReport(const Context& c) {
   const std::string& operand = c.request().operands[0];
-  const int count = c.tables().SubgroupCount(c.request().group);
+  const tables::Group group = c.request().group;
+  const int count = c.tables().SubgroupCount(group);
   std::vector<int> entries;
+  bool by_type = false;
   if (operand == "all" && c.request().classes) {
     // The lowest-numbered entry of each class, the classes in the lattice's order.
-    const core::SubgroupLattice lattice = core::BuildSubgroupLattice(c.tables(), c.request().group);
+    const core::SubgroupLattice lattice = core::BuildSubgroupLattice(c.tables(), group);
     for (const core::SubgroupClass& cls : core::BuildClassLattice(c.tables(), lattice).classes) {
       entries.push_back(cls.entries.front());
     }
@@ -99,13 +114,42 @@ Answer CorrelateReport(const Context& c) {
     throw OperandError("--classes takes correlate all, not one entry");
   } else if (operand == "all") {
     for (int entry = 1; entry <= count; ++entry) entries.push_back(entry);
-  } else {
-    const int entry = SmallWholeNumber(operand).value_or(0);
-    if (entry < 1 || entry > count) {
+  } else if (const std::optional<int> number = SmallWholeNumber(operand)) {
+    if (*number > count) {
       throw OperandError("no subgroup entry " + Quoted(operand) + " in " + c.GroupName() +
-                         " (1 to " + std::to_string(count) + ", or all)");
+                         " (0, the whole group, to " + std::to_string(count) + ", or all)");
     }
-    entries.push_back(entry);
+    entries.push_back(*number);
+  } else {
+    // The lowest-numbered entry of a type, "D5d" in any case (the group's own type for entry
+    // 0), else an entry by its name in either notation, the program's or the one the tables
+    // write ("M(4 5)" or "Cs(4 5)"). Types come first: the program writes the inversion's
+    // subgroup I, and a chemist typing I means the rotations.
+    std::vector<std::string> types;
+    for (int entry = 0; entry <= count && entries.empty(); ++entry) {
+      const std::string type(core::TypeName(core::TypeOfEntry(c.tables(), group, entry)));
+      if (Lower(type) == Lower(operand)) {
+        entries.push_back(entry);
+        by_type = true;
+      } else if (std::find(types.begin(), types.end(), type) == types.end()) {
+        types.push_back(type);
+      }
+    }
+    for (int entry = 1; entry <= count && entries.empty(); ++entry) {
+      for (const Notation notation : tables::kNotations) {
+        if (c.tables().SubgroupName(notation, entry) == operand ||
+            Name(c, notation, entry) == operand) {
+          entries.push_back(entry);
+          break;
+        }
+      }
+    }
+    if (entries.empty()) {
+      throw OperandError("no subgroup " + Quoted(operand) + " in " + c.GroupName() +
+                         NearestNameNote(operand, types) + " (an entry 0 to " +
+                         std::to_string(count) +
+                         ", all, an entry's symbol or a type: " + ChoiceList(types) + ")");
+    }
   }
   auto correlations = std::make_shared<std::vector<core::Correlation>>();
   for (const int entry : entries) {
@@ -114,9 +158,9 @@ Answer CorrelateReport(const Context& c) {
   const bool all = operand == "all";
   return {
       .document =
-          [&c, correlations](Document& document) {
+          [&c, correlations, by_type](Document& document) {
             for (const core::Correlation& correlation : *correlations) {
-              CorrelationDocument(c, correlation, document);
+              CorrelationDocument(c, correlation, by_type, document);
             }
           },
       .json =

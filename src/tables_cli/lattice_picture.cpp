@@ -1,4 +1,5 @@
 #include "tables_cli/lattice_picture.h"
+#include "tables_cli/entry_names.h"
 
 namespace ico::tables_cli {
 namespace {
@@ -6,12 +7,6 @@ namespace {
 std::string GroupLabel(const tables::GroupTables& tables, tables::Group group,
                        tables::Notation notation) {
   return std::string(tables.GroupName(group, notation));
-}
-
-std::string EntryName(const tables::GroupTables& tables, tables::Group group, int entry,
-                      tables::Notation notation) {
-  return entry == 0 ? GroupLabel(tables, group, notation)
-                    : std::string(tables.SubgroupName(notation, entry));
 }
 
 std::string Plural(std::size_t n, const char* one, const char* many) {

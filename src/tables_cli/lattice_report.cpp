@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/subgroup_lattice.h"
+#include "tables_cli/entry_names.h"
 #include "tables_cli/labels.h"
 #include "tables_cli/lattice_dot.h"
 #include "tables_cli/lattice_picture.h"
@@ -44,8 +45,7 @@ std::string Drawn(const Context& c, const LatticePicture& picture) {
 
 Answer EntryLattice(const Context& c, std::shared_ptr<const core::SubgroupLattice> lattice) {
   const auto name = [&c](const core::LatticeNode& node, Notation n) {
-    return std::string(node.entry == 0 ? c.tables().GroupName(c.request().group, n)
-                                       : c.tables().SubgroupName(n, node.entry));
+    return EntryName(c.tables(), c.request().group, node.entry, n);
   };
   return {
       .document =
@@ -74,14 +74,20 @@ Answer EntryLattice(const Context& c, std::shared_ptr<const core::SubgroupLattic
             document.Table(std::move(rows));
           },
       .json =
-          [lattice, name](text::JsonWriter& json) {
+          [&c, lattice](text::JsonWriter& json) {
+            // JSON keeps the program's own names; the chemists' name of the type is "type".
+            const auto program_name = [&c](const core::LatticeNode& node, Notation n) {
+              return ProgramEntryName(c.tables(), c.request().group, node.entry, n);
+            };
             json.Key("group").String(TypeName(lattice->nodes.front().type));
             json.Key("nodes").BeginArray();
             for (const core::LatticeNode& node : lattice->nodes) {
               json.BeginObject().Key("entry").Number(node.entry).Key("order").Number(node.order);
               json.Key("names").BeginObject();
-              json.Key("international").String(name(node, Notation::kInternational));
-              json.Key("schoenflies").String(name(node, Notation::kSchoenflies)).EndObject();
+              json.Key("international").String(program_name(node, Notation::kInternational));
+              json.Key("schoenflies")
+                  .String(program_name(node, Notation::kSchoenflies))
+                  .EndObject();
               json.Key("type").String(core::TypeName(node.type)).EndObject();
             }
             json.EndArray();

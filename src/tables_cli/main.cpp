@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
     case Request::Action::kRun: break;
   }
   try {
-    const auto search = ico::tables::DataFileSearch::Standard(ICO_INSTALLED_DATA_DIR,
-                                                              std::getenv("ICOSAHEDRAL_DATA"));
+    auto search = ico::tables::DataFileSearch::Standard(ICO_INSTALLED_DATA_DIR,
+                                                        std::getenv("ICOSAHEDRAL_DATA"));
+    search.AddSourceTreeOf(ICO_BUILD_FOLDER, ICO_SOURCE_DATA_FOLDER);
     const ico::tables::GroupTables tables = ico::tables::LoadTables(search.Find());
     const ico::core::Operations ops = ico::core::BuildOperations(tables);
     return Print(Report(ops, request));

@@ -8,6 +8,7 @@
 #include "core/irrep_matrices.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/conventions.h"
+#include "tables_cli/entry_names.h"
 #include "tables_cli/json_values.h"
 #include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
@@ -42,8 +43,8 @@ Answer MatricesReport(const Context& c) {
               const core::ExactSquare& m = irrep->Of(e);
               std::vector<std::vector<Cell>> rows = {
                   {TextCell("Element " + std::to_string(e)),
-                   TextCell(std::string(c.tables().Symbol(tables::Notation::kInternational, e))),
-                   TextCell(std::string(c.tables().Symbol(tables::Notation::kSchoenflies, e)))}};
+                   TextCell(ElementSymbol(c.tables(), e, tables::Notation::kInternational)),
+                   TextCell(ElementSymbol(c.tables(), e, tables::Notation::kSchoenflies))}};
               rows.front().resize(std::max<std::size_t>(rows.front().size(), m.size()));
               for (const auto& matrix_row : m) {
                 std::vector<Cell> row;

@@ -1,5 +1,6 @@
 #include "tables_cli/reports.h"
 
+#include "tables_cli/entry_names.h"
 #include "tables_cli/json_values.h"
 #include "tables_cli/report.h"
 #include "tables_cli/subcommands.h"
@@ -17,7 +18,7 @@ std::string Context::GroupName() const {
 }
 
 std::string Context::ElementText(tables::Element e) const {
-  if (request_.notation) return std::string(tables().Symbol(*request_.notation, e));
+  if (request_.notation) return ElementSymbol(tables(), e, *request_.notation);
   return std::to_string(e);
 }
 

@@ -10,16 +10,16 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "[ELEMENT...]",
      .most = 120,
      .help = "the conjugacy classes (those holding the elements, given "
-             "by number or by symbol in either notation)",
+             "by number, by symbol in either notation, or as E and i)",
      .report = ClassesReport},
     {.name = "characters", .help = "the character table", .report = CharactersReport},
     {.name = "reduce",
      .operands = "WHAT",
      .fewest = 1,
      .most = 1,
-     .help = "the decomposition of vertices, edges, faces, c60, or of a "
-             "character given as comma-separated exact values in the "
-             "class order of characters: 3,0,0,0,-1,1,1,1,1,1",
+     .help = "the decomposition of an atom set (as for vibrations) or "
+             "of a character given as comma-separated exact values in "
+             "the class order of characters, such as 12,2,2,0,0 in I",
      .report = ReduceReport},
     {.name = "product",
      .operands = "X Y",
@@ -33,8 +33,9 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "ATOMS",
      .fewest = 1,
      .most = 1,
-     .help = "normal modes of atoms at the vertices, edges, faces or "
-             "c60: Γ3N, Γvib, IR and Raman active modes",
+     .help = "normal modes of atoms: vertices, edges, faces, c60, "
+             "bonds66, bonds56, general, orbit12 to orbit120, and "
+             "sums (2*vertices, faces+c60): Γ3N, Γvib, IR and Raman",
      .report = VibrationsReport},
     {.name = "splitting",
      .operands = "L",
@@ -43,12 +44,12 @@ constexpr Subcommand kSubcommands[] = {
      .help = "how the spherical harmonics of degree L split",
      .report = SplittingReport},
     {.name = "correlate",
-     .operands = "ENTRY|all",
+     .operands = "SUBGROUP|all",
      .fewest = 1,
      .most = 1,
-     .help = "the subgroup entry's own table and the correlation table; "
-             "all --classes takes one entry of each class of conjugate entries, the "
-             "whole group (entry 0) among them",
+     .help = "the subgroup's own table and the correlation table; an "
+             "entry (0 the whole group), its symbol, or a type (D5d); all "
+             "--classes takes one entry of each class of conjugate entries",
      .report = CorrelateReport,
      .classes = true},
     {.name = "lattice",
@@ -69,8 +70,8 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "SET",
      .fewest = 1,
      .most = 1,
-     .help = "symmetry-adapted combinations of the vertices, edges, "
-             "faces or c60 atoms, by the projection operator",
+     .help = "symmetry-adapted combinations of an atom set (as for "
+             "vibrations), by the projection operator",
      .report = SalcReport},
 };
 

@@ -19,23 +19,28 @@ constexpr int kLargestDegree = 100;  // the highest l splitting takes
 }  // namespace
 
 Answer VibrationsReport(const Context& c) {
-  const auto set = AtomSetOperand(c.request().operands[0]);
-  if (!set) {
-    throw OperandError("no atoms " + Quoted(c.request().operands[0]) +
-                       " (vertices, edges, faces or c60)");
-  }
+  const auto set = AtomSetOperand(c, c.request().operands[0]);
+  if (!set)
+    throw OperandError("vibrations takes atoms (" + AtomSetChoices() + "), not a character");
   const core::CharacterTable& table = c.Table();
   const core::VibrationalAnalysis modes = core::AnalyseVibrations(c.ops(), table, *set);
   return {
       .document =
           [&c, &table, set = *set, modes](Document& document) {
             const int atoms = core::PointCount(set);
-            // "atoms at the vertices", and C60 by its own name: "the 60 atoms of C60".
-            const std::string where = set == core::AtomSet::kC60
-                                          ? "the " + std::to_string(atoms) + " atoms of C60"
-                                          : std::to_string(atoms) + " atoms at the " +
-                                                std::string(core::AtomSetName(set)) +
-                                                " of the icosahedron";
+            // "atoms at the vertices", C60 by its own name: "the 60 atoms of C60", and the
+            // other sets and sums by theirs: "24 atoms on 2*vertices".
+            const core::AtomSet first = set.terms.front();
+            const bool icosahedron = first == core::AtomSet::kVertices ||
+                                     first == core::AtomSet::kEdges ||
+                                     first == core::AtomSet::kFaces;
+            const std::string where =
+                set.terms.size() == 1 && first == core::AtomSet::kC60
+                    ? "the " + std::to_string(atoms) + " atoms of C60"
+                : set.terms.size() == 1 && icosahedron
+                    ? std::to_string(atoms) + " atoms at the " +
+                          std::string(core::AtomSetName(first)) + " of the icosahedron"
+                    : std::to_string(atoms) + " atoms on " + core::AtomSetSumName(set);
             document.Heading("Vibrations of " + where + " in " + c.GroupName());
             const std::pair<const char*, const core::Decomposition*> rows[] = {
                 {"Γ3N", &modes.gamma_3n},        {"Γtrans", &modes.translations},
@@ -62,7 +67,7 @@ Answer VibrationsReport(const Context& c) {
       .json =
           [&table, set = *set, modes](text::JsonWriter& json) {
             json.Key("group").String(TypeName(table.type));
-            json.Key("atoms").String(core::AtomSetName(set));
+            json.Key("atoms").String(core::AtomSetSumName(set));
             const std::pair<const char*, const core::Decomposition*> keys[] = {
                 {"gamma_3n", &modes.gamma_3n},   {"translations", &modes.translations},
                 {"rotations", &modes.rotations}, {"gamma_vib", &modes.gamma_vib},

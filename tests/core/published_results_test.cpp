@@ -161,6 +161,12 @@ std::vector<std::array<int, 2>> Edges(const std::vector<V3>& v) {
     }
   return edges;
 }
+double Distance(const V3& a, const V3& b) {
+  return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+// On no axis and no mirror of the reference icosahedron.
+constexpr V3 kGeneralPoint = {0.1, 0.3, 0.7};
+
 std::vector<V3> Points(AtomSet set) {
   const std::vector<V3> v = Vertices();
   const auto edges = Edges(v);
@@ -194,6 +200,29 @@ std::vector<V3> Points(AtomSet set) {
         points.push_back(mix(v[a], v[b], 1.0 / 3));
         points.push_back(mix(v[a], v[b], 2.0 / 3));
       }
+      return points;
+    case AtomSet::kHexagonBonds:
+    case AtomSet::kPentagonBonds: {
+      // The bonds are the nearest pairs of atoms; a bond of a pentagon joins two atoms nearest
+      // the same vertex.
+      const std::vector<V3> atoms = Points(AtomSet::kC60);
+      const auto nearest_vertex = [&](const V3& atom) {
+        std::size_t best = 0;
+        for (std::size_t k = 1; k < v.size(); ++k)
+          if (Distance(atom, v[k]) < Distance(atom, v[best])) best = k;
+        return best;
+      };
+      for (std::size_t a = 0; a < atoms.size(); ++a)
+        for (std::size_t b = a + 1; b < atoms.size(); ++b) {
+          if (std::abs(Distance(atoms[a], atoms[b]) - 2.0 / 3) > 1e-9) continue;
+          const bool pentagon = nearest_vertex(atoms[a]) == nearest_vertex(atoms[b]);
+          if (pentagon == (set == AtomSet::kPentagonBonds))
+            points.push_back(mix(atoms[a], atoms[b], 0.5));
+        }
+      return points;
+    }
+    case AtomSet::kGeneral:
+      for (const M3& g : ReferenceIh()) points.push_back(Apply(g, kGeneralPoint));
       return points;
   }
   return points;
@@ -280,6 +309,74 @@ TEST(PublishedResultsTest, PermutationRepresentationsAndVibrationsAgree) {
       EXPECT_EQ(raman, (Counts{{"Ag", 2}, {"Hg", 8}}));
       EXPECT_EQ(DimensionOf(Ih(), modes.gamma_vib), 174);
       EXPECT_EQ(static_cast<int>(NonZero(Ih(), modes.gamma_vib).size()), 10);
+    }
+  }
+}
+
+// Each set is one orbit of Ih whose size is 120 over the order of its points' site symmetry;
+// under the rotations alone only the general points fall into two orbits.
+TEST(PublishedResultsTest, EachSetIsOneOrbitOfItsSiteSymmetry) {
+  const std::vector<M3> group = ReferenceIh();
+  struct Case {
+    AtomSet set;
+    int site_order;  // of C5v, C3v, C2v, Cs, C1
+    int orbits_of_i;
+  };
+  const Case kCases[] = {{AtomSet::kVertices, 10, 1}, {AtomSet::kFaces, 6, 1},
+                         {AtomSet::kEdges, 4, 1},     {AtomSet::kHexagonBonds, 4, 1},
+                         {AtomSet::kC60, 2, 1},       {AtomSet::kPentagonBonds, 2, 1},
+                         {AtomSet::kGeneral, 1, 2}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(AtomSetName(c.set));
+    const std::vector<V3> points = Points(c.set);
+    int site = 0;
+    for (const M3& g : group) site += Near(Apply(g, points[0]), points[0]) ? 1 : 0;
+    EXPECT_EQ(site, c.site_order);
+    EXPECT_EQ(static_cast<int>(points.size()), 120 / c.site_order);
+    EXPECT_EQ(PointCount(c.set), 120 / c.site_order);
+    // The program's own action: the orbits of point 1 under I (elements 1 to 60) and Ih.
+    for (const int order : {60, 120}) {
+      std::vector<bool> reached(static_cast<std::size_t>(PointCount(c.set)) + 1);
+      int orbit = 0;
+      for (int e = 1; e <= order; ++e) {
+        const auto p = static_cast<std::size_t>(PointImage(Ops(), c.set, e, 1));
+        orbit += reached[p] ? 0 : 1;
+        reached[p] = true;
+      }
+      EXPECT_EQ(orbit, PointCount(c.set) / (order == 60 ? c.orbits_of_i : 1)) << order;
+    }
+  }
+}
+
+// Atoms on two shells: B12H12²⁻ (borons and hydrogens on the five-fold axes) and C20H20 (both
+// on the three-fold), the hydrogens further out.
+TEST(PublishedResultsTest, TwoShellMoleculesVibrateAsTheirCoordinatesSay) {
+  const std::vector<M3> group = ReferenceIh();
+  struct Case {
+    AtomSet set;
+    int modes;
+  };
+  for (const Case& c : {Case{AtomSet::kVertices, 66}, Case{AtomSet::kFaces, 114}}) {
+    SCOPED_TRACE(AtomSetName(c.set));
+    std::vector<V3> atoms = Points(c.set);
+    for (const V3& p : Points(c.set)) atoms.push_back({1.6 * p[0], 1.6 * p[1], 1.6 * p[2]});
+    Counts vib =
+        ReferenceReduce(group, [&](const M3& g) { return FixedCount(g, atoms) * Trace(g); });
+    vib["T1u"] -= 1;
+    vib["T1g"] -= 1;
+    std::erase_if(vib, [](const auto& term) { return term.second == 0; });
+    const VibrationalAnalysis modes = AnalyseVibrations(Ops(), Ih(), AtomSetSum({c.set, c.set}));
+    EXPECT_EQ(ProgramCounts(modes.gamma_vib), vib);
+    EXPECT_EQ(DimensionOf(Ih(), modes.gamma_vib), c.modes);
+    if (c.set == AtomSet::kVertices) {
+      EXPECT_EQ(vib, (Counts{{"Ag", 2},
+                             {"T1g", 1},
+                             {"Gg", 2},
+                             {"Hg", 4},
+                             {"T1u", 3},
+                             {"T2u", 2},
+                             {"Gu", 2},
+                             {"Hu", 2}}));
     }
   }
 }

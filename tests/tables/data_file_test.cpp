@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using DataFileTest = support::DataFolders;
+constexpr auto Standard = DataFileSearch::Standard;
 
 TEST_F(DataFileTest, TheCurrentFolderWinsThenTheEnvironmentThenTheInstalledFolder) {
   Put("tree/share/icosahedral");
@@ -89,6 +90,27 @@ TEST_F(DataFileTest, AnEnvironmentSettingThatNamesAFileIsReported) {
   }
   Put("here");
   EXPECT_EQ(Search((Folder("env") / "MTABLE.DTA").c_str()).Find(), "MTABLE.DTA");
+}
+
+// A program in the build folder it was built in reads the source tree's copy last; the same
+// program anywhere else never looks there.
+TEST_F(DataFileTest, TheSourceTreeIsReadOnlyByTheProgramInItsBuildFolder) {
+  Put("env");  // standing for the source tree's data folder
+  fs::create_directories(Folder("tree/bin"));
+  DataFileSearch built = Standard(Folder("installed"), nullptr, Program());
+  built.AddSourceTreeOf(Folder("tree/bin"), Folder("env"), Program());
+  EXPECT_EQ(built.Find(), Folder("env") / "MTABLE.DTA");
+  Put("installed");
+  EXPECT_EQ(built.Find(), Folder("installed") / "MTABLE.DTA");
+
+  DataFileSearch elsewhere = Standard(Folder("tree/share"), nullptr, Program());
+  elsewhere.AddSourceTreeOf(Folder("here"), Folder("env"), Program());
+  try {
+    elsewhere.Find();
+    ADD_FAILURE() << "a file was found";
+  } catch (const StartupError& e) {
+    EXPECT_EQ(std::string(e.what()).find(Folder("env").string()), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(DataFileTest, OneGivenFileIsReadAsItStandsEvenWhenMissing) {

@@ -3,11 +3,15 @@
 // file search and the manual page.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <regex>
 #include <set>
@@ -381,7 +385,17 @@ TEST(TablesCliTest, DecimalsAndSymbolsOnRequest) {
   const Outcome symbols = Tables("classes I 13 --notation international");
   EXPECT_NE(symbols.out.find("5(1-12), 5(4)(3-10)"), std::string::npos) << symbols.out;
   const Outcome schoenflies = Tables("correlate Ih 59 --notation schoenflies");
-  EXPECT_NE(schoenflies.out.find("i      I\n"), std::string::npos) << schoenflies.out;
+  // The chemists' names beside the program's symbols: its I and C1 read as i and E, its entry 59
+  // (named I like the rotation group) as Ci, a mirror M(4 5) as σ(4 5) and its entry as Cs(4 5).
+  EXPECT_NE(schoenflies.out.find("i      i\n"), std::string::npos) << schoenflies.out;
+  EXPECT_NE(schoenflies.out.find("entry 59: 1- / Ci, type Ci"), std::string::npos);
+  EXPECT_NE(schoenflies.out.find("59         1-             Ci\n"), std::string::npos);
+  const Outcome mirror = Tables("correlate Ih 60 --notation schoenflies");
+  EXPECT_NE(mirror.out.find("entry 60: M(4 5) / Cs(4 5), type Cs"), std::string::npos)
+      << mirror.out;
+  EXPECT_NE(mirror.out.find("σh     σ(4 5)\n"), std::string::npos) << mirror.out;
+  const Outcome rotations = Tables("correlate Ih 163");
+  EXPECT_NE(rotations.out.find("entry 163: 235 / I, type I"), std::string::npos);
 }
 
 TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
@@ -391,7 +405,10 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
   };
   const Case cases[] = {
       {"", "no subcommand"},
-      {"tables Ih", "unknown subcommand 'tables'"},
+      {"tables Ih", "unknown subcommand 'tables' (classes, characters, "},
+      {"charaters Ih", "unknown subcommand 'charaters'; did you mean 'characters'? (classes, "},
+      {"vibration Ih c60", "did you mean 'vibrations'?"},
+      {"characters Ihh", "unknown group 'Ihh'; did you mean 'Ih'? (I, Ih, 235, "},
       {"characters", "needs a group"},
       {"characters Oh", "unknown group 'Oh'"},
       {"characters Ih extra", "too many operands"},
@@ -404,22 +421,35 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"reduce Ih 1,2,3", "has 10 values, one per class, not 3"},
       {"reduce I 2,0,0,0,0", "not the character of a representation"},
       {"reduce I 1,1,x,1,1", "cannot read 'x'"},
-      {"product Ih T1u Q", "no irreducible representation 'Q'"},
+      {"product Ih T1u Q", "unknown irreducible representation of Ih 'Q' (Ag, T1g, "},
+      {"product Ih T1u T1x", "'T1x'; did you mean 'T1g'?"},
+      {"product Ih T1u T1u --symmetric --antisymmetric", "--symmetric and --antisymmetric exclude"},
+      {"characters Ih --format json --format text", "--format given twice"},
+      {"characters Ih --notation 1 --notation 2", "--notation given twice"},
+      {"reduce Ih -phi,0,0,0,0,0,0,0,0,0", "unknown option '-phi,0,0,0,0,0,0,0,0,0'"},
+      {"classes I i", "no element of I is written 'i'"},
       {"product Ih T1u T2u --symmetric", "a square takes one representation twice"},
       {"characters Ih --symmetric", "--symmetric and --antisymmetric belong to product"},
-      {"vibrations Ih benzene", "no atoms 'benzene'"},
+      {"vibrations Ih benzene", "unknown atom set 'benzene' (vertices, edges, faces, c60, "},
+      {"vibrations Ih c70", "unknown atom set 'c70'; did you mean 'c60'?"},
+      {"vibrations Ih vertices+c70", "unknown atom set 'c70'"},
+      {"vibrations Ih 0*vertices", "cannot read '0*vertices' as a multiple"},
+      {"vibrations Ih 3*general", "too many atoms in '3*general': at most 240"},
+      {"vibrations I orbit120", "I has no orbit of 120 points"},
+      {"vibrations Ih 12,2,2,0,0,0,0,0,0,4", "vibrations takes atoms"},
       {"splitting Ih -1", "no degree '-1'"},
       {"splitting Ih 101", "no degree '101'"},
-      {"correlate I 59", "no subgroup entry '59' in I (1 to 58, or all)"},
-      {"correlate Ih 0", "no subgroup entry '0'"},
+      {"correlate I 59", "no subgroup entry '59' in I (0, the whole group, to 58, or all)"},
+      {"correlate Ih D5x", "no subgroup 'D5x' in Ih; did you mean 'D5'? (an entry 0 to 163"},
+      {"correlate I D5d", "no subgroup 'D5d' in I; did you mean 'D5'?"},
       {"lattice Ih 3", "too many operands"},
       {"characters Ih --classes", "--classes belongs to correlate and lattice"},
       {"correlate Ih 152 --classes", "--classes takes correlate all, not one entry"},
       {"reduce Ih vertices --format svg", "only lattice draws in dot or svg"},
       {"matrices Ih", "too few operands"},
-      {"matrices Ih T3", "no irreducible representation 'T3'"},
+      {"matrices Ih T3", "unknown irreducible representation of Ih 'T3'"},
       {"matrices I T1 61", "no element '61' in I"},
-      {"salc Ih benzene", "no set 'benzene'"},
+      {"salc Ih benzene", "unknown atom set 'benzene'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -467,6 +497,11 @@ TEST(TablesCliTest, HelpListsEverySubcommandAndVersionNamesTheProgram) {
     EXPECT_NE(help.out.find(synopsis), std::string::npos) << subcommand.name;
   }
   EXPECT_EQ(Tables("characters Ih --help").out, help.out);
+  // Its example character is one.
+  std::smatch example;
+  ASSERT_TRUE(std::regex_search(help.out, example, std::regex("such as ([-0-9,]+) in (Ih?)\\n")));
+  const Outcome reduced = Tables("reduce " + example[2].str() + " " + example[1].str());
+  EXPECT_EQ(reduced.status, 0) << reduced.err;
   const Outcome version = Tables("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "icosahedral-tables " ICO_VERSION "\n");
@@ -512,11 +547,144 @@ TEST(TablesCliTest, DataFileIsFoundAsTheTeachingProgramFindsIt) {
   const Outcome found =
       Tables("characters I", empty.string(), "ICOSAHEDRAL_DATA='" ICO_DATA_DIR "'");
   EXPECT_EQ(found.status, 0) << found.err;
-  const Outcome missing = Tables("characters I", empty.string(), "ICOSAHEDRAL_DATA=/nonexistent");
+  // Run from its build folder, it reads the source tree's copy last, as the README's examples
+  // run from the repository root.
+  const Outcome from_source =
+      Tables("characters I", empty.string(), "ICOSAHEDRAL_DATA=/nonexistent");
+  EXPECT_EQ(from_source.status, 0) << from_source.err;
+  EXPECT_EQ(from_source.out, found.out);
+  // A copy elsewhere is no build's program: it does not look in the source tree.
+  const std::filesystem::path copy = empty / "icosahedral-tables";
+  std::filesystem::copy_file(ICO_TABLES_BINARY, copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string run = "cd '" + empty.string() + "' && ICOSAHEDRAL_DATA=/nonexistent '" +
+                          copy.string() + "' characters I >/dev/null 2>&1";
   if (!std::filesystem::exists(ICO_INSTALLED_DATA_DIR "/MTABLE.DTA")) {
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("MTABLE.DTA"), std::string::npos) << missing.err;
-    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+    const int status = std::system(run.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  }
+}
+
+// The examples as printed: the README's from the top folder with the program in its build
+// folder, the manual's as an installed program runs them, its data found through the
+// environment. Output redirected to a file goes nowhere.
+TEST(TablesCliTest, EveryExampleOfTheReadmeAndTheManualRuns) {
+  const auto lines = [](const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+  };
+  const auto run = [](std::string command, const std::string& folder, const char* env) {
+    command = std::regex_replace(command, std::regex(" *#.*$"), "");
+    command = std::regex_replace(command, std::regex("> *\\S+"), ">/dev/null");
+    const std::string shell = "cd '" + folder + "' && env -u ICOSAHEDRAL_DATA " + env + " " +
+                              command + " >/dev/null 2>&1";
+    const int status = std::system(shell.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  int examples = 0;
+  const std::string program = "build/icosahedral-tables ";
+  for (const std::string& line : lines(ICO_SOURCE_DIR "/README.md")) {
+    if (line.rfind(program, 0) != 0) continue;
+    SCOPED_TRACE(line);
+    ++examples;
+    EXPECT_EQ(run("'" ICO_TABLES_BINARY "' " + line.substr(program.size()), ICO_SOURCE_DIR, ""), 0);
+  }
+  EXPECT_GE(examples, 10);
+  // The manual's by an installed program, in a folder of its own, with nothing set.
+  const std::filesystem::path tree = std::filesystem::temp_directory_path() /
+                                     ("ico-tables-examples-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(tree);
+  const std::string install = "cmake --install '" ICO_BUILD_DIR "' --prefix '" +
+                              (tree / "installed").string() + "' >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const std::string installed = (tree / "installed" / "bin" / "icosahedral-tables").string();
+  bool in_examples = false;
+  examples = 0;
+  for (std::string line : lines(ICO_SOURCE_DIR "/docs/icosahedral-tables.1")) {
+    if (line == ".SH EXAMPLES") in_examples = true;
+    if (!in_examples || line.rfind("icosahedral-tables ", 0) != 0) continue;
+    line = std::regex_replace(line, std::regex("\\\\-"), "-");
+    SCOPED_TRACE(line);
+    ++examples;
+    EXPECT_EQ(run("'" + installed + "'" + line.substr(line.find(' ')), tree.string(), ""), 0);
+  }
+  EXPECT_GE(examples, 5);
+  std::filesystem::remove_all(tree);
+}
+
+// The names a chemist types: each request reads as the one beside it.
+TEST(TablesCliTest, GroupsSubgroupsAndElementsGoByTheirOtherNames) {
+  const std::pair<const char*, const char*> kSame[] = {
+      {"characters 532", "characters I"},
+      {"characters y", "characters I"},
+      {"characters m-3-5", "characters Ih"},
+      {"characters -5-3m", "characters Ih"},
+      {"characters M35", "characters Ih"},
+      {"characters Yh", "characters Ih"},
+      {"characters I_h", "characters Ih"},
+      {"classes Ih E i", "classes Ih 1 61"},
+      {"correlate Ih d5d", "correlate Ih D5d"},
+      {"correlate Ih '5-(1-12)M'", "correlate Ih 152"},
+      {"correlate Ih 'D5d(1-12)'", "correlate Ih 152"},
+      {"correlate Ih 1-", "correlate Ih 59"},
+      {"correlate Ih 'M(4 5)'", "correlate Ih 60"},
+      {"correlate Ih 'Cs(4 5)'", "correlate Ih 60"},
+      {"correlate Ih Ci --format json", "correlate Ih 59 --format json"},
+      {"correlate Ih I --format json", "correlate Ih 163 --format json"},
+      {"correlate Ih Ih --format json", "correlate Ih 0 --format json"},
+      {"correlate I '3(1 4 3)'", "correlate I 2"},
+      {"reduce Ih -- -1+4,phi,1-phi,0,-1,-3,phi-1,-phi,0,1",
+       "reduce Ih 3,phi,1-phi,0,-1,-3,phi-1,-phi,0,1"},
+      {"reduce Ih 3,ϕ,1-ϕ,0,-1,-3,ϕ-1,-ϕ,0,1", "reduce Ih 3,φ,1-φ,0,-1,-3,φ-1,-φ,0,1"},
+      {"-- characters Ih", "characters Ih"},
+      {"product Ih T1u T1u --symmetric --symmetric", "product Ih T1u T1u --symmetric"},
+  };
+  for (const auto& [typed, meant] : kSame) {
+    SCOPED_TRACE(typed);
+    const Outcome run = Tables(typed);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, Tables(meant).out);
+  }
+  EXPECT_NE(Tables("reduce Ih -- -1+4,phi,1-phi,0,-1,-3,phi-1,-phi,0,1").out.find("Γ = T1u "),
+            std::string::npos);
+  // After "--" even a word like an option is an operand.
+  EXPECT_NE(Tables("reduce Ih -- --help").err.find("unknown atom set '--help'"), std::string::npos);
+  const Outcome by_type = Tables("correlate Ih D5d");
+  EXPECT_EQ(support::Unwrapped(by_type.out)
+                .rfind("Ih, entry 152: 5-(1-12)M / D5d(1-12), type D5d, order 20\n"
+                       "Entry 152 is the lowest-numbered of type D5d; every subgroup of "
+                       "that type is one of its conjugates.\n",
+                       0),
+            0u)
+      << by_type.out;
+  // Entry 0, the whole group, correlates each representation with itself.
+  const Json whole = JsonOf("correlate I 0");
+  EXPECT_EQ(whole["conjugate_entries"].array.size(), 1u);
+  for (const auto& [irrep, parts] : whole["correlation"].object) {
+    EXPECT_EQ(parts.Counts(), (std::map<std::string, int>{{irrep, 1}}));
+  }
+}
+
+// Asked for by type, a subgroup is the lowest entry of it, and its conjugates are every entry
+// of that type: what the report says when it picks one.
+TEST(TablesCliTest, EachTypeIsOneClassOfConjugatesStartingAtTheEntryItNames) {
+  for (const char* group : {"I", "Ih"}) {
+    SCOPED_TRACE(group);
+    const Json all = JsonOf(std::string("correlate ") + group + " all");
+    std::map<std::string, std::vector<std::int64_t>> entries_of_type;
+    for (const Json& entry : all.array) {
+      entries_of_type[entry["type"].string].push_back(entry["entry"].number);
+    }
+    for (const auto& [type, entries] : entries_of_type) {
+      SCOPED_TRACE(type);
+      const Json named = JsonOf(std::string("correlate ") + group + " " + type);
+      EXPECT_EQ(named["entry"].number, entries.front());
+      std::vector<std::int64_t> conjugates;
+      for (const Json& e : named["conjugate_entries"].array) conjugates.push_back(e.number);
+      EXPECT_EQ(conjugates, entries);
+    }
   }
 }
 
@@ -664,8 +832,13 @@ TEST(TablesCliTest, JsonMatricesOfEveryIrreducibleRepresentationOnEveryElement) 
 TEST(TablesCliTest, JsonSymmetryAdaptedCombinationsOfEverySet) {
   for (const Group group : tables::kGroups) {
     const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
-    for (const core::AtomSet set : core::kAtomSets) {
-      const std::string name(core::AtomSetName(set));
+    // Every set, and sums of them as the operand spells them and JSON names them.
+    std::vector<std::pair<std::string, core::AtomSetSum>> sets;
+    for (const core::AtomSet set : core::kAtomSets) sets.emplace_back(core::AtomSetName(set), set);
+    sets.emplace_back("2*vertices",
+                      core::AtomSetSum({core::AtomSet::kVertices, core::AtomSet::kVertices}));
+    sets.emplace_back("faces+c60", core::AtomSetSum({core::AtomSet::kFaces, core::AtomSet::kC60}));
+    for (const auto& [name, set] : sets) {
       SCOPED_TRACE(GroupWord(group) + " " + name);
       const Json json = JsonOf("salc " + GroupWord(group) + " " + name);
       EXPECT_EQ(json["objects"].string, name);
