@@ -6,7 +6,16 @@ import { $ } from "./dom.js";
 import * as keys from "./keys.js";
 import { icosahedronDrawing } from "./print_view.js";
 import { closePrintout, print, printLineDone, printerNews } from "./printer_store.js";
-import { announceChanges, announceScreen, beep, draw, fit, screenElement } from "./screen.js";
+import {
+  announceChanges,
+  announceScreen,
+  beep,
+  draw,
+  fit,
+  promptLine,
+  screenElement,
+} from "./screen.js";
+import { offerLettersOf } from "./screen_keys.js";
 
 const kEndings = {
   quit: "The program has ended: it was quit from the main menu.",
@@ -73,6 +82,7 @@ export const contract = {
       $("status").textContent = "";
     }
     draw(rows, row, column);
+    offerLettersOf(promptLine());
   },
   takeKey: keys.takeKey,
   keyWait: () => {
