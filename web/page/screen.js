@@ -157,8 +157,8 @@ export function fit() {
   const viewport = window.visualViewport;
   const visible = typing && viewport ? viewport.height * viewport.scale : window.innerHeight;
   // What stays in view below the screen: the rows under it, or on a touch screen where they
-  // leave the text too small, only the keys the student types with.
-  const keysBelow = keysBeside ? [] : typing ? ["typing"] : ["keypad"];
+  // leave the text too small, only the keys the student types with where they stand below it.
+  const keysBelow = !touch || keysBeside ? [] : typing ? ["typing"] : ["keypad"];
   const below = typing ? keysBelow : ["status", "controls", ...keysBelow];
   const byHeight = (ids) => (visible * zoom - heightOf(ids)) / grid.height;
   let size = Math.min(byWidth, byHeight(below));

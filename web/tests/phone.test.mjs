@@ -12,7 +12,7 @@ const kPhones = [
   { width: 390, height: 844 },
   { width: 844, height: 390 },
 ];
-const kTouch = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const kTouch = { isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
 
 async function openPhone(size) {
   const page = await h.open(session.browser, session.server.url, {
