@@ -15,7 +15,7 @@ import {
   promptLine,
   screenElement,
 } from "./screen.js";
-import { offerLettersOf } from "./screen_keys.js";
+import { enableScreenKeys, offerLettersOf } from "./screen_keys.js";
 
 const kEndings = {
   quit: "The program has ended: it was quit from the main menu.",
@@ -47,6 +47,7 @@ function giveTurn() {
 async function ended(outcome) {
   running = false;
   keys.acceptKeys(false);
+  enableScreenKeys(false);
   $("status").textContent = outcome.report
     ? `The program has ended (status ${outcome.status}): ${outcome.report}`
     : kEndings[outcome.ending];
@@ -120,6 +121,7 @@ export function start() {
   runState.element = null;
   fit();
   keys.acceptKeys(true);
+  enableScreenKeys(true);
   running = true;
   // A module that cannot load or that aborts ends the run like an internal error would.
   const failed = (what) => {

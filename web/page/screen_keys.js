@@ -38,3 +38,8 @@ export function offerLettersOf(prompt) {
   offered = named;
   letters.replaceChildren(...[...named].map((letter) => key(letter, letter.charCodeAt(0))));
 }
+
+/// A run takes keys or, ended, takes none: its keys to tap are enabled with it.
+export function enableScreenKeys(enabled) {
+  for (const button of group.querySelectorAll("button")) button.disabled = !enabled;
+}

@@ -260,3 +260,19 @@ test("on a phone the panel's controls, its group choice, lattice boxes and table
   assert.deepEqual(await smallTargets(page, "#panel"), []);
   assert.deepEqual(page.errors, []);
 });
+
+test("after an ending the keys to tap take nothing, until Run again", async () => {
+  const page = await openPhone({ width: 390, height: 844 });
+  const disabled = () =>
+    page.$$eval("#screen-keys button", (keys) => [...new Set(keys.map((key) => key.disabled))]);
+  assert.deepEqual(await disabled(), [false]);
+  await tap(page, "3");
+  await h.waitForEnd(page);
+  assert.deepEqual(await disabled(), [true]);
+  await page.tap("#run-again");
+  await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
+  assert.deepEqual(await disabled(), [false]);
+  await tap(page, "1");
+  await h.waitForText(page, "press any key to continue");
+  assert.deepEqual(page.errors, []);
+});
