@@ -124,7 +124,7 @@ test("on a phone upright and sideways the text reads at 12 px, all rows, the pro
   }
 });
 
-test("upright, the screen's frame pans to follow the prompt and the cursor, and its control shows the whole screen at once", async () => {
+test("upright, the frame pans to follow the prompt and the cursor, a control shows the whole screen at once, and the phone's keyboard leaves the screen and the typing box in view", async () => {
   const page = await openPhone({ width: 360, height: 800 });
   const scrollLeft = () => page.$eval("#screen-frame", (frame) => frame.scrollLeft);
   await tap(page, "1");
@@ -160,6 +160,14 @@ test("upright, the screen's frame pans to follow the prompt and the cursor, and 
   assert.ok(!shown.pans && shown.pressed === "true" && shown.font < 12, JSON.stringify(shown));
   await page.tap("#screen-whole");
   assert.deepEqual(await whole(), { pressed: "false", pans: true, font: 12 });
+
+  // With the phone's keyboard up, the screen and the typing box stay in view above it.
+  await page.tap("#touch-keys");
+  await page.setViewport({ width: 360, height: 440, ...kTouch });
+  await nextFrame(page);
+  const typing = await screenInView(page, "press any key to continue");
+  const box = await page.$eval("#touch-keys", (input) => input.getBoundingClientRect().bottom);
+  assert.ok(typing.rows === 25 && typing.prompt && box <= 440, JSON.stringify({ typing, box }));
   assert.deepEqual(page.errors, []);
 });
 
