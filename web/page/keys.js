@@ -16,7 +16,8 @@ let next = 0;
 let keyWaiter = null;
 let accepting = true; // keys typed before the program has started are kept for it
 
-function type(code) {
+/// Types `code` for the program, as a key press would.
+export function type(code) {
   endBeepMark();
   if (!accepting) return;
   if (keyWaiter) {

@@ -11,6 +11,8 @@ function setOpen(open) {
   toggle.setAttribute("aria-expanded", String(open));
   document.body.classList.toggle("panel-open", open);
   fit();
+  // Below the screen (a window too narrow for a column of its own), it opens scrolled into view.
+  if (open && panel.offsetTop >= 1) panel.scrollIntoView({ block: "start" });
   if (open) {
     import("./panel_content.js")
       .then((content) => content.showPanel())

@@ -6,7 +6,16 @@ import { $ } from "./dom.js";
 import * as keys from "./keys.js";
 import { icosahedronDrawing } from "./print_view.js";
 import { closePrintout, print, printLineDone, printerNews } from "./printer_store.js";
-import { announceChanges, announceScreen, beep, draw, fit, screenElement } from "./screen.js";
+import {
+  announceChanges,
+  announceScreen,
+  beep,
+  draw,
+  fit,
+  promptLine,
+  screenElement,
+} from "./screen.js";
+import { enableScreenKeys, offerLettersOf } from "./screen_keys.js";
 
 const kEndings = {
   quit: "The program has ended: it was quit from the main menu.",
@@ -38,6 +47,7 @@ function giveTurn() {
 async function ended(outcome) {
   running = false;
   keys.acceptKeys(false);
+  enableScreenKeys(false);
   $("status").textContent = outcome.report
     ? `The program has ended (status ${outcome.status}): ${outcome.report}`
     : kEndings[outcome.ending];
@@ -73,6 +83,7 @@ export const contract = {
       $("status").textContent = "";
     }
     draw(rows, row, column);
+    offerLettersOf(promptLine());
   },
   takeKey: keys.takeKey,
   keyWaiting: keys.keyWaiting,
@@ -111,6 +122,7 @@ export function start() {
   runState.element = null;
   fit();
   keys.acceptKeys(true);
+  enableScreenKeys(true);
   running = true;
   // A module that cannot load or that aborts ends the run like an internal error would.
   const failed = (what) => {

@@ -18,7 +18,8 @@ for (let r = 0; r < kRows; ++r) {
   rowElements.push(row);
   shownRows.push(null);
 }
-let cursorRow = 0; // 0-based row that holds the cursor
+let cursorRow = 0; // 0-based row and column of the cursor
+let cursorColumn = 0;
 
 /// What the tests and the benchmark read: when the screen was last drawn, and the beeps.
 export const screenState = { lastDrawn: 0, launcherShown: false, beeps: 0 };
@@ -36,14 +37,45 @@ function showRow(r, text, cursorColumn) {
 }
 
 const touchScreen = matchMedia("(pointer: coarse)");
+const frame = $("screen-frame");
 
-// On a phone the screen can be taller than what the on-screen keyboard leaves visible: the
-// row the student types on is scrolled into view.
-function keepInView(row) {
-  const box = row.getBoundingClientRect();
-  const viewport = window.visualViewport;
-  if (box.top < 0 || (viewport && box.bottom > viewport.height))
-    row.scrollIntoView({ block: "nearest" });
+// The row the program asks on: the cursor's, or when the cursor waits on an empty row, the
+// nearest row above it with text (a menu's "choose 1 or 2" line).
+function promptRow() {
+  let r = cursorRow;
+  while (r > 0 && shownRows[r].trim() === "") --r;
+  return r;
+}
+
+/// The text of the line the program asks on, as the screen shows it.
+export const promptLine = () => shownRows[promptRow()] ?? "";
+
+// A phone shows the screen larger than its window: the frame pans so that the prompt line, from
+// its first character to the cursor, is in view, or the cursor and what comes before it where
+// the line is wider than the frame; and the page scrolls the screen, or where the on-screen
+// keyboard leaves too little visible, the cursor's row, into view.
+function followPrompt() {
+  if (shownRows[cursorRow] === null) return; // nothing drawn yet
+  const cursor = rowElements[cursorRow];
+  if (frame.scrollWidth > frame.clientWidth) {
+    const prompt = shownRows[promptRow()];
+    const text = prompt.search(/\S/);
+    const first = text < 0 ? cursorColumn : Math.min(text, cursorColumn);
+    const last = Math.max(prompt.trimEnd().length - 1, cursorColumn);
+    const line = cursor.getBoundingClientRect();
+    const cell = line.width / kColumns;
+    const origin = line.left - frame.getBoundingClientRect().left + frame.scrollLeft;
+    const start = origin + (first - 1) * cell;
+    const end = origin + (last + 2) * cell;
+    if (end - start > frame.clientWidth || end > frame.scrollLeft + frame.clientWidth)
+      frame.scrollLeft = end - frame.clientWidth;
+    else if (start < frame.scrollLeft) frame.scrollLeft = start;
+  }
+  // All of the screen where it fits what is visible, else its cursor's row.
+  const visible = window.visualViewport?.height ?? window.innerHeight;
+  const shown = frame.getBoundingClientRect().height <= visible ? frame : cursor;
+  const box = shown.getBoundingClientRect();
+  if (box.top < 0 || box.bottom > visible) shown.scrollIntoView({ block: "nearest" });
 }
 
 /// Rows and columns come 1-based from the program; only rows whose text or cursor changed
@@ -58,7 +90,8 @@ export function draw(rows, row, column) {
     }
   }
   cursorRow = newCursorRow;
-  if (touchScreen.matches) keepInView(rowElements[cursorRow]);
+  cursorColumn = column - 1;
+  if (touchScreen.matches) followPrompt();
   screenState.lastDrawn = performance.now();
   if (!screenState.launcherShown) {
     screenState.launcherShown = true;
@@ -85,50 +118,71 @@ function gridEm() {
 }
 
 /// The font size of the screen, in CSS px: the largest at which all 80 x 25 cells fit the
-/// window, so a narrow window shrinks the text and never cuts columns. On a touch screen whose
-/// height would make the text smaller than kTouchReadable (a phone held sideways) the width
-/// alone decides and the page scrolls; a phone held upright keeps the fit and offers
-/// pinch-zoom. While the student types on the on-screen keyboard, which covers much of the
-/// window, the screen and the typing row fit what the keyboard leaves visible, so the prompt
-/// and what is typed stay in view however small the text gets.
+/// window, so a narrow window shrinks the text and never cuts columns. A touch screen keeps the
+/// text at kTouchReadable at least: where the fit would be smaller, the controls below the
+/// screen scroll out of view first, and then the screen is shown in its reading view, larger
+/// than the window, in a frame that pans across the columns and follows the prompt (a phone held
+/// upright), or with the page scrolled to the prompt (a phone held sideways with its keyboard
+/// up). Its control shows the whole screen at once instead. The on-screen keys stay beside a
+/// screen on a window wider than tall, below it otherwise; while the student types on the
+/// phone's own keyboard, which covers much of the window, the fit is made for what it leaves
+/// visible.
 const kTouchReadable = 12;
 // Browser zoom changes how many device pixels a CSS pixel is: the fit is made for the window
 // at the zoom the page was opened at, so zooming in enlarges the text (the page then pans).
 const zoomAtLoad = window.devicePixelRatio;
 const typingRow = $("touch-keys");
-const heightOf = (ids) => ids.reduce((sum, id) => sum + $(id).offsetHeight + 8, 32);
+const keypad = $("keypad");
+const wholeScreen = $("screen-whole");
 export function fit() {
   const zoom = window.devicePixelRatio / zoomAtLoad;
   const grid = gridEm();
-  const typing = touchScreen.matches && document.activeElement === typingRow;
-  // The rows below the screen that stay in view; the sections below them may scroll. The
-  // projector's view shows the screen alone.
-  const presenting = document.body.dataset.present === "screen";
-  const reserved = heightOf(
-    presenting ? [] : typing ? ["touch-keys"] : ["status", "controls", "touch-keys", "turn-hint"],
-  );
+  const page = getComputedStyle(document.querySelector("main"));
+  const padding = parseFloat(page.paddingLeft) + parseFloat(page.paddingRight);
+  const heightOf = (ids) =>
+    ids.reduce(
+      (sum, id) => sum + $(id).offsetHeight + 8,
+      parseFloat(page.paddingTop) + parseFloat(page.paddingBottom),
+    );
+  const touch = touchScreen.matches;
+  const typing = touch && document.activeElement === typingRow;
+  const keysBeside = touch && getComputedStyle($("terminal")).flexDirection === "row";
+  // An open panel in a column of its own beside the screen takes its width, and so do the
+  // on-screen keys beside it.
+  const panel = $("panel");
+  const besidePanel = !panel.hidden && panel.offsetTop < 1 ? panel.offsetWidth : 0;
+  const besideKeys = keysBeside ? keypad.offsetWidth + 8 : 0;
+  const byWidth = ((window.innerWidth - besidePanel - besideKeys) * zoom - padding) / grid.width;
   // The visible height unzoomed, so that a pinch while typing leaves the text as it is.
   const viewport = window.visualViewport;
   const visible = typing && viewport ? viewport.height * viewport.scale : window.innerHeight;
-  // An open panel in a column of its own beside the screen takes its width.
-  const panel = $("panel");
-  const beside = !panel.hidden && panel.offsetTop < 1 ? panel.offsetWidth : 0;
-  const byWidth = ((window.innerWidth - beside) * zoom - 32) / grid.width;
-  const byHeight = (visible * zoom - reserved) / grid.height;
-  const size =
-    !typing && touchScreen.matches && byHeight < kTouchReadable && byWidth > byHeight
-      ? byWidth
-      : Math.min(byWidth, byHeight);
+  // What stays in view below the screen: the rows under it, or on a touch screen where they
+  // leave the text too small, only the keys the student types with where they stand below it.
+  const keysBelow = !touch || keysBeside ? [] : typing ? ["typing"] : ["keypad"];
+  // The projector's view shows the screen alone.
+  const presenting = document.body.dataset.present === "screen";
+  const below = presenting ? [] : typing ? keysBelow : ["status", "controls", ...keysBelow];
+  const byHeight = (ids) => (visible * zoom - heightOf(ids)) / grid.height;
+  let size = Math.min(byWidth, byHeight(below));
+  if (touch && size < kTouchReadable) size = Math.min(byWidth, byHeight(keysBelow));
+  const reading = touch && size < kTouchReadable;
+  wholeScreen.hidden = !reading;
+  if (reading && wholeScreen.getAttribute("aria-pressed") !== "true") size = kTouchReadable;
   const fontSize = Math.max(4, Math.floor(size * 10) / 10) + "px";
-  if (fontSize === screenElement.style.fontSize) return;
-  screenElement.style.fontSize = fontSize;
-  if (typing) screenElement.scrollIntoView({ block: "start" });
+  if (fontSize !== screenElement.style.fontSize) screenElement.style.fontSize = fontSize;
+  if (touch) followPrompt();
 }
 // The on-screen keyboard comes and goes with the typing row's focus, and it resizes only the
 // visual viewport.
 typingRow.addEventListener("focus", fit);
 typingRow.addEventListener("blur", fit);
 window.visualViewport?.addEventListener("resize", fit);
+wholeScreen.addEventListener("click", () => {
+  const whole = wholeScreen.getAttribute("aria-pressed") !== "true";
+  wholeScreen.setAttribute("aria-pressed", String(whole));
+  fit();
+  screenElement.focus();
+});
 
 // What a screen reader was last told, row by row.
 let announcedRows = new Array(kRows).fill(null);

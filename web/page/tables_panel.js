@@ -133,7 +133,12 @@ function latticeDrawing(group, lattice, svgText) {
   const labelSize = Number(drawing.querySelector('[id^="node-"] text').getAttribute("font-size"));
   drawing.removeAttribute("height");
   drawing.removeAttribute("width");
-  const readable = `${(width * 0.8) / labelSize}rem`;
+  // On a touch screen each box is also a target of 44 px at least.
+  const boxHeight = Number(drawing.querySelector('[id^="node-"] rect').getAttribute("height"));
+  const byLabels = `${(width * 0.8) / labelSize}rem`;
+  const readable = matchMedia("(pointer: coarse)").matches
+    ? `max(${byLabels}, ${(width * 44) / boxHeight}px)`
+    : byLabels;
   drawing.style.width = readable;
   drawing.setAttribute("role", "group");
   drawing.setAttribute("aria-label", title);

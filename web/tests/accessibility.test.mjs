@@ -51,3 +51,13 @@ test("axe finds no violation on the launcher, a listing, the print view and each
   }
   assert.deepEqual(page.errors, []);
 });
+
+test("axe finds no violation on a phone, with its keys to tap and the screen's frame", async () => {
+  const page = await h.open(session.browser, session.server.url, {
+    beforeLoad: (page) =>
+      page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true }),
+  });
+  await h.printSubgroups(page, 1);
+  assert.deepEqual(await violations(page), [], "a closing menu with a letter to tap");
+  assert.deepEqual(page.errors, []);
+});

@@ -128,7 +128,7 @@ test("a narrow window shrinks the screen and keeps all 80 columns in view", asyn
   }
 });
 
-test("phones and tablets show all 80 columns inside the window, tablets and phones held sideways at a readable size", async () => {
+test("phones and tablets show the screen inside the window at a readable size, the page never wider than the window", async () => {
   const cases = [
     { width: 360, height: 800, upright: true },
     { width: 390, height: 844, upright: true },
@@ -151,8 +151,7 @@ test("phones and tablets show all 80 columns inside the window, tablets and phon
     await page.goto(session.server.url);
     await h.waitForRow(page, 8, "1) RUN THE PROGRAM");
     const seen = await page.evaluate(() => {
-      const box = document.getElementById("screen").getBoundingClientRect();
-      const hint = document.getElementById("turn-hint");
+      const box = document.getElementById("screen-frame").getBoundingClientRect();
       return {
         left: box.left,
         right: box.right,
@@ -160,7 +159,6 @@ test("phones and tablets show all 80 columns inside the window, tablets and phon
         layout: window.innerWidth,
         overflow: document.documentElement.scrollWidth,
         font: parseFloat(getComputedStyle(document.getElementById("screen")).fontSize),
-        hint: hint !== null && getComputedStyle(hint).display !== "none",
         viewportMeta: document.querySelector('meta[name="viewport"]').content,
       };
     });
@@ -169,14 +167,10 @@ test("phones and tablets show all 80 columns inside the window, tablets and phon
     assert.equal(seen.layout, c.width, what);
     assert.ok(seen.overflow <= c.width, what);
     assert.ok(seen.left >= 0 && seen.right <= seen.viewport, what);
-    // Upright phones fill the width and offer pinch-zoom; everything else is readable as it is.
-    assert.equal(seen.hint, c.upright, what);
-    if (c.upright) {
-      assert.ok(seen.right > c.width - 40, what);
-      assert.doesNotMatch(seen.viewportMeta, /user-scalable\s*=\s*no|maximum-scale/, what);
-    } else {
-      assert.ok(seen.font >= 12, what);
-    }
+    // Upright phones fill the width with the screen's frame, and still offer pinch-zoom.
+    assert.ok(seen.font >= 12, what);
+    if (c.upright) assert.ok(seen.right > c.width - 40, what);
+    assert.doesNotMatch(seen.viewportMeta, /user-scalable\s*=\s*no|maximum-scale/, what);
     assert.deepEqual(errors, []);
     await page.close();
   }
