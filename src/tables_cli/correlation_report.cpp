@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/basis_functions.h"
 #include "core/correlation.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/conventions.h"
+#include "tables_cli/functions_text.h"
 #include "tables_cli/json_values.h"
 #include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
@@ -17,8 +19,14 @@ namespace {
 
 using tables::Notation;
 
-void CorrelationDocument(const Context& c, const core::Correlation& correlation,
-                         Document& document) {
+// A correlation with the functions of the subgroup's representations in its own axes.
+struct Correlated {
+  core::Correlation correlation;
+  std::vector<core::IrrepFunctions> functions;
+};
+
+void CorrelationDocument(const Context& c, const Correlated& correlated, Document& document) {
+  const core::Correlation& correlation = correlated.correlation;
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
   document.Heading(c.GroupName() + ", entry " + std::to_string(entry) + ": " +
@@ -29,7 +37,8 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
   std::string conjugates;
   for (const int other : correlation.conjugate_entries) conjugates += " " + std::to_string(other);
   document.Line("Conjugate entries in " + c.GroupName() + ":" + conjugates);
-  CharacterTableBlock(document, sub, c.request().decimal);
+  CharacterTableBlock(document, sub, c.request().decimal, correlated.functions);
+  document.Line(FunctionsNote());
   std::vector<std::vector<Cell>> classes = {{TextCell("Class"), TextCell("Elements")}};
   for (const core::ConjugacyClass& cls : sub.classes) {
     classes.push_back({ClassCell(cls), TextCell(c.ElementList(cls.elements))});
@@ -54,8 +63,8 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
   document.Table(std::move(named));
 }
 
-void CorrelationJson(const Context& c, const core::Correlation& correlation,
-                     text::JsonWriter& json) {
+void CorrelationJson(const Context& c, const Correlated& correlated, text::JsonWriter& json) {
+  const core::Correlation& correlation = correlated.correlation;
   const core::CharacterTable& table = c.Table();
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
@@ -65,7 +74,7 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
   json.Key("schoenflies").String(c.tables().SubgroupName(Notation::kSchoenflies, entry));
   json.EndObject().Key("type").String(TypeName(sub.type));
   json.Key("axes").String(AxesText(sub.type)).Key("table");
-  JsonTable(json, sub);
+  JsonTable(json, sub, correlated.functions);
   json.Key("correlation").BeginObject();
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
     json.Key(IrrepLabelText(table.irreps[i].label));
@@ -92,23 +101,26 @@ Answer CorrelateReport(const Context& c) {
     }
     entries.push_back(entry);
   }
-  auto correlations = std::make_shared<std::vector<core::Correlation>>();
+  auto correlations = std::make_shared<std::vector<Correlated>>();
   for (const int entry : entries) {
-    correlations->push_back(core::Correlate(c.ops(), c.request().group, c.Table(), entry));
+    core::Correlation correlation = core::Correlate(c.ops(), c.request().group, c.Table(), entry);
+    std::vector<core::IrrepFunctions> functions =
+        core::BasisFunctions(c.ops(), correlation.subgroup);
+    correlations->push_back({std::move(correlation), std::move(functions)});
   }
   const bool all = operand == "all";
   return {
       .document =
           [&c, correlations](Document& document) {
-            for (const core::Correlation& correlation : *correlations) {
-              CorrelationDocument(c, correlation, document);
+            for (const Correlated& correlated : *correlations) {
+              CorrelationDocument(c, correlated, document);
             }
           },
       .json =
           [&c, correlations, all](text::JsonWriter& json) {
             if (all) json.BeginArray();
-            for (const core::Correlation& correlation : *correlations) {
-              CorrelationJson(c, correlation, json);
+            for (const Correlated& correlated : *correlations) {
+              CorrelationJson(c, correlated, json);
             }
             if (all) json.EndArray();
           },
