@@ -13,15 +13,14 @@ using T = PointGroupType;
 using Vector = std::array<QuadraticNumber, 3>;
 
 // A whole number a + b√5 for the projection's inner loops: four times a matrix entry is one,
-// and so is twice a character value, so the sums stay exact without fractions.
+// and so is twice a character value, so the sums stay exact without fractions. Four times an
+// entry has |a|, |b| ≤ 4, so a cubic monomial's image has coefficients below 10⁵ and a
+// projection's sum over 120 elements below 10⁸: plain 64-bit arithmetic never overflows.
 struct Whole {
   std::int64_t a = 0, b = 0;
-  friend Whole operator+(const Whole& x, const Whole& y) {
-    return {CheckedSum(x.a, y.a), CheckedSum(x.b, y.b)};
-  }
+  friend Whole operator+(const Whole& x, const Whole& y) { return {x.a + y.a, x.b + y.b}; }
   friend Whole operator*(const Whole& x, const Whole& y) {
-    return {CheckedSum(CheckedProduct(x.a, y.a), CheckedProduct(5, CheckedProduct(x.b, y.b))),
-            CheckedSum(CheckedProduct(x.a, y.b), CheckedProduct(x.b, y.a))};
+    return {x.a * y.a + 5 * x.b * y.b, x.a * y.b + x.b * y.a};
   }
   friend bool operator==(const Whole&, const Whole&) = default;
 };
@@ -125,56 +124,155 @@ std::optional<QuadraticNumber> PositiveRoot(const QuadraticNumber& x) {
   return root;
 }
 
-// One polynomial space under the group: the monomials of a degree, moved by M(g) or, for the
-// rotations, by det(g) M(g).
-struct Space {
-  int degree = 1;
-  bool axial = false;
+using WholeMatrix = std::array<std::array<Whole, 3>, 3>;
+
+// What every projection of a table reads, as whole numbers, found once: 4 M(g) and det(g) of
+// the elements of each class, and twice each representation's character on each class.
+struct WholeTable {
+  std::vector<std::vector<std::pair<WholeMatrix, int>>> classes;
+  std::vector<std::vector<Whole>> doubled_characters;
 };
 
-// The basis of each representation's part of a space, in the program's coordinates: the class
-// sums of the substituted monomials (Σ over g in the class of m(4 M(g) r)) are found once, and
-// each representation's projection is the sum of them with its doubled character.
-std::vector<std::vector<Polynomial>> ProjectedBases(const Operations& ops,
-                                                    const CharacterTable& table, Space space) {
-  const std::vector<Exponents> monomials = Monomials(space.degree);
-  const std::size_t count = monomials.size();
-  // class_sums[c][m]: the class sum of monomial m.
-  std::vector<std::vector<std::vector<Whole>>> class_sums;
+WholeTable WholeTableOf(const Operations& ops, const CharacterTable& table) {
+  WholeTable whole;
   for (const ConjugacyClass& cls : table.classes) {
-    std::vector<std::vector<Whole>> sums(count, std::vector<Whole>(count));
+    std::vector<std::pair<WholeMatrix, int>> elements;
     for (const tables::Element e : cls.elements) {
       const Operation& op = ops.Of(e);
-      const int sign = space.axial ? op.determinant : 1;
-      std::array<std::array<Whole, 3>, 3> rows;
+      WholeMatrix rows;
       for (std::size_t i = 0; i < 3; ++i) {
-        for (std::size_t j = 0; j < 3; ++j) rows[i][j] = WholeTimes(op.matrix[i][j], 4 * sign);
+        for (std::size_t j = 0; j < 3; ++j) rows[i][j] = WholeTimes(op.matrix[i][j], 4);
       }
-      for (std::size_t m = 0; m < count; ++m) {
-        std::vector<Whole> monomial(count);
-        monomial[m] = {1, 0};
-        const std::vector<Whole> moved = SubstitutedCoefficients(space.degree, monomial, rows);
-        for (std::size_t k = 0; k < count; ++k) sums[m][k] = sums[m][k] + moved[k];
-      }
+      elements.emplace_back(rows, op.determinant);
     }
-    class_sums.push_back(std::move(sums));
+    whole.classes.push_back(std::move(elements));
   }
-  std::vector<std::vector<Polynomial>> bases;
   for (const Irrep& irrep : table.irreps) {
-    std::vector<Polynomial> images;
-    for (std::size_t m = 0; m < count; ++m) {
-      std::vector<Whole> image(count);
-      for (std::size_t c = 0; c < class_sums.size(); ++c) {
-        const Whole chi = WholeTimes(irrep.values[c], 2);
-        for (std::size_t k = 0; k < count; ++k) image[k] = image[k] + chi * class_sums[c][m][k];
-      }
-      Polynomial p{.degree = space.degree};
-      for (const Whole& w : image) p.coefficients.emplace_back(Rational(w.a), Rational(w.b));
-      images.push_back(std::move(p));
-    }
-    bases.push_back(EchelonBasis(std::move(images)));
+    std::vector<Whole> doubled;
+    for (const QuadraticNumber& x : irrep.values) doubled.push_back(WholeTimes(x, 2));
+    whole.doubled_characters.push_back(std::move(doubled));
   }
-  return bases;
+  return whole;
+}
+
+// Whether a row (in floating point) adds to the rank of the rows kept in echelon form before.
+class RankTracker {
+ public:
+  bool Add(std::vector<double> row) {
+    for (const auto& [pivot, kept] : rows_) {
+      const double factor = row[pivot] / kept[pivot];
+      for (std::size_t k = 0; k < row.size(); ++k) row[k] -= factor * kept[k];
+    }
+    std::size_t pivot = 0;
+    for (std::size_t k = 1; k < row.size(); ++k) {
+      if (std::abs(row[k]) > std::abs(row[pivot])) pivot = k;
+    }
+    // The exact rows are whole numbers of a few digits; a remainder this small is rounding.
+    if (std::abs(row[pivot]) < 1e-6) return false;
+    rows_.emplace_back(pivot, std::move(row));
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, std::vector<double>>> rows_;
+};
+
+// A polynomial of degree 3 at most as whole coefficients, in the order of Monomials.
+using WholePolynomial = std::array<Whole, 10>;
+
+// p (of `degree`) times the linear form `form`.
+WholePolynomial TimesForm(const WholePolynomial& p, int degree, const std::array<Whole, 3>& form) {
+  static const std::array<std::vector<Exponents>, 3> monomials = {Monomials(0), Monomials(1),
+                                                                  Monomials(2)};
+  WholePolynomial product{};
+  const std::vector<Exponents>& terms = monomials[static_cast<std::size_t>(degree)];
+  for (std::size_t m = 0; m < terms.size(); ++m) {
+    if (p[m] == Whole{}) continue;
+    for (std::size_t v = 0; v < 3; ++v) {
+      Exponents raised = terms[m];
+      ++raised[v];
+      Whole& c = product[MonomialIndex(raised)];
+      c = c + p[m] * form[v];
+    }
+  }
+  return product;
+}
+
+// The monomials of degree 1, 2 and 3 moved by the matrix with these rows, m(M r) for each,
+// at [degree - 1]: each monomial is the one of a degree less times the row of its first
+// variable.
+std::array<std::vector<WholePolynomial>, 3> MovedMonomials(const WholeMatrix& rows) {
+  std::array<std::vector<WholePolynomial>, 3> moved;
+  std::vector<WholePolynomial> lower = {WholePolynomial{Whole{1, 0}}};
+  for (int d = 1; d <= 3; ++d) {
+    std::vector<WholePolynomial>& these = moved[static_cast<std::size_t>(d - 1)];
+    for (const Exponents& e : Monomials(d)) {
+      const std::size_t first = e[0] > 0 ? 0 : (e[1] > 0 ? 1 : 2);
+      Exponents reduced = e;
+      --reduced[first];
+      these.push_back(TimesForm(lower[MonomialIndex(reduced)], d - 1, rows[first]));
+    }
+    lower = these;
+  }
+  return moved;
+}
+
+// The spaces the functions come from, in the order of ClassSums: x, y, z; Rx, Ry, Rz; the
+// quadratic and the cubic monomials.
+constexpr std::array<int, 4> kSpaceDegrees = {1, 1, 2, 3};
+
+// For each class and space, the class sum of each moved monomial: Σ over g in the class of
+// m(4 M(g) r), and for the rotations m(4 det(g) M(g) r).
+std::vector<std::array<std::vector<WholePolynomial>, 4>> ClassSums(const WholeTable& table) {
+  std::vector<std::array<std::vector<WholePolynomial>, 4>> sums;
+  for (const auto& elements : table.classes) {
+    std::array<std::vector<WholePolynomial>, 4> these;
+    for (std::size_t s = 0; s < 4; ++s) these[s].resize(Monomials(kSpaceDegrees[s]).size());
+    for (const auto& [matrix, determinant] : elements) {
+      const std::array<std::vector<WholePolynomial>, 3> moved = MovedMonomials(matrix);
+      for (std::size_t s = 0; s < 4; ++s) {
+        const std::vector<WholePolynomial>& images =
+            moved[static_cast<std::size_t>(kSpaceDegrees[s] - 1)];
+        const std::int64_t sign = s == 1 ? determinant : 1;
+        for (std::size_t m = 0; m < images.size(); ++m) {
+          for (std::size_t k = 0; k < images.size(); ++k) {
+            these[s][m][k] = these[s][m][k] + Whole{sign * images[m][k].a, sign * images[m][k].b};
+          }
+        }
+      }
+    }
+    sums.push_back(std::move(these));
+  }
+  return sums;
+}
+
+// The basis of one representation's part of space s, in the program's coordinates: the sum
+// of the class sums with its doubled character; only the projections that add to the rank go
+// on to the exact echelon form.
+std::vector<Polynomial> ProjectedBasis(
+    const std::vector<std::array<std::vector<WholePolynomial>, 4>>& class_sums,
+    const std::vector<Whole>& chi, std::size_t s) {
+  const int degree = kSpaceDegrees[s];
+  const std::size_t count = Monomials(degree).size();
+  std::vector<Polynomial> images;
+  RankTracker rank;
+  for (std::size_t m = 0; m < count; ++m) {
+    WholePolynomial image{};
+    for (std::size_t c = 0; c < class_sums.size(); ++c) {
+      for (std::size_t k = 0; k < count; ++k) image[k] = image[k] + chi[c] * class_sums[c][s][m][k];
+    }
+    std::vector<double> approximate;
+    for (std::size_t k = 0; k < count; ++k) {
+      approximate.push_back(static_cast<double>(image[k].a) +
+                            static_cast<double>(image[k].b) * std::sqrt(5.0));
+    }
+    if (!rank.Add(std::move(approximate))) continue;
+    Polynomial p{.degree = degree};
+    for (std::size_t k = 0; k < count; ++k)
+      p.coefficients.emplace_back(Rational(image[k].a), Rational(image[k].b));
+    images.push_back(std::move(p));
+  }
+  return EchelonBasis(std::move(images));
 }
 
 // A basis in the program's coordinates rewritten in the axes u (rows, orthogonal, squared
@@ -317,19 +415,20 @@ ExactMatrix FunctionAxes(const Operations& ops, const CharacterTable& table) {
 
 std::vector<IrrepFunctions> BasisFunctions(const Operations& ops, const CharacterTable& table) {
   const ExactMatrix axes = FunctionAxes(ops, table);
+  const WholeTable whole = WholeTableOf(ops, table);
+  const auto class_sums = ClassSums(whole);
   std::vector<IrrepFunctions> functions(table.irreps.size());
-  const auto fill = [&](Space space, std::vector<Polynomial> IrrepFunctions::*list) {
-    const std::vector<std::vector<Polynomial>> bases = ProjectedBases(ops, table, space);
-    for (std::size_t i = 0; i < bases.size(); ++i) {
-      functions[i].*list = InAxes(bases[i], axes);
-      if (space.degree == 2) PreferDPair(functions[i].*list);
-      for (Polynomial& p : functions[i].*list) ClearDenominators(p);
+  const std::array<std::vector<Polynomial> IrrepFunctions::*, 4> lists = {
+      &IrrepFunctions::linear, &IrrepFunctions::rotations, &IrrepFunctions::quadratic,
+      &IrrepFunctions::cubic};
+  for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+    for (std::size_t s = 0; s < lists.size(); ++s) {
+      std::vector<Polynomial>& list = functions[i].*lists[s];
+      list = InAxes(ProjectedBasis(class_sums, whole.doubled_characters[i], s), axes);
+      if (kSpaceDegrees[s] == 2) PreferDPair(list);
+      for (Polynomial& p : list) ClearDenominators(p);
     }
-  };
-  fill({.degree = 1}, &IrrepFunctions::linear);
-  fill({.degree = 1, .axial = true}, &IrrepFunctions::rotations);
-  fill({.degree = 2}, &IrrepFunctions::quadratic);
-  fill({.degree = 3}, &IrrepFunctions::cubic);
+  }
   return functions;
 }
 
