@@ -1,25 +1,16 @@
 #include "core/symmetry_adapted.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdint>
+#include <numeric>
 #include <stdexcept>
+
+#include "core/irrep_matrices.h"
+#include "core/reduction.h"
 
 namespace ico::core {
 namespace {
-
-// A character value a + b√5 as whole numbers 2a and 2b: every character of I and Ih has
-// halves at most, and sums of them stay whole, which keeps the projections fast and exact.
-struct Doubled {
-  std::int64_t a = 0, b = 0;
-};
-
-Doubled DoubledValue(const QuadraticNumber& x) {
-  const Rational a = x.a() * 2, b = x.b() * 2;
-  if (!a.IsInteger() || !b.IsInteger())
-    throw std::invalid_argument("a character value beyond halves");
-  return {a.numerator(), b.numerator()};
-}
 
 // The numbered edges and faces, kept: each call of the lists builds them afresh.
 const std::vector<std::array<int, 2>>& Edges() {
@@ -45,29 +36,79 @@ int EdgeIndex(int u, int v) {
   return numbers[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)];
 }
 
-// Whether a set of rows (as doubles) gains rank with `row`; keeps them in echelon form.
-class RankTracker {
- public:
-  bool Add(std::vector<double> row) {
-    for (const auto& [pivot, basis] : rows_) {
-      const double factor = row[pivot] / basis[pivot];
-      if (factor == 0) continue;
-      for (std::size_t k = 0; k < row.size(); ++k) row[k] -= factor * basis[k];
-    }
-    std::size_t pivot = 0;
-    for (std::size_t k = 1; k < row.size(); ++k) {
-      if (std::abs(row[k]) > std::abs(row[pivot])) pivot = k;
-    }
-    // The exact rows have small halves and golden ratios as entries; a remainder this small is
-    // rounding, not rank.
-    if (std::abs(row[pivot]) < 1e-9) return false;
-    rows_.push_back({pivot, std::move(row)});
-    return true;
-  }
+using Vector = std::vector<QuadraticNumber>;
 
- private:
-  std::vector<std::pair<std::size_t, std::vector<double>>> rows_;
+QuadraticNumber Dot(const Vector& x, const Vector& y) {
+  QuadraticNumber sum;
+  for (std::size_t k = 0; k < x.size(); ++k) {
+    if (x[k] != QuadraticNumber() && y[k] != QuadraticNumber()) sum = sum + x[k] * y[k];
+  }
+  return sum;
+}
+
+bool IsZero(const Vector& x) {
+  return std::all_of(x.begin(), x.end(),
+                     [](const QuadraticNumber& c) { return c == QuadraticNumber(); });
+}
+
+// The partners times one factor, the same for all so that the set still transforms as
+// before: over the first partner's first coefficient, then times the least common multiple of
+// the denominators over the greatest common divisor of the numerators.
+void ClearCommonFactor(std::vector<Vector>& partners) {
+  QuadraticNumber lead;
+  for (const QuadraticNumber& c : partners.front()) {
+    if (lead == QuadraticNumber()) lead = c;
+  }
+  std::int64_t multiple = 1, divisor = 0;
+  for (Vector& v : partners) {
+    for (QuadraticNumber& c : v) {
+      c = c / lead;
+      multiple = CheckedLcm(multiple, CheckedLcm(c.a().denominator(), c.b().denominator()));
+    }
+  }
+  for (const Vector& v : partners) {
+    for (const QuadraticNumber& c : v) {
+      const QuadraticNumber whole = c * QuadraticNumber(multiple);
+      divisor = std::gcd(divisor, std::gcd(whole.a().numerator(), whole.b().numerator()));
+    }
+  }
+  const QuadraticNumber factor(Rational(multiple, divisor));
+  for (Vector& v : partners) {
+    for (QuadraticNumber& c : v) c = c * factor;
+  }
+}
+
+// An irreducible representation's matrices on the elements, in order, times the common
+// denominator of all their entries: each entry a + b√5 as the whole numbers a and b, row after
+// row. The entries are halves and quarters of golden ratios, so the sums over a group of 120
+// stay far within 64 bits.
+struct WholeMatrices {
+  std::vector<std::vector<std::array<std::int64_t, 2>>> entries;
 };
+
+WholeMatrices WholeMatricesOf(const IrrepMatrices& matrices,
+                              const std::vector<tables::Element>& elements) {
+  std::int64_t denominator = 1;
+  for (const tables::Element e : elements) {
+    for (const std::vector<QuadraticNumber>& row : matrices.Of(e)) {
+      for (const QuadraticNumber& x : row) {
+        denominator = CheckedLcm(denominator, CheckedLcm(x.a().denominator(), x.b().denominator()));
+      }
+    }
+  }
+  WholeMatrices whole;
+  for (const tables::Element e : elements) {
+    std::vector<std::array<std::int64_t, 2>> entries;
+    for (const std::vector<QuadraticNumber>& row : matrices.Of(e)) {
+      for (const QuadraticNumber& x : row) {
+        entries.push_back({x.a().numerator() * (denominator / x.a().denominator()),
+                           x.b().numerator() * (denominator / x.b().denominator())});
+      }
+    }
+    whole.entries.push_back(std::move(entries));
+  }
+  return whole;
+}
 
 }  // namespace
 
@@ -101,8 +142,11 @@ int PointImage(const Operations& ops, AtomSet set, int e, int p) {
 std::vector<SymmetryAdaptedPart> SymmetryAdaptedCombinations(const Operations& ops,
                                                              const CharacterTable& table,
                                                              AtomSet set) {
+  if (table.type != PointGroupType::kI && table.type != PointGroupType::kIh)
+    throw std::invalid_argument("symmetry-adapted combinations are made under I or Ih");
+  const tables::Group group =
+      table.type == PointGroupType::kI ? tables::Group::kI : tables::Group::kIh;
   const int points = PointCount(set);
-  const int order = table.order;
   std::vector<tables::Element> elements;
   for (const ConjugacyClass& c : table.classes) {
     for (const tables::Element e : c.elements) elements.push_back(e);
@@ -111,55 +155,70 @@ std::vector<SymmetryAdaptedPart> SymmetryAdaptedCombinations(const Operations& o
   for (std::size_t g = 0; g < elements.size(); ++g) {
     for (int p = 1; p <= points; ++p) images[g].push_back(PointImage(ops, set, elements[g], p));
   }
+  const Decomposition multiplicities = Reduce(table, PermutationCharacter(ops, table, set));
   std::vector<SymmetryAdaptedPart> parts;
-  for (const Irrep& irrep : table.irreps) {
-    std::vector<Doubled> chi;
-    for (const tables::Element e : elements)
-      chi.push_back(DoubledValue(irrep.values[static_cast<std::size_t>(table.ClassOf(e))]));
-    // Σ χ(g) g applied to point p, as doubled whole numbers per point.
-    const auto project = [&](int p) {
-      std::vector<Doubled> sums(static_cast<std::size_t>(points));
-      for (std::size_t g = 0; g < elements.size(); ++g) {
-        Doubled& s = sums[static_cast<std::size_t>(images[g][static_cast<std::size_t>(p - 1)] - 1)];
-        s.a += chi[g].a, s.b += chi[g].b;
+  for (std::size_t r = 0; r < table.irreps.size(); ++r) {
+    const Irrep& irrep = table.irreps[r];
+    const auto multiplicity = static_cast<std::size_t>(multiplicities[r]);
+    if (multiplicity == 0) continue;
+    const IrrepMatrices matrices = IrreducibleMatrix(ops, group, irrep.name);
+    const auto d = static_cast<std::size_t>(matrices.dimension);
+    const WholeMatrices whole = WholeMatricesOf(matrices, elements);
+    // The occurrences found so far, each its partners, and the squared length of each's first.
+    std::vector<std::vector<Vector>> occurrences;
+    std::vector<QuadraticNumber> first_lengths;
+    std::vector<int> seeds;
+    for (int p = 1; p <= points && occurrences.size() < multiplicity; ++p) {
+      for (std::size_t k = 0; k < d && occurrences.size() < multiplicity; ++k) {
+        // The sums in whole numbers, times the common denominator, which the common factor
+        // cleared below takes off again.
+        std::vector<std::vector<std::array<std::int64_t, 2>>> sums(
+            d, std::vector<std::array<std::int64_t, 2>>(static_cast<std::size_t>(points)));
+        for (std::size_t g = 0; g < elements.size(); ++g) {
+          const auto image =
+              static_cast<std::size_t>(images[g][static_cast<std::size_t>(p - 1)] - 1);
+          for (std::size_t i = 0; i < d; ++i) {
+            const std::array<std::int64_t, 2>& entry = whole.entries[g][i * d + k];
+            sums[i][image][0] += entry[0];
+            sums[i][image][1] += entry[1];
+          }
+        }
+        std::vector<Vector> partners(d);
+        for (std::size_t i = 0; i < d; ++i) {
+          for (const auto& [a, b] : sums[i]) {
+            partners[i].push_back(a == 0 && b == 0 ? QuadraticNumber()
+                                                   : QuadraticNumber(a, b) * matrices.norms[i]);
+          }
+        }
+        // Less the overlap with each occurrence before: by Schur's lemma one factor, read on
+        // the first partners, takes it off every partner at once.
+        for (std::size_t o = 0; o < occurrences.size(); ++o) {
+          const QuadraticNumber overlap = Dot(partners[0], occurrences[o][0]) / first_lengths[o];
+          if (overlap == QuadraticNumber()) continue;
+          for (std::size_t i = 0; i < d; ++i) {
+            for (std::size_t q = 0; q < partners[i].size(); ++q)
+              partners[i][q] = partners[i][q] - overlap * occurrences[o][i][q];
+          }
+        }
+        if (IsZero(partners[0])) continue;
+        ClearCommonFactor(partners);
+        first_lengths.push_back(Dot(partners[0], partners[0]));
+        occurrences.push_back(std::move(partners));
+        seeds.push_back(p);
       }
-      return sums;
-    };
-    // The trace of P, d/|G| Σ χ(g) (fixed points of g), is the dimension of the part.
-    std::int64_t doubled_trace = 0;
-    std::vector<std::vector<Doubled>> projected(static_cast<std::size_t>(points));
-    for (int p = 1; p <= points; ++p) {
-      projected[static_cast<std::size_t>(p - 1)] = project(p);
-      const Doubled& own =
-          projected[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(p - 1)];
-      if (own.b != 0) throw std::logic_error("a projection with an irrational diagonal");
-      doubled_trace += own.a;
     }
-    const Rational dimension_of_part = Rational(doubled_trace * irrep.dimension, 2 * order);
-    if (!dimension_of_part.IsInteger() || dimension_of_part.numerator() % irrep.dimension != 0) {
-      throw std::logic_error("the projection's trace is no multiple of the dimension");
-    }
-    const auto wanted = static_cast<std::size_t>(dimension_of_part.numerator());
-    if (wanted == 0) continue;
+    if (occurrences.size() != multiplicity)
+      throw std::logic_error("too few independent occurrences");
     SymmetryAdaptedPart part{.irrep = irrep.name,
                              .dimension = irrep.dimension,
-                             .multiplicity = static_cast<int>(wanted) / irrep.dimension};
-    RankTracker rank;
-    for (int p = 1; p <= points && part.combinations.size() < wanted; ++p) {
-      const std::vector<Doubled>& sums = projected[static_cast<std::size_t>(p - 1)];
-      std::vector<double> row;
-      for (const Doubled& s : sums)
-        row.push_back(static_cast<double>(s.a) + static_cast<double>(s.b) * std::sqrt(5.0));
-      if (!rank.Add(std::move(row))) continue;
-      // Scaled to 1 on p: the diagonal entry is rational, so each coefficient is (a + b√5)/own.
-      const std::int64_t own = sums[static_cast<std::size_t>(p - 1)].a;
-      Combination combination{.from = p};
-      for (const Doubled& s : sums)
-        combination.coefficients.push_back(QuadraticNumber(Rational(s.a, own), Rational(s.b, own)));
-      part.combinations.push_back(std::move(combination));
+                             .multiplicity = static_cast<int>(multiplicity)};
+    for (std::size_t o = 0; o < occurrences.size(); ++o) {
+      for (Vector& partner : occurrences[o]) {
+        const QuadraticNumber length = Dot(partner, partner);
+        part.combinations.push_back(
+            {.from = seeds[o], .coefficients = std::move(partner), .squared_norm = length});
+      }
     }
-    if (part.combinations.size() != wanted)
-      throw std::logic_error("too few independent projections");
     parts.push_back(std::move(part));
   }
   return parts;

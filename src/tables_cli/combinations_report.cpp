@@ -52,23 +52,34 @@ std::string PointLegend(core::AtomSet set) {
   return {};
 }
 
-// "[1] - [12] + (1+√5)/2 [3]", each term its coefficient and its point.
-std::pair<std::string, std::string> CombinationText(
-    core::AtomSet set, const std::vector<QuadraticNumber>& coefficients) {
+// "1/√(12) ([1] - [12] + (1+√5)/2 [3])": the combination over the square root of its squared
+// norm, each term its coefficient and its point.
+std::pair<std::string, std::string> CombinationText(core::AtomSet set,
+                                                    const core::Combination& combination) {
   std::string text, latex;
-  for (std::size_t p = 0; p < coefficients.size(); ++p) {
-    const QuadraticNumber& x = coefficients[p];
+  for (std::size_t p = 0; p < combination.coefficients.size(); ++p) {
+    const QuadraticNumber& x = combination.coefficients[p];
     if (x == QuadraticNumber()) continue;
     const bool negative = x.ToDouble() < 0;
     const QuadraticNumber size = negative ? -x : x;
     const std::string point = "[" + PointName(set, static_cast<int>(p) + 1) + "]";
     const std::string sign = negative ? "-" : "+";
+    // A sum such as 1+√5 goes in parentheses, so that its sign is not read as the term's.
+    const bool sum = !size.IsRational() && size.a() != core::Rational(0) && size.a().IsInteger() &&
+                     size.b().IsInteger();
+    const auto factor = [&](const std::string& value, const char* gap) {
+      if (size == QuadraticNumber(1)) return std::string();
+      return (sum ? "(" + value + ")" : value) + gap;
+    };
     text += (text.empty() ? (negative ? "-" : "") : " " + sign + " ") +
-            (size == QuadraticNumber(1) ? "" : core::ExactText(size) + " ") + point;
+            factor(core::ExactText(size), " ") + point;
     latex += (latex.empty() ? (negative ? "-" : "") : " " + sign + " ") +
-             (size == QuadraticNumber(1) ? "" : core::LatexText(size) + "\\,") + point;
+             factor(core::LatexText(size), "\\,") + point;
   }
-  return {text, "$" + latex + "$"};
+  if (combination.squared_norm == QuadraticNumber(1)) return {text, "$" + latex + "$"};
+  return {"1/√(" + core::ExactText(combination.squared_norm) + ") (" + text + ")",
+          "$\\frac{1}{\\sqrt{" + core::LatexText(combination.squared_norm) + "}}\\left(" + latex +
+              "\\right)$"};
 }
 
 // The label of the group's representation whose key a part names.
@@ -96,8 +107,13 @@ Answer SalcReport(const Context& c) {
                                                          : std::string(core::AtomSetName(set))) +
                              " in " + c.GroupName());
             document.Line(PointLegend(set) +
-                          " Each combination is the projection operator of its "
-                          "representation applied to one point, scaled to 1 on that point.");
+                          " Each occurrence of a representation is as many partner combinations"
+                          " as its dimension, found by the matrix projection operators from one"
+                          " point and made orthogonal to the occurrences before: element g takes"
+                          " partner j to the sum over i of D(g)ᵢⱼ times partner i, D(g) the"
+                          " matrix that the subcommand matrices gives. Every combination is"
+                          " orthogonal to every other one, and is written normalised, over the"
+                          " square root of its squared norm.");
             for (const core::SymmetryAdaptedPart& part : *parts) {
               document.Line(IrrepLabelText(LabelOf(c, part.irrep)) + ": multiplicity " +
                                 std::to_string(part.multiplicity) + ", dimension " +
@@ -107,10 +123,15 @@ Answer SalcReport(const Context& c) {
                             "$" + IrrepLabelText(LabelOf(c, part.irrep), kLatexSpelling) +
                                 "$: multiplicity " + std::to_string(part.multiplicity) +
                                 ", dimension " + std::to_string(part.dimension));
-              for (const core::Combination& combination : part.combinations) {
-                const auto [text, latex] = CombinationText(set, combination.coefficients);
-                const std::string from = "from [" + PointName(set, combination.from) + "]: ";
-                document.Line("  " + from + text, from + latex);
+              for (std::size_t k = 0; k < part.combinations.size(); ++k) {
+                const core::Combination& combination = part.combinations[k];
+                const auto [text, latex] = CombinationText(set, combination);
+                std::string from = "from [" + PointName(set, combination.from) + "]";
+                if (part.dimension > 1) {
+                  from += ", partner " +
+                          std::to_string(k % static_cast<std::size_t>(part.dimension) + 1);
+                }
+                document.Line("  " + from + ": " + text, from + ": " + latex);
               }
             }
           },
@@ -134,6 +155,13 @@ Answer SalcReport(const Context& c) {
               json.Key(IrrepLabelText(LabelOf(c, part.irrep))).BeginArray();
               for (const core::Combination& combination : part.combinations)
                 json.Number(combination.from);
+              json.EndArray();
+            }
+            json.EndObject().Key("squared_norms").BeginObject();
+            for (const core::SymmetryAdaptedPart& part : *parts) {
+              json.Key(IrrepLabelText(LabelOf(c, part.irrep))).BeginArray();
+              for (const core::Combination& combination : part.combinations)
+                JsonValue(json, combination.squared_norm);
               json.EndArray();
             }
             json.EndObject().EndObject();

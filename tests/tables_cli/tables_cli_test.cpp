@@ -689,6 +689,7 @@ TEST(TablesCliTest, JsonSymmetryAdaptedCombinationsOfEverySet) {
             ExpectExact(combinations[k][p], part.combinations[k].coefficients[p]);
           }
           EXPECT_EQ(json["from"][part.irrep][k].number, part.combinations[k].from);
+          ExpectExact(json["squared_norms"][part.irrep][k], part.combinations[k].squared_norm);
         }
       }
     }
@@ -711,14 +712,18 @@ TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahe
   const Outcome vertices = Tables("salc Ih vertices");
   EXPECT_NE(
       vertices.out.find(
-          "from [1]: [1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + [10] + [11] + [12]\n"),
+          "from [1]: 1/√(12) ([1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + [10] + [11] + "
+          "[12])\n"),
       std::string::npos)
       << vertices.out;
-  EXPECT_NE(vertices.out.find("T1u: multiplicity 1, dimension 3, 3 combinations"),
-            std::string::npos);
+  EXPECT_NE(vertices.out.find("T1u: multiplicity 1, dimension 3, 3 combinations\n"
+                              "  from [1], partner 1: 1/√(40+8√5) (2 [1] - 2 [2] + (1+√5) [4] +"),
+            std::string::npos)
+      << vertices.out;
   const Outcome latex = Tables("salc I c60 --format latex");
   EXPECT_EQ(latex.status, 0);
-  EXPECT_NE(latex.out.find("$[1:2] + [2:1] + "), std::string::npos) << latex.out.substr(0, 400);
+  EXPECT_NE(latex.out.find("$\\frac{1}{\\sqrt{60}}\\left([1:2] + [2:1] + "), std::string::npos)
+      << latex.out.substr(0, 400);
 }
 
 }  // namespace
