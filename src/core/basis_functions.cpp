@@ -6,31 +6,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/whole_surd.h"
+
 namespace ico::core {
 namespace {
 
 using T = PointGroupType;
 using Vector = std::array<QuadraticNumber, 3>;
-
-// A whole number a + b√5 for the projection's inner loops: four times a matrix entry is one,
-// and so is twice a character value, so the sums stay exact without fractions. Four times an
-// entry has |a|, |b| ≤ 4, so a cubic monomial's image has coefficients below 10⁵ and a
-// projection's sum over 120 elements below 10⁸: plain 64-bit arithmetic never overflows.
-struct Whole {
-  std::int64_t a = 0, b = 0;
-  friend Whole operator+(const Whole& x, const Whole& y) { return {x.a + y.a, x.b + y.b}; }
-  friend Whole operator*(const Whole& x, const Whole& y) {
-    return {x.a * y.a + 5 * x.b * y.b, x.a * y.b + x.b * y.a};
-  }
-  friend bool operator==(const Whole&, const Whole&) = default;
-};
-
-Whole WholeTimes(const QuadraticNumber& x, int factor) {
-  const QuadraticNumber scaled = x * QuadraticNumber(factor);
-  if (!scaled.a().IsInteger() || !scaled.b().IsInteger())
-    throw std::logic_error("an entry beyond quarters or a character beyond halves");
-  return {scaled.a().numerator(), scaled.b().numerator()};
-}
 
 QuadraticNumber Dot(const Vector& u, const Vector& v) {
   return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
@@ -124,13 +106,13 @@ std::optional<QuadraticNumber> PositiveRoot(const QuadraticNumber& x) {
   return root;
 }
 
-using WholeMatrix = std::array<std::array<Whole, 3>, 3>;
+using WholeMatrix = std::array<std::array<WholeSurd, 3>, 3>;
 
 // What every projection of a table reads, as whole numbers, found once: 4 M(g) and det(g) of
 // the elements of each class, and twice each representation's character on each class.
 struct WholeTable {
   std::vector<std::vector<std::pair<WholeMatrix, int>>> classes;
-  std::vector<std::vector<Whole>> doubled_characters;
+  std::vector<std::vector<WholeSurd>> doubled_characters;
 };
 
 WholeTable WholeTableOf(const Operations& ops, const CharacterTable& table) {
@@ -148,7 +130,7 @@ WholeTable WholeTableOf(const Operations& ops, const CharacterTable& table) {
     whole.classes.push_back(std::move(elements));
   }
   for (const Irrep& irrep : table.irreps) {
-    std::vector<Whole> doubled;
+    std::vector<WholeSurd> doubled;
     for (const QuadraticNumber& x : irrep.values) doubled.push_back(WholeTimes(x, 2));
     whole.doubled_characters.push_back(std::move(doubled));
   }
@@ -178,20 +160,21 @@ class RankTracker {
 };
 
 // A polynomial of degree 3 at most as whole coefficients, in the order of Monomials.
-using WholePolynomial = std::array<Whole, 10>;
+using WholePolynomial = std::array<WholeSurd, 10>;
 
 // p (of `degree`) times the linear form `form`.
-WholePolynomial TimesForm(const WholePolynomial& p, int degree, const std::array<Whole, 3>& form) {
+WholePolynomial TimesForm(const WholePolynomial& p, int degree,
+                          const std::array<WholeSurd, 3>& form) {
   static const std::array<std::vector<Exponents>, 3> monomials = {Monomials(0), Monomials(1),
                                                                   Monomials(2)};
   WholePolynomial product{};
   const std::vector<Exponents>& terms = monomials[static_cast<std::size_t>(degree)];
   for (std::size_t m = 0; m < terms.size(); ++m) {
-    if (p[m] == Whole{}) continue;
+    if (p[m] == WholeSurd{}) continue;
     for (std::size_t v = 0; v < 3; ++v) {
       Exponents raised = terms[m];
       ++raised[v];
-      Whole& c = product[MonomialIndex(raised)];
+      WholeSurd& c = product[MonomialIndex(raised)];
       c = c + p[m] * form[v];
     }
   }
@@ -203,7 +186,7 @@ WholePolynomial TimesForm(const WholePolynomial& p, int degree, const std::array
 // variable.
 std::array<std::vector<WholePolynomial>, 3> MovedMonomials(const WholeMatrix& rows) {
   std::array<std::vector<WholePolynomial>, 3> moved;
-  std::vector<WholePolynomial> lower = {WholePolynomial{Whole{1, 0}}};
+  std::vector<WholePolynomial> lower = {WholePolynomial{WholeSurd{1, 0}}};
   for (int d = 1; d <= 3; ++d) {
     std::vector<WholePolynomial>& these = moved[static_cast<std::size_t>(d - 1)];
     for (const Exponents& e : Monomials(d)) {
@@ -236,7 +219,8 @@ std::vector<std::array<std::vector<WholePolynomial>, 4>> ClassSums(const WholeTa
         const std::int64_t sign = s == 1 ? determinant : 1;
         for (std::size_t m = 0; m < images.size(); ++m) {
           for (std::size_t k = 0; k < images.size(); ++k) {
-            these[s][m][k] = these[s][m][k] + Whole{sign * images[m][k].a, sign * images[m][k].b};
+            these[s][m][k] =
+                these[s][m][k] + WholeSurd{sign * images[m][k].a, sign * images[m][k].b};
           }
         }
       }
@@ -251,7 +235,7 @@ std::vector<std::array<std::vector<WholePolynomial>, 4>> ClassSums(const WholeTa
 // on to the exact echelon form.
 std::vector<Polynomial> ProjectedBasis(
     const std::vector<std::array<std::vector<WholePolynomial>, 4>>& class_sums,
-    const std::vector<Whole>& chi, std::size_t s) {
+    const std::vector<WholeSurd>& chi, std::size_t s) {
   const int degree = kSpaceDegrees[s];
   const std::size_t count = Monomials(degree).size();
   std::vector<Polynomial> images;
