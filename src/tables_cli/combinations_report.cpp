@@ -52,34 +52,57 @@ std::string PointLegend(core::AtomSet set) {
   return {};
 }
 
-// "1/√(12) ([1] - [12] + (1+√5)/2 [3])": the combination over the square root of its squared
+// A coefficient's size before its point, for a reader and for LaTeX: nothing for 1, a sum such
+// as 1+√5 in parentheses so that its sign is not read as the term's. Kept per value, since a
+// set's combinations repeat a few values many times.
+class CoefficientSpellings {
+ public:
+  const std::pair<std::string, std::string>& Of(const QuadraticNumber& size) {
+    for (const auto& [value, spelling] : known_) {
+      if (value == size) return spelling;
+    }
+    std::pair<std::string, std::string> spelling;
+    if (size != QuadraticNumber(1)) {
+      const bool sum = !size.IsRational() && size.a() != core::Rational(0) &&
+                       size.a().IsInteger() && size.b().IsInteger();
+      const std::string text = core::ExactText(size), latex = core::LatexText(size);
+      spelling = {(sum ? "(" + text + ")" : text) + " ", (sum ? "(" + latex + ")" : latex) + "\\,"};
+    }
+    return known_.emplace_back(size, std::move(spelling)).second;
+  }
+
+ private:
+  std::vector<std::pair<QuadraticNumber, std::pair<std::string, std::string>>> known_;
+};
+
+// "1/√(12) ([1] - [12] + (1+√5) [3])": the combination over the square root of its squared
 // norm, each term its coefficient and its point.
-std::pair<std::string, std::string> CombinationText(core::AtomSet set,
-                                                    const core::Combination& combination) {
-  std::string text, latex;
+std::pair<std::string, std::string> CombinationText(const std::vector<std::string>& points,
+                                                    const core::Combination& combination,
+                                                    CoefficientSpellings& spellings) {
+  std::string text = combination.squared_norm == QuadraticNumber(1)
+                         ? std::string()
+                         : "1/√(" + core::ExactText(combination.squared_norm) + ") (";
+  std::string latex =
+      combination.squared_norm == QuadraticNumber(1)
+          ? std::string("$")
+          : "$\\frac{1}{\\sqrt{" + core::LatexText(combination.squared_norm) + "}}\\left(";
+  bool first = true;
   for (std::size_t p = 0; p < combination.coefficients.size(); ++p) {
     const QuadraticNumber& x = combination.coefficients[p];
     if (x == QuadraticNumber()) continue;
     const bool negative = x.ToDouble() < 0;
-    const QuadraticNumber size = negative ? -x : x;
-    const std::string point = "[" + PointName(set, static_cast<int>(p) + 1) + "]";
-    const std::string sign = negative ? "-" : "+";
-    // A sum such as 1+√5 goes in parentheses, so that its sign is not read as the term's.
-    const bool sum = !size.IsRational() && size.a() != core::Rational(0) && size.a().IsInteger() &&
-                     size.b().IsInteger();
-    const auto factor = [&](const std::string& value, const char* gap) {
-      if (size == QuadraticNumber(1)) return std::string();
-      return (sum ? "(" + value + ")" : value) + gap;
-    };
-    text += (text.empty() ? (negative ? "-" : "") : " " + sign + " ") +
-            factor(core::ExactText(size), " ") + point;
-    latex += (latex.empty() ? (negative ? "-" : "") : " " + sign + " ") +
-             factor(core::LatexText(size), "\\,") + point;
+    const auto& [size_text, size_latex] = spellings.Of(negative ? -x : x);
+    const char* sign = first ? (negative ? "-" : "") : (negative ? " - " : " + ");
+    first = false;
+    text.append(sign).append(size_text).append("[").append(points[p]).append("]");
+    latex.append(sign).append(size_latex).append("[").append(points[p]).append("]");
   }
-  if (combination.squared_norm == QuadraticNumber(1)) return {text, "$" + latex + "$"};
-  return {"1/√(" + core::ExactText(combination.squared_norm) + ") (" + text + ")",
-          "$\\frac{1}{\\sqrt{" + core::LatexText(combination.squared_norm) + "}}\\left(" + latex +
-              "\\right)$"};
+  if (combination.squared_norm != QuadraticNumber(1)) {
+    text += ")";
+    latex += "\\right)";
+  }
+  return {text, latex + "$"};
 }
 
 // The label of the group's representation whose key a part names.
@@ -114,6 +137,9 @@ Answer SalcReport(const Context& c) {
                           " matrix that the subcommand matrices gives. Every combination is"
                           " orthogonal to every other one, and is written normalised, over the"
                           " square root of its squared norm.");
+            std::vector<std::string> names;
+            for (int p = 1; p <= core::PointCount(set); ++p) names.push_back(PointName(set, p));
+            CoefficientSpellings spellings;
             for (const core::SymmetryAdaptedPart& part : *parts) {
               document.Line(IrrepLabelText(LabelOf(c, part.irrep)) + ": multiplicity " +
                                 std::to_string(part.multiplicity) + ", dimension " +
@@ -125,8 +151,9 @@ Answer SalcReport(const Context& c) {
                                 ", dimension " + std::to_string(part.dimension));
               for (std::size_t k = 0; k < part.combinations.size(); ++k) {
                 const core::Combination& combination = part.combinations[k];
-                const auto [text, latex] = CombinationText(set, combination);
-                std::string from = "from [" + PointName(set, combination.from) + "]";
+                const auto [text, latex] = CombinationText(names, combination, spellings);
+                std::string from =
+                    "from [" + names[static_cast<std::size_t>(combination.from - 1)] + "]";
                 if (part.dimension > 1) {
                   from += ", partner " +
                           std::to_string(k % static_cast<std::size_t>(part.dimension) + 1);
