@@ -168,6 +168,33 @@ TEST(BasisFunctionsTest, EveryListOfBothGroupsTransformsAsItsRepresentation) {
   }
 }
 
+// In the program's own axes the elements' matrices are exact, and so is the check: f(M r) for
+// every element and every function lies in the span of its list, by exact elimination.
+TEST(BasisFunctionsTest, EveryElementKeepsEachListOfBothGroupsExactly) {
+  for (const Group group : {Group::kI, Group::kIh}) {
+    const CharacterTable table = GroupCharacterTable(Ops(), group);
+    const std::vector<IrrepFunctions> functions = BasisFunctions(Ops(), table);
+    for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+      for (const auto* list : {&functions[i].linear, &functions[i].rotations,
+                               &functions[i].quadratic, &functions[i].cubic}) {
+        const bool rotations = list == &functions[i].rotations;
+        for (int e = 1; e <= table.order; ++e) {
+          ExactMatrix m = Ops().Of(e).matrix;
+          if (rotations && Ops().Of(e).determinant < 0) {
+            for (auto& row : m) {
+              for (QuadraticNumber& x : row) x = -x;
+            }
+          }
+          std::vector<Polynomial> with = *list;
+          for (const Polynomial& f : *list) with.push_back(Substitute(f, m));
+          EXPECT_EQ(EchelonBasis(with).size(), list->size())
+              << table.irreps[i].name << " element " << e;
+        }
+      }
+    }
+  }
+}
+
 TEST(BasisFunctionsTest, EveryListOfEverySubgroupEntryTransformsInItsOwnAxes) {
   for (int entry = 1; entry <= Ops().tables().SubgroupCount(Group::kIh); ++entry) {
     ExpectListsTransformAsTheirRepresentations(SubgroupCharacterTable(Ops(), entry),
