@@ -129,14 +129,18 @@ Answer SalcReport(const Context& c) {
                              (set == core::AtomSet::kC60 ? std::string("atoms of C60")
                                                          : std::string(core::AtomSetName(set))) +
                              " in " + c.GroupName());
-            document.Line(PointLegend(set) +
-                          " Each occurrence of a representation is as many partner combinations"
-                          " as its dimension, found by the matrix projection operators from one"
-                          " point and made orthogonal to the occurrences before: element g takes"
-                          " partner j to the sum over i of D(g)ᵢⱼ times partner i, D(g) the"
-                          " matrix that the subcommand matrices gives. Every combination is"
-                          " orthogonal to every other one, and is written normalised, over the"
-                          " square root of its squared norm.");
+            // The sentence around the transformation rule, which LaTeX sets as mathematics.
+            const std::string before =
+                " Each occurrence of a representation is as many partner combinations as its"
+                " dimension, found by the matrix projection operators from one point and made"
+                " orthogonal to the occurrences before: element g takes partner j to ";
+            const std::string after =
+                " partner i, D(g) the matrix that the subcommand matrices gives. Every"
+                " combination is orthogonal to every other one, and is written normalised, over"
+                " the square root of its squared norm.";
+            document.Line(PointLegend(set) + before + "Σᵢ D(g)ᵢⱼ" + after,
+                          LatexEscaped(PointLegend(set) + before) + "$\\sum_i D(g)_{ij}$" +
+                              LatexEscaped(after));
             std::vector<std::string> names;
             for (int p = 1; p <= core::PointCount(set); ++p) names.push_back(PointName(set, p));
             CoefficientSpellings spellings;

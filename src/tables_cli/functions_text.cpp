@@ -41,25 +41,25 @@ std::string CoefficientText(const QuadraticNumber& size, PolynomialSpelling spel
   return size.IsInteger() || sum ? exact : exact + "·";
 }
 
-// A list of functions, in parentheses when they are partners of a degenerate representation.
-Cell ListCell(const std::vector<core::Polynomial>& list, int dimension, bool rotation = false) {
-  if (list.empty()) return TextCell("");
+// A list of functions for a reader and for LaTeX math, in parentheses when they are partners
+// of a degenerate representation.
+std::pair<std::string, std::string> ListTexts(const std::vector<core::Polynomial>& list,
+                                              int dimension, bool rotation = false) {
   std::string text, latex;
   for (const core::Polynomial& p : list) {
     text += (text.empty() ? "" : ", ") + PolynomialText(p, PolynomialSpelling::kText, rotation);
     latex += (latex.empty() ? "" : ", ") + PolynomialText(p, PolynomialSpelling::kLatex, rotation);
   }
-  if (dimension > 1) {
+  if (dimension > 1 && !list.empty()) {
     text = "(" + text + ")";
     latex = "(" + latex + ")";
   }
-  return MathCell(text, latex);
+  return {text, latex};
 }
 
-Cell JoinedCell(const Cell& first, const Cell& second) {
-  if (first.text.empty()) return second;
-  if (second.text.empty()) return first;
-  return MathCell(first.text + "; " + second.text, first.latex + ";\\ " + second.latex);
+// The texts as one cell, empty when there are none.
+Cell ListCell(const std::pair<std::string, std::string>& texts) {
+  return texts.first.empty() ? TextCell("") : MathCell(texts.first, texts.second);
 }
 
 }  // namespace
@@ -80,9 +80,15 @@ std::string PolynomialText(const core::Polynomial& p, PolynomialSpelling spellin
 }
 
 std::vector<Cell> FunctionCells(const core::IrrepFunctions& functions, int dimension) {
-  return {JoinedCell(ListCell(functions.linear, dimension),
-                     ListCell(functions.rotations, dimension, true)),
-          ListCell(functions.quadratic, dimension), ListCell(functions.cubic, dimension)};
+  auto linear = ListTexts(functions.linear, dimension);
+  const auto rotations = ListTexts(functions.rotations, dimension, true);
+  if (linear.first.empty()) {
+    linear = rotations;
+  } else if (!rotations.first.empty()) {
+    linear = {linear.first + "; " + rotations.first, linear.second + ";\\ " + rotations.second};
+  }
+  return {ListCell(linear), ListCell(ListTexts(functions.quadratic, dimension)),
+          ListCell(ListTexts(functions.cubic, dimension))};
 }
 
 std::string FunctionsNote() {

@@ -362,6 +362,14 @@ TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
             std::string::npos)
       << latex.out;
   EXPECT_NE(latex.out.find("$I_{h}$ & $E$ & $12C_{5}$ & $12C_{5}^{2}$"), std::string::npos);
+  // One math cell holds the linear functions and the rotations, an empty list no math at all.
+  EXPECT_NE(latex.out.find(" & $(x, y, z)$ &  & $(x^3+xy^2+xz^2, "), std::string::npos)
+      << latex.out;
+  EXPECT_NE(latex.out.find(" & $(R_x, R_y, R_z)$ &  &  \\\\"), std::string::npos) << latex.out;
+  const Outcome rotation_group = Tables("characters I --format latex");
+  EXPECT_NE(rotation_group.out.find(" & $(x, y, z);\\ (R_x, R_y, R_z)$ &  & $(x^3"),
+            std::string::npos)
+      << rotation_group.out;
   EXPECT_NE(latex.out.find("\\end{tabular}"), std::string::npos);
 
   for (const char* arguments :
