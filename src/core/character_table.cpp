@@ -339,6 +339,8 @@ CharacterTable BuildCharacterTable(const Operations& ops, std::span<const Elemen
   table.type = TypeOf(elements);
   table.order = static_cast<int>(elements.size());
   const Axes axes = AxesOf(ops, elements, international);
+  const Core core_type = CoreOf(table.type);
+  if (core_type == Core::kD2 || core_type == Core::kT) table.named_axes = {axes.x, axes.y, axes.z};
 
   for (ClassInfo& info : NamedClasses(ops, table.type, elements, axes)) {
     const int size = static_cast<int>(info.elements.size());
@@ -352,7 +354,7 @@ CharacterTable BuildCharacterTable(const Operations& ops, std::span<const Elemen
   for (const Element e : elements) rotations.push_back(ops.Of(e).rotation);
   std::sort(rotations.begin(), rotations.end());
   rotations.erase(std::unique(rotations.begin(), rotations.end()), rotations.end());
-  const std::vector<CoreIrrep> core = CoreIrreps(ops, CoreOf(table.type), rotations, axes);
+  const std::vector<CoreIrrep> core = CoreIrreps(ops, core_type, rotations, axes);
 
   const auto add = [&](const IrrepLabel& label, const Values& values, bool odd) {
     Irrep irrep{.label = label, .name = MullikenKey(label)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -55,6 +56,9 @@ struct CharacterTable {
   int order = 1;
   std::vector<ConjugacyClass> classes;  // chemists' order, E first
   std::vector<Irrep> irreps;            // chemists' order, the totally symmetric first
+  /// The two-fold rotations along x, y and z where the type's labels name its axes by them
+  /// (D2, C2v, D2h, T, Th; a mirror by the rotation about its normal); 0 elsewhere.
+  std::array<tables::Element, 3> named_axes{};
   /// The index of the class holding element e; -1 when e is not in the group.
   int ClassOf(int e) const;
   /// The index of the irreducible representation whose MullikenKey is `key`; -1 when there is

@@ -17,18 +17,6 @@ std::int64_t InRange(std::int64_t part) {
 
 }  // namespace
 
-std::int64_t CheckedSum(std::int64_t x, std::int64_t y) {
-  std::int64_t result = 0;
-  if (__builtin_add_overflow(x, y, &result)) throw ExactOverflow();
-  return result;
-}
-
-std::int64_t CheckedProduct(std::int64_t x, std::int64_t y) {
-  std::int64_t result = 0;
-  if (__builtin_mul_overflow(x, y, &result)) throw ExactOverflow();
-  return result;
-}
-
 std::int64_t CheckedLcm(std::int64_t x, std::int64_t y) {
   return CheckedProduct(x / std::gcd(x, y), y);
 }

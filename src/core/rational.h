@@ -15,8 +15,16 @@ class ExactOverflow : public std::overflow_error {
 
 /// x + y, x y and the least common multiple of x, y > 0, each throwing ExactOverflow when the
 /// result does not fit in 64 bits.
-std::int64_t CheckedSum(std::int64_t x, std::int64_t y);
-std::int64_t CheckedProduct(std::int64_t x, std::int64_t y);
+inline std::int64_t CheckedSum(std::int64_t x, std::int64_t y) {
+  std::int64_t result = 0;
+  if (__builtin_add_overflow(x, y, &result)) throw ExactOverflow();
+  return result;
+}
+inline std::int64_t CheckedProduct(std::int64_t x, std::int64_t y) {
+  std::int64_t result = 0;
+  if (__builtin_mul_overflow(x, y, &result)) throw ExactOverflow();
+  return result;
+}
 std::int64_t CheckedLcm(std::int64_t x, std::int64_t y);
 
 /// An exact fraction p/q in lowest terms with q > 0. Both parts lie within ±(2^63 - 1), so

@@ -10,15 +10,19 @@
 
 namespace ico::core {
 
-/// One combination of a set's points: the coefficient of each point, in point order, with 1
-/// on the point it was projected from.
+/// One combination of a set's points: the coefficient of each point, in point order, whole
+/// numbers of Q(√5) with no common factor, and its squared length.
 struct Combination {
-  int from = 0;  // the point the projection operator was applied to
+  int from = 0;  // the point whose projection began the combination's occurrence
   std::vector<QuadraticNumber> coefficients;
+  QuadraticNumber squared_norm;  // Σ coefficient²: the combination over its square root is unit
 };
 
 /// The part of the set's permutation representation that one irreducible representation
-/// takes: as many combinations as its multiplicity times its dimension, independent.
+/// takes: multiplicity × dimension combinations, occurrence after occurrence, each occurrence
+/// its `dimension` partners in the order of the basis of IrreducibleMatrix. Element g takes
+/// partner j of an occurrence to Σᵢ D(g)ᵢⱼ partner i, D(g) the matrix of g in that basis.
+/// Every combination is orthogonal to every other one of the set.
 struct SymmetryAdaptedPart {
   std::string irrep;
   int dimension = 1;
@@ -26,10 +30,12 @@ struct SymmetryAdaptedPart {
   std::vector<Combination> combinations;
 };
 
-/// The symmetry-adapted combinations of a set under the group of `table`: for each irreducible
-/// representation that occurs, in the table's order, the projections
-/// P = (d/|G|) Σ χ(g) g of the points 1, 2, ... that are independent of the ones before,
-/// until the part's dimension (the trace of P) is reached, each scaled to 1 on its point.
+/// The symmetry-adapted combinations of a set under I or Ih, the group of `table`: for each
+/// irreducible representation that occurs, in the table's order, the occurrences found from
+/// the points 1, 2, ... by the matrix projection operators: partner i of the occurrence from
+/// point p and basis vector k is nᵢ Σ D(g)ᵢₖ g p over the group, nᵢ the squared length of
+/// basis vector i, less its overlap with the occurrences found before; an occurrence that
+/// vanishes is passed over. Throws std::invalid_argument for a table of neither group.
 std::vector<SymmetryAdaptedPart> SymmetryAdaptedCombinations(const Operations& ops,
                                                              const CharacterTable& table,
                                                              const AtomSetSum& set);

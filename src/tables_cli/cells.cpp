@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tables_cli/functions_text.h"
 #include "tables_cli/labels.h"
 
 namespace ico::tables_cli {
@@ -49,11 +50,20 @@ std::vector<Cell> ClassHeader(const core::CharacterTable& table) {
   return header;
 }
 
-void CharacterTableBlock(Document& document, const core::CharacterTable& table, bool decimal) {
+void CharacterTableBlock(Document& document, const core::CharacterTable& table, bool decimal,
+                         const std::vector<core::IrrepFunctions>& functions) {
   std::vector<std::vector<Cell>> rows = {ClassHeader(table)};
-  for (const core::Irrep& irrep : table.irreps) {
+  if (!functions.empty()) {
+    for (Cell& header : FunctionHeaders()) rows.front().push_back(std::move(header));
+  }
+  for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+    const core::Irrep& irrep = table.irreps[i];
     std::vector<Cell> row = {IrrepCell(irrep.label)};
     for (const core::QuadraticNumber& x : irrep.values) row.push_back(ValueCell(x, decimal));
+    if (!functions.empty()) {
+      for (Cell& cell : FunctionCells(functions[i], irrep.dimension))
+        row.push_back(std::move(cell));
+    }
     rows.push_back(std::move(row));
   }
   document.Table(std::move(rows));

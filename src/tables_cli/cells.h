@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/basis_functions.h"
 #include "core/character_table.h"
 #include "core/quadratic_number.h"
 #include "core/reduction.h"
@@ -25,8 +26,10 @@ Cell DecompositionCell(const core::CharacterTable& table, const core::Decomposit
 
 /// The header row of a character table: its type, then the classes.
 std::vector<Cell> ClassHeader(const core::CharacterTable& table);
-/// A character table, one row per irreducible representation.
-void CharacterTableBlock(Document& document, const core::CharacterTable& table, bool decimal);
+/// A character table, one row per irreducible representation, with the representations'
+/// functions in three more columns when they are given (one per representation).
+void CharacterTableBlock(Document& document, const core::CharacterTable& table, bool decimal,
+                         const std::vector<core::IrrepFunctions>& functions = {});
 /// One character under the classes of `table`, its row called `label`.
 void CharacterRow(Document& document, const core::CharacterTable& table, const std::string& label,
                   const core::Character& character, bool decimal);

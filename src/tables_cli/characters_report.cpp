@@ -2,13 +2,16 @@
 // characters, direct products and squares.
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "core/basis_functions.h"
 #include "core/rational.h"
 #include "core/reduction.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/character_answer.h"
 #include "tables_cli/conventions.h"
+#include "tables_cli/functions_text.h"
 #include "tables_cli/json_values.h"
 #include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
@@ -54,19 +57,22 @@ Answer ClassesReport(const Context& c) {
 
 Answer CharactersReport(const Context& c) {
   const core::CharacterTable& table = c.Table();
+  auto functions = std::make_shared<const std::vector<core::IrrepFunctions>>(
+      core::BasisFunctions(c.ops(), table));
   return {
       .document =
-          [&c, &table](Document& document) {
+          [&c, &table, functions](Document& document) {
             document.Heading("Character table of " + c.GroupName());
-            CharacterTableBlock(document, table, c.request().decimal);
+            CharacterTableBlock(document, table, c.request().decimal, *functions);
             document.Line(std::string(c.request().group == tables::Group::kI ? "T1" : "T1u") +
                           " is the trace of the matrices of the vector representation.");
             document.Line(AxesText(table.type));
+            document.Line(FunctionsNote());
           },
       .json =
-          [&table](text::JsonWriter& json) {
+          [&table, functions](text::JsonWriter& json) {
             json.Key("group").String(TypeName(table.type));
-            JsonTableMembers(json, table);
+            JsonTableMembers(json, table, *functions);
           },
   };
 }

@@ -87,23 +87,57 @@ std::string PointLegend(const core::AtomSetSum& sum) {
   return legend;
 }
 
-// "[1] - [12] + (1+√5)/2 [3]", each term its coefficient and its point.
-std::pair<std::string, std::string> CombinationText(
-    const core::AtomSetSum& set, const std::vector<QuadraticNumber>& coefficients) {
-  std::string text, latex;
-  for (std::size_t p = 0; p < coefficients.size(); ++p) {
-    const QuadraticNumber& x = coefficients[p];
+// A coefficient's size before its point, for a reader and for LaTeX: nothing for 1, a sum such
+// as 1+√5 in parentheses so that its sign is not read as the term's. Kept per value, since a
+// set's combinations repeat a few values many times.
+class CoefficientSpellings {
+ public:
+  const std::pair<std::string, std::string>& Of(const QuadraticNumber& size) {
+    for (const auto& [value, spelling] : known_) {
+      if (value == size) return spelling;
+    }
+    std::pair<std::string, std::string> spelling;
+    if (size != QuadraticNumber(1)) {
+      const bool sum = !size.IsRational() && size.a() != core::Rational(0) &&
+                       size.a().IsInteger() && size.b().IsInteger();
+      const std::string text = core::ExactText(size), latex = core::LatexText(size);
+      spelling = {(sum ? "(" + text + ")" : text) + " ", (sum ? "(" + latex + ")" : latex) + "\\,"};
+    }
+    return known_.emplace_back(size, std::move(spelling)).second;
+  }
+
+ private:
+  std::vector<std::pair<QuadraticNumber, std::pair<std::string, std::string>>> known_;
+};
+
+// "1/√(12) ([1] - [12] + (1+√5) [3])": the combination over the square root of its squared
+// norm, each term its coefficient and its point.
+std::pair<std::string, std::string> CombinationText(const std::vector<std::string>& points,
+                                                    const core::Combination& combination,
+                                                    CoefficientSpellings& spellings) {
+  std::string text = combination.squared_norm == QuadraticNumber(1)
+                         ? std::string()
+                         : "1/√(" + core::ExactText(combination.squared_norm) + ") (";
+  std::string latex =
+      combination.squared_norm == QuadraticNumber(1)
+          ? std::string("$")
+          : "$\\frac{1}{\\sqrt{" + core::LatexText(combination.squared_norm) + "}}\\left(";
+  bool first = true;
+  for (std::size_t p = 0; p < combination.coefficients.size(); ++p) {
+    const QuadraticNumber& x = combination.coefficients[p];
     if (x == QuadraticNumber()) continue;
     const bool negative = x.ToDouble() < 0;
-    const QuadraticNumber size = negative ? -x : x;
-    const std::string point = "[" + PointName(set, static_cast<int>(p) + 1) + "]";
-    const std::string sign = negative ? "-" : "+";
-    text += (text.empty() ? (negative ? "-" : "") : " " + sign + " ") +
-            (size == QuadraticNumber(1) ? "" : core::ExactText(size) + " ") + point;
-    latex += (latex.empty() ? (negative ? "-" : "") : " " + sign + " ") +
-             (size == QuadraticNumber(1) ? "" : core::LatexText(size) + "\\,") + point;
+    const auto& [size_text, size_latex] = spellings.Of(negative ? -x : x);
+    const char* sign = first ? (negative ? "-" : "") : (negative ? " - " : " + ");
+    first = false;
+    text.append(sign).append(size_text).append("[").append(points[p]).append("]");
+    latex.append(sign).append(size_latex).append("[").append(points[p]).append("]");
   }
-  return {text, "$" + latex + "$"};
+  if (combination.squared_norm != QuadraticNumber(1)) {
+    text += ")";
+    latex += "\\right)";
+  }
+  return {text, latex + "$"};
 }
 
 // The label of the group's representation whose key a part names.
@@ -129,9 +163,21 @@ Answer SalcReport(const Context& c) {
                               : set.terms.size() == 1 ? core::AtomSetSumName(set)
                                                       : "points of " + core::AtomSetSumName(set)) +
                              " in " + c.GroupName());
-            document.Line(PointLegend(set) +
-                          " Each combination is the projection operator of its "
-                          "representation applied to one point, scaled to 1 on that point.");
+            // The sentence around the transformation rule, which LaTeX sets as mathematics.
+            const std::string before =
+                " Each occurrence of a representation is as many partner combinations as its"
+                " dimension, found by the matrix projection operators from one point and made"
+                " orthogonal to the occurrences before: element g takes partner j to ";
+            const std::string after =
+                " partner i, D(g) the matrix that the subcommand matrices gives. Every"
+                " combination is orthogonal to every other one, and is written normalised, over"
+                " the square root of its squared norm.";
+            document.Line(PointLegend(set) + before + "Σᵢ D(g)ᵢⱼ" + after,
+                          LatexEscaped(PointLegend(set) + before) + "$\\sum_i D(g)_{ij}$" +
+                              LatexEscaped(after));
+            std::vector<std::string> names;
+            for (int p = 1; p <= core::PointCount(set); ++p) names.push_back(PointName(set, p));
+            CoefficientSpellings spellings;
             for (const core::SymmetryAdaptedPart& part : *parts) {
               document.Line(IrrepLabelText(LabelOf(c, part.irrep)) + ": multiplicity " +
                                 std::to_string(part.multiplicity) + ", dimension " +
@@ -141,10 +187,16 @@ Answer SalcReport(const Context& c) {
                             "$" + IrrepLabelText(LabelOf(c, part.irrep), kLatexSpelling) +
                                 "$: multiplicity " + std::to_string(part.multiplicity) +
                                 ", dimension " + std::to_string(part.dimension));
-              for (const core::Combination& combination : part.combinations) {
-                const auto [text, latex] = CombinationText(set, combination.coefficients);
-                const std::string from = "from [" + PointName(set, combination.from) + "]: ";
-                document.Line("  " + from + text, from + latex);
+              for (std::size_t k = 0; k < part.combinations.size(); ++k) {
+                const core::Combination& combination = part.combinations[k];
+                const auto [text, latex] = CombinationText(names, combination, spellings);
+                std::string from =
+                    "from [" + names[static_cast<std::size_t>(combination.from - 1)] + "]";
+                if (part.dimension > 1) {
+                  from += ", partner " +
+                          std::to_string(k % static_cast<std::size_t>(part.dimension) + 1);
+                }
+                document.Line("  " + from + ": " + text, from + ": " + latex);
               }
             }
           },
@@ -168,6 +220,13 @@ Answer SalcReport(const Context& c) {
               json.Key(IrrepLabelText(LabelOf(c, part.irrep))).BeginArray();
               for (const core::Combination& combination : part.combinations)
                 json.Number(combination.from);
+              json.EndArray();
+            }
+            json.EndObject().Key("squared_norms").BeginObject();
+            for (const core::SymmetryAdaptedPart& part : *parts) {
+              json.Key(IrrepLabelText(LabelOf(c, part.irrep))).BeginArray();
+              for (const core::Combination& combination : part.combinations)
+                JsonValue(json, combination.squared_norm);
               json.EndArray();
             }
             json.EndObject();

@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/basis_functions.h"
 #include "core/correlation.h"
 #include "core/point_group_type.h"
 #include "core/subgroup_lattice.h"
 #include "tables_cli/cells.h"
 #include "tables_cli/conventions.h"
 #include "tables_cli/entry_names.h"
+#include "tables_cli/functions_text.h"
 #include "tables_cli/json_values.h"
 #include "tables_cli/labels.h"
 #include "tables_cli/operands.h"
@@ -27,9 +29,16 @@ std::string Name(const Context& c, Notation notation, int entry) {
   return EntryName(c.tables(), c.request().group, entry, notation);
 }
 
+// A correlation with the functions of the subgroup's representations in its own axes.
+struct Correlated {
+  core::Correlation correlation;
+  std::vector<core::IrrepFunctions> functions;
+};
+
 // `by_type` says the entry was asked for by its type: it is the lowest-numbered of that type.
-void CorrelationDocument(const Context& c, const core::Correlation& correlation, bool by_type,
+void CorrelationDocument(const Context& c, const Correlated& correlated, bool by_type,
                          Document& document) {
+  const core::Correlation& correlation = correlated.correlation;
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
   document.Heading(c.GroupName() + ", entry " + std::to_string(entry) + ": " +
@@ -45,7 +54,8 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
   std::string conjugates;
   for (const int other : correlation.conjugate_entries) conjugates += " " + std::to_string(other);
   document.Line("Conjugate entries in " + c.GroupName() + ":" + conjugates);
-  CharacterTableBlock(document, sub, c.request().decimal);
+  CharacterTableBlock(document, sub, c.request().decimal, correlated.functions);
+  document.Line(FunctionsNote());
   std::vector<std::vector<Cell>> classes = {{TextCell("Class"), TextCell("Elements")}};
   for (const core::ConjugacyClass& cls : sub.classes) {
     classes.push_back({ClassCell(cls), TextCell(c.ElementList(cls.elements))});
@@ -70,8 +80,8 @@ void CorrelationDocument(const Context& c, const core::Correlation& correlation,
 }
 
 // The members of a correlation's object.
-void CorrelationJson(const Context& c, const core::Correlation& correlation,
-                     text::JsonWriter& json) {
+void CorrelationJson(const Context& c, const Correlated& correlated, text::JsonWriter& json) {
+  const core::Correlation& correlation = correlated.correlation;
   const core::CharacterTable& table = c.Table();
   const core::CharacterTable& sub = correlation.subgroup;
   const int entry = correlation.entry;
@@ -85,7 +95,7 @@ void CorrelationJson(const Context& c, const core::Correlation& correlation,
       .String(ProgramEntryName(c.tables(), group, entry, Notation::kSchoenflies));
   json.EndObject().Key("type").String(TypeName(sub.type));
   json.Key("axes").String(AxesText(sub.type)).Key("table");
-  JsonTable(json, sub);
+  JsonTable(json, sub, correlated.functions);
   json.Key("correlation").BeginObject();
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
     json.Key(IrrepLabelText(table.irreps[i].label));
@@ -151,25 +161,28 @@ Answer CorrelateReport(const Context& c) {
                          ", all, an entry's symbol or a type: " + ChoiceList(types) + ")");
     }
   }
-  auto correlations = std::make_shared<std::vector<core::Correlation>>();
+  auto correlations = std::make_shared<std::vector<Correlated>>();
   for (const int entry : entries) {
-    correlations->push_back(core::Correlate(c.ops(), c.request().group, c.Table(), entry));
+    core::Correlation correlation = core::Correlate(c.ops(), c.request().group, c.Table(), entry);
+    std::vector<core::IrrepFunctions> functions =
+        core::BasisFunctions(c.ops(), correlation.subgroup);
+    correlations->push_back({std::move(correlation), std::move(functions)});
   }
   const bool all = operand == "all";
   return {
       .document =
           [&c, correlations, by_type](Document& document) {
-            for (const core::Correlation& correlation : *correlations) {
-              CorrelationDocument(c, correlation, by_type, document);
+            for (const Correlated& correlated : *correlations) {
+              CorrelationDocument(c, correlated, by_type, document);
             }
           },
       .json =
           [&c, correlations, all](text::JsonWriter& json) {
             if (!all) return CorrelationJson(c, correlations->front(), json);
             json.Key("group").String(TypeName(c.Table().type)).Key("correlations").BeginArray();
-            for (const core::Correlation& correlation : *correlations) {
+            for (const Correlated& correlated : *correlations) {
               json.BeginObject();
-              CorrelationJson(c, correlation, json);
+              CorrelationJson(c, correlated, json);
               json.EndObject();
             }
             json.EndArray();

@@ -1,5 +1,6 @@
 #include "tables_cli/json_values.h"
 
+#include "tables_cli/functions_text.h"
 #include "tables_cli/labels.h"
 
 namespace ico::tables_cli {
@@ -35,22 +36,26 @@ void JsonClasses(text::JsonWriter& json, const std::vector<core::ConjugacyClass>
   json.EndArray();
 }
 
-void JsonTableMembers(text::JsonWriter& json, const core::CharacterTable& table) {
+void JsonTableMembers(text::JsonWriter& json, const core::CharacterTable& table,
+                      const std::vector<core::IrrepFunctions>& functions) {
   json.Key("classes");
   JsonClasses(json, table.classes);
   json.Key("irreps").BeginArray();
-  for (const core::Irrep& irrep : table.irreps) {
+  for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+    const core::Irrep& irrep = table.irreps[i];
     json.BeginObject().Key("name").String(IrrepLabelText(irrep.label));
     json.Key("dimension").Number(irrep.dimension).Key("values");
     JsonCharacter(json, irrep.values);
+    if (!functions.empty()) JsonFunctions(json, functions[i]);
     json.EndObject();
   }
   json.EndArray();
 }
 
-void JsonTable(text::JsonWriter& json, const core::CharacterTable& table) {
+void JsonTable(text::JsonWriter& json, const core::CharacterTable& table,
+               const std::vector<core::IrrepFunctions>& functions) {
   json.BeginObject();
-  JsonTableMembers(json, table);
+  JsonTableMembers(json, table, functions);
   json.EndObject();
 }
 

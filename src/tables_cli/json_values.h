@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/basis_functions.h"
 #include "core/character_table.h"
 #include "core/quadratic_number.h"
 #include "core/reduction.h"
@@ -21,8 +22,11 @@ void JsonCharacter(text::JsonWriter& json, const core::Character& character);
 void JsonDecomposition(text::JsonWriter& json, const core::CharacterTable& table,
                        const core::Decomposition& d);
 void JsonClasses(text::JsonWriter& json, const std::vector<core::ConjugacyClass>& classes);
-/// The members "classes" and "irreps" of a character table, in an open object.
-void JsonTableMembers(text::JsonWriter& json, const core::CharacterTable& table);
-void JsonTable(text::JsonWriter& json, const core::CharacterTable& table);
+/// The members "classes" and "irreps" of a character table, in an open object; each irrep has
+/// its "functions" when they are given (one per representation).
+void JsonTableMembers(text::JsonWriter& json, const core::CharacterTable& table,
+                      const std::vector<core::IrrepFunctions>& functions = {});
+void JsonTable(text::JsonWriter& json, const core::CharacterTable& table,
+               const std::vector<core::IrrepFunctions>& functions = {});
 
 }  // namespace ico::tables_cli

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/irrep_matrices.h"
 #include "core/reduction.h"
 #include "support/tables.h"
 
@@ -110,7 +111,6 @@ TEST(SymmetryAdaptedTest, EachPartIsFixedByItsProjectorIndependentAndAsLargeAsTh
         std::vector<Vector> rows;
         for (const Combination& c : part.combinations) {
           ASSERT_EQ(c.coefficients.size(), static_cast<std::size_t>(PointCount(set)));
-          EXPECT_EQ(c.coefficients[static_cast<std::size_t>(c.from - 1)], QuadraticNumber(1));
           EXPECT_EQ(Project(table, irrep, set, c.coefficients), c.coefficients)
               << irrep.name << " from " << c.from;
           rows.push_back(c.coefficients);
@@ -124,19 +124,52 @@ TEST(SymmetryAdaptedTest, EachPartIsFixedByItsProjectorIndependentAndAsLargeAsTh
   }
 }
 
-// Different irreducible representations take orthogonal parts of the permutation
-// representation, since every permutation keeps the dot product.
-TEST(SymmetryAdaptedTest, PartsOfDifferentRepresentationsAreOrthogonal) {
-  const CharacterTable table = GroupCharacterTable(Ops(), Group::kIh);
-  for (const AtomSet set : kAtomSets) {
-    const std::vector<SymmetryAdaptedPart> parts = SymmetryAdaptedCombinations(Ops(), table, set);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      for (std::size_t j = 0; j < i; ++j) {
-        for (const Combination& x : parts[i].combinations) {
-          for (const Combination& y : parts[j].combinations) {
-            EXPECT_EQ(Dot(x.coefficients, y.coefficients), QuadraticNumber())
-                << parts[i].irrep << " " << parts[j].irrep;
+// Partner j of each occurrence goes under every element g to Σᵢ D(g)ᵢⱼ partner i, D the
+// matrices the matrices subcommand prints; every combination of a set is orthogonal to every
+// other, and its squared norm is its own dot product.
+TEST(SymmetryAdaptedTest, PartnersTransformAsTheMatrixColumnsAndAllAreOrthogonal) {
+  for (const Group group : tables::kGroups) {
+    const CharacterTable table = GroupCharacterTable(Ops(), group);
+    for (const AtomSet set : kAtomSets) {
+      SCOPED_TRACE(::testing::Message() << "group " << group << " " << AtomSetName(set));
+      const auto points = static_cast<std::size_t>(PointCount(set));
+      const std::vector<SymmetryAdaptedPart> parts = SymmetryAdaptedCombinations(Ops(), table, set);
+      std::vector<const Combination*> all;
+      for (const SymmetryAdaptedPart& part : parts) {
+        const IrrepMatrices matrices = IrreducibleMatrix(Ops(), group, part.irrep);
+        const auto d = static_cast<std::size_t>(part.dimension);
+        ASSERT_EQ(part.combinations.size() % d, 0u);
+        for (std::size_t first = 0; first < part.combinations.size(); first += d) {
+          for (int g = 1; g <= table.order; ++g) {
+            const ExactSquare& m = matrices.Of(g);
+            for (std::size_t j = 0; j < d; ++j) {
+              Vector moved(points);
+              const Vector& partner = part.combinations[first + j].coefficients;
+              for (std::size_t p = 0; p < points; ++p) {
+                const auto image =
+                    static_cast<std::size_t>(PointImage(Ops(), set, g, static_cast<int>(p) + 1));
+                moved[image - 1] = partner[p];
+              }
+              Vector expected(points);
+              for (std::size_t i = 0; i < d; ++i) {
+                for (std::size_t p = 0; p < points; ++p) {
+                  expected[p] =
+                      expected[p] + m[i][j] * part.combinations[first + i].coefficients[p];
+                }
+              }
+              ASSERT_EQ(moved, expected) << part.irrep << " element " << g << " partner " << j;
+            }
           }
+        }
+        for (const Combination& c : part.combinations) all.push_back(&c);
+      }
+      ASSERT_EQ(all.size(), points);
+      for (std::size_t x = 0; x < all.size(); ++x) {
+        EXPECT_EQ(Dot(all[x]->coefficients, all[x]->coefficients), all[x]->squared_norm);
+        EXPECT_NE(all[x]->squared_norm, QuadraticNumber());
+        for (std::size_t y = 0; y < x; ++y) {
+          EXPECT_EQ(Dot(all[x]->coefficients, all[y]->coefficients), QuadraticNumber())
+              << x << " " << y;
         }
       }
     }

@@ -89,7 +89,9 @@ void ExpectSameTable(const Json& json, const core::CharacterTable& table) {
   ASSERT_EQ(json["irreps"].array.size(), table.irreps.size());
   for (std::size_t i = 0; i < table.irreps.size(); ++i) {
     const Json& irrep = json["irreps"][i];
-    EXPECT_EQ(irrep.Keys(), (std::vector<std::string>{"name", "dimension", "values"}));
+    EXPECT_EQ(irrep.Keys(), (std::vector<std::string>{"name", "dimension", "values", "functions"}));
+    EXPECT_EQ(irrep["functions"].Keys(),
+              (std::vector<std::string>{"linear", "rotations", "quadratic", "cubic"}));
     EXPECT_EQ(irrep["name"].string, IrrepLabelText(table.irreps[i].label));
     EXPECT_EQ(irrep["dimension"].number, table.irreps[i].dimension);
     ASSERT_EQ(irrep["values"].array.size(), table.classes.size());
@@ -258,6 +260,51 @@ TEST(TablesCliTest, CorrelationsByClassTakeOneEntryOfEachClass) {
   EXPECT_EQ(text.out.find("Ih, entry 153: "), std::string::npos);
 }
 
+// The functions chemists' tables print beside Ih and beside D5d (entry 152, z its five-fold
+// axis), as JSON writes them and as the text's columns show them.
+TEST(TablesCliTest, FunctionsAreThePublishedOnesInJsonAndText) {
+  using Lists = std::map<std::string, std::vector<std::string>>;
+  const auto functions = [](const Json& table, const std::string& irrep) {
+    for (const Json& entry : table["irreps"].array) {
+      if (entry["name"].string != irrep) continue;
+      Lists lists;
+      for (const auto& [key, list] : entry["functions"].object) {
+        for (const Json& f : list.array) lists[key].push_back(f.string);
+      }
+      return lists;
+    }
+    ADD_FAILURE() << "no " << irrep;
+    return Lists{};
+  };
+  const Json ih = JsonOf("characters Ih");
+  EXPECT_EQ(functions(ih, "T1u")["linear"], (std::vector<std::string>{"x", "y", "z"}));
+  EXPECT_EQ(functions(ih, "T1g")["rotations"], (std::vector<std::string>{"Rx", "Ry", "Rz"}));
+  EXPECT_EQ(functions(ih, "Ag")["quadratic"], (std::vector<std::string>{"x^2+y^2+z^2"}));
+  EXPECT_EQ(functions(ih, "Hg")["quadratic"],
+            (std::vector<std::string>{"x^2-y^2", "x*y", "x*z", "2*z^2-x^2-y^2", "y*z"}));
+  EXPECT_EQ(functions(ih, "T1u")["cubic"],
+            (std::vector<std::string>{"x^3+x*y^2+x*z^2", "x^2*y+y^3+y*z^2", "x^2*z+y^2*z+z^3"}));
+  EXPECT_EQ(functions(ih, "Gu")["cubic"].size(), 4u);
+  EXPECT_EQ(functions(ih, "Hu")["cubic"], (std::vector<std::string>{}));
+
+  const Json d5d = JsonOf("correlate Ih 152")["table"];
+  EXPECT_EQ(functions(d5d, "A2u")["linear"], (std::vector<std::string>{"z"}));
+  EXPECT_EQ(functions(d5d, "E1u")["linear"], (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(functions(d5d, "A2g")["rotations"], (std::vector<std::string>{"Rz"}));
+  EXPECT_EQ(functions(d5d, "E1g")["rotations"], (std::vector<std::string>{"Rx", "Ry"}));
+  EXPECT_EQ(functions(d5d, "A1g")["quadratic"], (std::vector<std::string>{"x^2+y^2", "z^2"}));
+  EXPECT_EQ(functions(d5d, "E2g")["quadratic"], (std::vector<std::string>{"x^2-y^2", "x*y"}));
+  EXPECT_EQ(functions(d5d, "E2u")["cubic"],
+            (std::vector<std::string>{"x^3-3*x*y^2", "3*x^2*y-y^3", "x^2*z-y^2*z", "x*y*z"}));
+
+  const std::string text = Tables("correlate Ih 152").out;
+  EXPECT_NE(text.find("Linear, rotations"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(text, std::regex("\\nA1g .* x²\\+y², z²\\n")));
+  EXPECT_TRUE(std::regex_search(text, std::regex("\\nE1g .*\\(Rx, Ry\\) +\\(xz, yz\\)\\n")));
+  EXPECT_TRUE(
+      std::regex_search(text, std::regex("\\nE2u .*\\(x³-3xy², 3x²y-y³, x²z-y²z, xyz\\)\\n")));
+}
+
 // The axes text of an entry speaks only of what the entry holds: no inversion, mirror or
 // rotoreflection in a rotation group, and every representation it names is one of the entry's.
 TEST(TablesCliTest, AxesTextNamesOnlyWhatTheEntryHas) {
@@ -336,26 +383,40 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
 TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
   const Outcome text = Tables("characters I");
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("I   E  12C5      12C5²     20C3  15C2\n"), std::string::npos)
+  EXPECT_NE(text.out.find("I   E  12C5      12C5²     20C3  15C2  Linear, rotations  "),
+            std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find("T1  3  (1+√5)/2  (1-√5)/2  0     -1\n"), std::string::npos) << text.out;
-  EXPECT_NE(text.out.find("H   5  0         0         -1    1\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("T1  3  (1+√5)/2  (1-√5)/2  0     -1    (x, y, z); (Rx, Ry, Rz)  "),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("H   5  0         0         -1    1       "), std::string::npos)
+      << text.out;
 
   const Outcome markdown = Tables("characters I --format markdown");
   ASSERT_EQ(markdown.status, 0);
-  EXPECT_NE(markdown.out.find("| I | E | 12C5 | 12C5² | 20C3 | 15C2 |\n| --- | ---: |"),
+  EXPECT_NE(markdown.out.find("| I | E | 12C5 | 12C5² | 20C3 | 15C2 | Linear, rotations | "
+                              "Quadratic | Cubic |\n| --- | ---: |"),
             std::string::npos)
       << markdown.out;
-  EXPECT_NE(markdown.out.find("| G | 4 | -1 | -1 | 1 | 0 |\n"), std::string::npos) << markdown.out;
+  EXPECT_NE(markdown.out.find("| G | 4 | -1 | -1 | 1 | 0 |  |  | (2x³"), std::string::npos)
+      << markdown.out;
 
   const Outcome latex = Tables("characters Ih --format latex");
   ASSERT_EQ(latex.status, 0);
-  EXPECT_NE(latex.out.find("\\begin{tabular}{l|cccccccccc}"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("\\begin{tabular}{l|ccccccccccccc}"), std::string::npos) << latex.out;
   EXPECT_NE(latex.out.find("$T_{1u}$ & $3$ & $\\frac{1+\\sqrt{5}}{2}$ & $\\frac{1-\\sqrt{5}}{2}$ & "
                            "$0$ & $-1$ & $-3$"),
             std::string::npos)
       << latex.out;
   EXPECT_NE(latex.out.find("$I_{h}$ & $E$ & $12C_{5}$ & $12C_{5}^{2}$"), std::string::npos);
+  // One math cell holds the linear functions and the rotations, an empty list no math at all.
+  EXPECT_NE(latex.out.find(" & $(x, y, z)$ &  & $(x^3+xy^2+xz^2, "), std::string::npos)
+      << latex.out;
+  EXPECT_NE(latex.out.find(" & $(R_x, R_y, R_z)$ &  &  \\\\"), std::string::npos) << latex.out;
+  const Outcome rotation_group = Tables("characters I --format latex");
+  EXPECT_NE(rotation_group.out.find(" & $(x, y, z);\\ (R_x, R_y, R_z)$ &  & $(x^3"),
+            std::string::npos)
+      << rotation_group.out;
   EXPECT_NE(latex.out.find("\\end{tabular}"), std::string::npos);
 
   for (const char* arguments :
@@ -854,6 +915,7 @@ TEST(TablesCliTest, JsonSymmetryAdaptedCombinationsOfEverySet) {
             ExpectExact(combinations[k][p], part.combinations[k].coefficients[p]);
           }
           EXPECT_EQ(json["from"][part.irrep][k].number, part.combinations[k].from);
+          ExpectExact(json["squared_norms"][part.irrep][k], part.combinations[k].squared_norm);
         }
       }
     }
@@ -880,15 +942,20 @@ TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahe
       << matrices.out;
   const Outcome vertices = Tables("salc Ih vertices");
   EXPECT_NE(support::Unwrapped(vertices.out)
-                .find("from [1]: [1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + [10] + [11] "
-                      "+ [12]\n"),
+                .find("from [1]: 1/√(12) ([1] + [2] + [3] + [4] + [5] + [6] + [7] + [8] + [9] + "
+                      "[10] + [11] + "
+                      "[12])\n"),
             std::string::npos)
       << vertices.out;
-  EXPECT_NE(vertices.out.find("T1u: multiplicity 1, dimension 3, 3 combinations"),
-            std::string::npos);
+  EXPECT_NE(support::Unwrapped(vertices.out)
+                .find("T1u: multiplicity 1, dimension 3, 3 combinations\n"
+                      "  from [1], partner 1: 1/√(40+8√5) (2 [1] - 2 [2] + (1+√5) [4] +"),
+            std::string::npos)
+      << vertices.out;
   const Outcome latex = Tables("salc I c60 --format latex");
   EXPECT_EQ(latex.status, 0);
-  EXPECT_NE(latex.out.find("$[1:2] + [2:1] + "), std::string::npos) << latex.out.substr(0, 400);
+  EXPECT_NE(latex.out.find("$\\frac{1}{\\sqrt{60}}\\left([1:2] + [2:1] + "), std::string::npos)
+      << latex.out.substr(0, 400);
 }
 
 // ----- output that fits

@@ -191,10 +191,15 @@ function textTable(text, title) {
   const lines = text.split("\n");
   const start = lines.findIndex((line) => line.startsWith(title));
   const cells = (line) => line.trimEnd().split(/\s{2,}/);
-  const rows = [cells(lines[start])];
+  // The characters, up to the columns of functions, which the panel leaves out.
+  const header = cells(lines[start]);
+  const width = header.includes("Linear, rotations")
+    ? header.indexOf("Linear, rotations")
+    : header.length;
+  const rows = [header.slice(0, width)];
   // The notes under the table are lines of one cell.
-  for (let i = start + 2; i < lines.length && cells(lines[i]).length === rows[0].length; ++i) {
-    rows.push(cells(lines[i]));
+  for (let i = start + 2; i < lines.length && cells(lines[i]).length >= width; ++i) {
+    rows.push(cells(lines[i]).slice(0, width));
   }
   return rows;
 }
