@@ -111,33 +111,40 @@ class CoefficientSpellings {
 };
 
 // "1/√(12) ([1] - [12] + (1+√5) [3])": the combination over the square root of its squared
-// norm, each term its coefficient and its point.
+// norm, each term its coefficient and its point. In LaTeX each term is a formula of its own, so
+// that a long combination can break between its terms.
 std::pair<std::string, std::string> CombinationText(const std::vector<std::string>& points,
                                                     const core::Combination& combination,
                                                     CoefficientSpellings& spellings) {
-  std::string text = combination.squared_norm == QuadraticNumber(1)
-                         ? std::string()
-                         : "1/√(" + core::ExactText(combination.squared_norm) + ") (";
+  const bool normalised = combination.squared_norm == QuadraticNumber(1);
+  std::string text =
+      normalised ? std::string() : "1/√(" + core::ExactText(combination.squared_norm) + ") (";
   std::string latex =
-      combination.squared_norm == QuadraticNumber(1)
-          ? std::string("$")
-          : "$\\frac{1}{\\sqrt{" + core::LatexText(combination.squared_norm) + "}}\\left(";
+      normalised ? std::string()
+                 : "$\\frac{1}{\\sqrt{" + core::LatexText(combination.squared_norm) + "}}$ (";
   bool first = true;
   for (std::size_t p = 0; p < combination.coefficients.size(); ++p) {
     const QuadraticNumber& x = combination.coefficients[p];
     if (x == QuadraticNumber()) continue;
     const bool negative = x.ToDouble() < 0;
     const auto& [size_text, size_latex] = spellings.Of(negative ? -x : x);
-    const char* sign = first ? (negative ? "-" : "") : (negative ? " - " : " + ");
+    text.append(first ? (negative ? "-" : "") : (negative ? " - " : " + "))
+        .append(size_text)
+        .append("[")
+        .append(points[p])
+        .append("]");
+    latex.append(first ? (negative ? "$-" : "$") : (negative ? " $-" : " $+"))
+        .append(size_latex)
+        .append("[")
+        .append(points[p])
+        .append("]$");
     first = false;
-    text.append(sign).append(size_text).append("[").append(points[p]).append("]");
-    latex.append(sign).append(size_latex).append("[").append(points[p]).append("]");
   }
-  if (combination.squared_norm != QuadraticNumber(1)) {
+  if (!normalised) {
     text += ")";
-    latex += "\\right)";
+    latex += ")";
   }
-  return {text, latex + "$"};
+  return {text, latex};
 }
 
 // The label of the group's representation whose key a part names.

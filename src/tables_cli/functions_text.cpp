@@ -41,14 +41,16 @@ std::string CoefficientText(const QuadraticNumber& size, PolynomialSpelling spel
   return size.IsInteger() || sum ? exact : exact + "·";
 }
 
-// A list of functions for a reader and for LaTeX math, in parentheses when they are partners
-// of a degenerate representation.
+// A list of functions for a reader and for LaTeX, in parentheses when they are partners of a
+// degenerate representation. Each function is a formula of its own in LaTeX, so that a long
+// list can break after a comma.
 std::pair<std::string, std::string> ListTexts(const std::vector<core::Polynomial>& list,
                                               int dimension, bool rotation = false) {
   std::string text, latex;
   for (const core::Polynomial& p : list) {
     text += (text.empty() ? "" : ", ") + PolynomialText(p, PolynomialSpelling::kText, rotation);
-    latex += (latex.empty() ? "" : ", ") + PolynomialText(p, PolynomialSpelling::kLatex, rotation);
+    latex += (latex.empty() ? "$" : ", $") +
+             PolynomialText(p, PolynomialSpelling::kLatex, rotation) + "$";
   }
   if (dimension > 1 && !list.empty()) {
     text = "(" + text + ")";
@@ -59,7 +61,7 @@ std::pair<std::string, std::string> ListTexts(const std::vector<core::Polynomial
 
 // The texts as one cell, empty when there are none.
 Cell ListCell(const std::pair<std::string, std::string>& texts) {
-  return texts.first.empty() ? TextCell("") : MathCell(texts.first, texts.second);
+  return texts.first.empty() ? TextCell("") : Cell{.text = texts.first, .latex = texts.second};
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ std::vector<Cell> FunctionCells(const core::IrrepFunctions& functions, int dimen
   if (linear.first.empty()) {
     linear = rotations;
   } else if (!rotations.first.empty()) {
-    linear = {linear.first + "; " + rotations.first, linear.second + ";\\ " + rotations.second};
+    linear = {linear.first + "; " + rotations.first, linear.second + "; " + rotations.second};
   }
   return {ListCell(linear), ListCell(ListTexts(functions.quadratic, dimension)),
           ListCell(ListTexts(functions.cubic, dimension))};

@@ -383,14 +383,15 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
 TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
   const Outcome text = Tables("characters I");
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("I   E  12C5      12C5²     20C3  15C2  Linear, rotations  "),
+  // The functions' columns follow the characters, in blocks of their own where the table is
+  // wider than 80 columns, each block repeating the representations.
+  EXPECT_NE(text.out.find("I   E  12C5      12C5²     20C3  15C2  Linear, rotations\n"),
             std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find("T1  3  (1+√5)/2  (1-√5)/2  0     -1    (x, y, z); (Rx, Ry, Rz)  "),
+  EXPECT_NE(text.out.find("T1  3  (1+√5)/2  (1-√5)/2  0     -1    (x, y, z); (Rx, Ry, Rz)\n"),
             std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find("H   5  0         0         -1    1       "), std::string::npos)
-      << text.out;
+  EXPECT_NE(text.out.find("H   5  0         0         -1    1\n"), std::string::npos) << text.out;
 
   const Outcome markdown = Tables("characters I --format markdown");
   ASSERT_EQ(markdown.status, 0);
@@ -403,18 +404,20 @@ TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
 
   const Outcome latex = Tables("characters Ih --format latex");
   ASSERT_EQ(latex.status, 0);
-  EXPECT_NE(latex.out.find("\\begin{tabular}{l|ccccccccccccc}"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("\\begin{tabular}{l|cccccccccc}"), std::string::npos) << latex.out;
   EXPECT_NE(latex.out.find("$T_{1u}$ & $3$ & $\\frac{1+\\sqrt{5}}{2}$ & $\\frac{1-\\sqrt{5}}{2}$ & "
                            "$0$ & $-1$ & $-3$"),
             std::string::npos)
       << latex.out;
   EXPECT_NE(latex.out.find("$I_{h}$ & $E$ & $12C_{5}$ & $12C_{5}^{2}$"), std::string::npos);
   // One math cell holds the linear functions and the rotations, an empty list no math at all.
-  EXPECT_NE(latex.out.find(" & $(x, y, z)$ &  & $(x^3+xy^2+xz^2, "), std::string::npos)
+  EXPECT_NE(latex.out.find("$T_{1u}$ & ($x$, $y$, $z$) &  \\\\"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("$T_{1u}$ & ($x^3+xy^2+xz^2$, $x^2y+y^3+yz^2$, "), std::string::npos)
       << latex.out;
-  EXPECT_NE(latex.out.find(" & $(R_x, R_y, R_z)$ &  &  \\\\"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("$T_{1g}$ & ($R_x$, $R_y$, $R_z$) &  \\\\"), std::string::npos)
+      << latex.out;
   const Outcome rotation_group = Tables("characters I --format latex");
-  EXPECT_NE(rotation_group.out.find(" & $(x, y, z);\\ (R_x, R_y, R_z)$ &  & $(x^3"),
+  EXPECT_NE(rotation_group.out.find(" & ($x$, $y$, $z$); ($R_x$, $R_y$, $R_z$) \\\\"),
             std::string::npos)
       << rotation_group.out;
   EXPECT_NE(latex.out.find("\\end{tabular}"), std::string::npos);
@@ -947,14 +950,13 @@ TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahe
                       "[12])\n"),
             std::string::npos)
       << vertices.out;
-  EXPECT_NE(support::Unwrapped(vertices.out)
-                .find("T1u: multiplicity 1, dimension 3, 3 combinations\n"
-                      "  from [1], partner 1: 1/√(40+8√5) (2 [1] - 2 [2] + (1+√5) [4] +"),
+  EXPECT_NE(vertices.out.find("\nT1u: multiplicity 1, dimension 3, 3 combinations\n  from [1], "
+                              "partner 1: 1/√(40+8√5) (2 [1] - 2 [2] + (1+√5) [4] +"),
             std::string::npos)
       << vertices.out;
   const Outcome latex = Tables("salc I c60 --format latex");
   EXPECT_EQ(latex.status, 0);
-  EXPECT_NE(latex.out.find("$\\frac{1}{\\sqrt{60}}\\left([1:2] + [2:1] + "), std::string::npos)
+  EXPECT_NE(latex.out.find("$\\frac{1}{\\sqrt{60}}$ ($[1:2]$ $+[2:1]$ $+"), std::string::npos)
       << latex.out.substr(0, 400);
 }
 
