@@ -31,8 +31,8 @@ struct CouplingBlock {
 /// group average Σ_g (Dˣ ⊗ Dʸ)(g) E Dᶻ(g)⁻¹ of a unit E, which is an intertwiner; where Z
 /// occurs more than once in one part (the whole product, or with X = Y its symmetric or its
 /// antisymmetric part) the first block is the average with the fewest nonzero coefficients,
-/// the earliest unit on a tie, and each later one the next average made orthogonal to the
-/// blocks before it. All blocks are orthogonal to each other.
+/// the earliest unit on a tie, and each later one the first average, in unit order, that the
+/// blocks before it do not span, made orthogonal to them. All blocks are orthogonal.
 std::vector<CouplingBlock> CouplingBlocks(const IrrepMatrices& x, const IrrepMatrices& y,
                                           const std::vector<IrrepMatrices>& irreps);
 
