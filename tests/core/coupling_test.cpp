@@ -216,6 +216,78 @@ TEST(CouplingTest, BlocksProjectOntoWhatTheCharactersProject) {
   }
 }
 
+std::size_t NonzeroCount(const Matrix& m) {
+  std::size_t count = 0;
+  for (const auto& row : m) {
+    for (const QuadraticNumber& v : row) count += v == QuadraticNumber() ? 0 : 1;
+  }
+  return count;
+}
+
+// Where Z occurs twice in one part, the first block is an average Σ_g (Dˣ ⊗ Dʸ)(g) E Dᶻ(g)⁻¹
+// of a unit E (row (i, j), column 0; for a square its symmetric or antisymmetric part) with
+// the fewest nonzero coefficients of them all, the earliest on a tie.
+TEST(CouplingTest, TheFirstOfTwoBlocksIsTheSparsestAverage) {
+  const CharacterTable table = GroupCharacterTable(Ops(), Group::kI);
+  const std::vector<IrrepMatrices> irreps = IrreducibleMatrices(Ops(), Group::kI);
+  int repeats = 0;
+  for (std::size_t ix = 0; ix < irreps.size(); ++ix) {
+    for (std::size_t iy = ix; iy < irreps.size(); ++iy) {
+      const IrrepMatrices &x = irreps[ix], &y = irreps[iy];
+      const std::vector<CouplingBlock> blocks = CouplingBlocks(x, y, irreps);
+      for (std::size_t b = 1; b < blocks.size(); ++b) {
+        if (blocks[b].irrep != blocks[b - 1].irrep || blocks[b].exchange != blocks[b - 1].exchange)
+          continue;
+        SCOPED_TRACE(x.name + " x " + y.name + " " + blocks[b].irrep);
+        ++repeats;
+        const IrrepMatrices& z =
+            irreps[static_cast<std::size_t>(table.IrrepIndex(blocks[b].irrep))];
+        const std::size_t size = static_cast<std::size_t>(x.dimension * y.dimension);
+        const std::size_t dz = static_cast<std::size_t>(z.dimension);
+        std::vector<Matrix> averages;
+        for (std::size_t a = 0; a < size; ++a) {
+          Matrix unit = Zero(size, dz);
+          unit[a][0] = 1;
+          Matrix sum = Zero(size, dz);
+          for (int e = 1; e <= table.order; ++e) {
+            // Dᶻ(g)⁻¹ = Nᶻ⁻¹ Dᶻ(g)ᵀ Nᶻ.
+            std::vector<QuadraticNumber> inverse_norms;
+            for (const QuadraticNumber& n : z.norms)
+              inverse_norms.push_back(QuadraticNumber(1) / n);
+            const Matrix inverse =
+                Product(Product(Diagonal(inverse_norms), Transposed(z.Of(e))), Diagonal(z.norms));
+            sum = Sum(sum, Product(Product(Kronecker(x.Of(e), y.Of(e)), unit), inverse));
+          }
+          if (ix == iy) {
+            Matrix part = sum;
+            const std::size_t d = static_cast<std::size_t>(x.dimension);
+            for (std::size_t r = 0; r < size; ++r) {
+              for (std::size_t k = 0; k < dz; ++k)
+                part[r][k] = sum[r][k] + blocks[b].exchange * sum[(r % d) * d + r / d][k];
+            }
+            sum = part;
+          }
+          if (NonzeroCount(sum) > 0) averages.push_back(sum);
+        }
+        ASSERT_FALSE(averages.empty());
+        const Matrix* sparsest = &averages.front();
+        for (const Matrix& a : averages) {
+          if (NonzeroCount(a) < NonzeroCount(*sparsest)) sparsest = &a;
+        }
+        // The block is the sparsest average scaled to 1 at its first nonzero coefficient.
+        QuadraticNumber lead;
+        for (const auto& row : *sparsest) {
+          for (const QuadraticNumber& v : row) {
+            if (lead == QuadraticNumber()) lead = v;
+          }
+        }
+        EXPECT_EQ(AsMatrix(blocks[b - 1]), Scaled(*sparsest, QuadraticNumber(1) / lead));
+      }
+    }
+  }
+  EXPECT_GT(repeats, 0);
+}
+
 // The two H of H ⊗ H lie in its symmetric square, as do A and G once; T1, T2 and the other G
 // are antisymmetric.
 TEST(CouplingTest, HTimesHHoldsTwoSymmetricH) {
