@@ -9,6 +9,7 @@
 #include "core/conjugates.h"
 #include "core/correlation.h"
 #include "core/cosets.h"
+#include "core/coupling.h"
 #include "core/irrep_matrices.h"
 #include "core/product_check.h"
 #include "core/reduction.h"
@@ -158,6 +159,21 @@ std::vector<Computation> RegisterRepresentationComputations(Group group) {
             benchmark::DoNotOptimize(core::SymmetryAdaptedCombinations(
                 ops, table, core::kAtomSets[static_cast<std::size_t>(r - 1)]));
           }),
+      // Request r: the r-th ordered pair X, Y of irreducible representations, their matrices
+      // built once.
+      RegisterComputation(
+          Named("coupling coefficients", group),
+          static_cast<int>(core::IrrepNames(group).size() * core::IrrepNames(group).size()), {},
+          [group](int r) {
+            static const std::vector<core::IrrepMatrices> i =
+                core::IrreducibleMatrices(ops, Group::kI);
+            static const std::vector<core::IrrepMatrices> ih =
+                core::IrreducibleMatrices(ops, Group::kIh);
+            const std::vector<core::IrrepMatrices>& irreps = group == Group::kI ? i : ih;
+            const std::size_t n = irreps.size(), pair = static_cast<std::size_t>(r - 1);
+            benchmark::DoNotOptimize(
+                core::CouplingBlocks(irreps[pair / n], irreps[pair % n], irreps));
+          }),
   };
 }
 
@@ -271,7 +287,8 @@ Computation RegisterTablesRequests(Group group) {
       {"correlate", group == Group::kI ? "D5" : "D5d"},
       {"correlate", "0"},
       {"salc", "general"},
-      {"salc", "faces+c60"}};
+      {"salc", "faces+c60"},
+      {"coupling", largest, largest}};
   std::vector<std::vector<std::string>> requests;
   for (const auto& line : lines) {
     const bool lattice = line.front() == "lattice";

@@ -61,5 +61,7 @@ Answer LatticeReport(const Context& c);
 Answer MatricesReport(const Context& c);
 // Symmetry-adapted combinations (combinations_report.cpp):
 Answer SalcReport(const Context& c);
+// Coupling coefficients (coupling_report.cpp):
+Answer CouplingReport(const Context& c);
 
 }  // namespace ico::tables_cli

@@ -73,6 +73,14 @@ constexpr Subcommand kSubcommands[] = {
      .help = "symmetry-adapted combinations of an atom set (as for "
              "vibrations), by the projection operator",
      .report = SalcReport},
+    {.name = "coupling",
+     .operands = "X Y",
+     .fewest = 2,
+     .most = 2,
+     .help = "coupling (Clebsch-Gordan) coefficients: the product basis "
+             "of X and Y in the bases of matrices, one orthogonal block "
+             "for each irreducible representation it holds",
+     .report = CouplingReport},
 };
 
 }  // namespace

@@ -17,10 +17,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/atom_sets.h"
 #include "core/correlation.h"
+#include "core/coupling.h"
 #include "core/irrep_matrices.h"
 #include "core/subgroup_lattice.h"
 #include "core/symmetry_adapted.h"
@@ -514,6 +516,8 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"matrices Ih T3", "unknown irreducible representation of Ih 'T3'"},
       {"matrices I T1 61", "no element '61' in I"},
       {"salc Ih benzene", "unknown atom set 'benzene'"},
+      {"coupling Ih T1u", "too few operands"},
+      {"coupling I T1 T3", "unknown irreducible representation of I 'T3'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -925,6 +929,63 @@ TEST(TablesCliTest, JsonSymmetryAdaptedCombinationsOfEverySet) {
   }
 }
 
+// The blocks as the core computes them, X = Y with their exchange and X ≠ Y without.
+TEST(TablesCliTest, JsonCouplingIsTheCoresBlocks) {
+  for (const auto& [group, x, y] : std::vector<std::tuple<Group, std::string, std::string>>{
+           {Group::kIh, "Hg", "Hg"}, {Group::kI, "T1", "G"}, {Group::kIh, "Gu", "T2g"}}) {
+    SCOPED_TRACE(x + " " + y);
+    const Json json = JsonOf("coupling " + GroupWord(group) + " " + x + " " + y);
+    EXPECT_EQ(json["x"].string, x);
+    EXPECT_EQ(json["y"].string, y);
+    const auto irreps = core::IrreducibleMatrices(Ops(), group);
+    const auto blocks = core::CouplingBlocks(core::IrreducibleMatrix(Ops(), group, x),
+                                             core::IrreducibleMatrix(Ops(), group, y), irreps);
+    ASSERT_EQ(json["blocks"].array.size(), blocks.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      const Json& block = json["blocks"][b];
+      EXPECT_EQ(block["irrep"].string, blocks[b].irrep);
+      EXPECT_EQ(block["occurrence"].number, blocks[b].occurrence);
+      if (x == y) {
+        EXPECT_EQ(block["exchange"].string, blocks[b].exchange > 0 ? "symmetric" : "antisymmetric");
+      } else {
+        EXPECT_EQ(block.Keys(), (std::vector<std::string>{"irrep", "occurrence", "squared_norm",
+                                                          "coefficients"}));
+      }
+      ExpectExact(block["squared_norm"], blocks[b].squared_norm);
+      const auto& c = blocks[b].coefficients;
+      ASSERT_EQ(block["coefficients"].array.size(), c.size());
+      for (std::size_t i = 0; i < c.size(); ++i) {
+        ASSERT_EQ(block["coefficients"][i].array.size(), c[i].size());
+        for (std::size_t j = 0; j < c[i].size(); ++j) {
+          ASSERT_EQ(block["coefficients"][i][j].array.size(), c[i][j].size());
+          for (std::size_t k = 0; k < c[i][j].size(); ++k)
+            ExpectExact(block["coefficients"][i][j][k], c[i][j][k]);
+        }
+      }
+    }
+  }
+}
+
+// The text names each block's factor, leaves out the rows of zeros and numbers the repeats.
+TEST(TablesCliTest, TextCouplingShowsTheFactorOfEachBlock) {
+  const Outcome run = Tables("coupling I H H");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(
+      run.out.find("\nA, symmetric under exchange: squared norm 5/4, normalised by 1/√(5/4)\n"),
+      std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\nH (2), symmetric under exchange: "), std::string::npos) << run.out;
+  // A's block is the invariant Σ eᵢ ⊗ eᵢ / nᵢ: five rows, not twenty-five.
+  EXPECT_TRUE(
+      std::regex_search(run.out, std::regex("\n1 1 +1\n2 2 +1\n3 3 +1\n4 4 +1/4\n5 5 +1/12\n")))
+      << run.out;
+  const Outcome vector = Tables("coupling I T1 T1");
+  EXPECT_NE(
+      vector.out.find("\nA, symmetric under exchange: squared norm 3, normalised by 1/√(3)\n"),
+      std::string::npos)
+      << vector.out;
+}
+
 TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahedron) {
   const Outcome lattice = Tables("lattice I");
   EXPECT_NE(lattice.out.find("59 subgroups, 168 covering inclusions"), std::string::npos)
@@ -1000,7 +1061,10 @@ std::vector<std::string> EveryKindOfRequest() {
                                   "salc " + g + " vertices",
                                   "salc " + g + " edges",
                                   "salc " + g + " faces",
-                                  "salc " + g + " c60"}) {
+                                  "salc " + g + " c60",
+                                  "coupling " + g + " " + vector + " " + vector,
+                                  "coupling " + g + " " + (ih ? "Hg Hg" : "H H"),
+                                  "coupling " + g + " " + (ih ? "Gu Hg" : "G H") + " --decimal"}) {
       requests.push_back(line);
     }
     if (ih) {
