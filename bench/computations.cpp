@@ -271,7 +271,9 @@ Computation RegisterTablesRequests(Group group) {
       {"correlate", group == Group::kI ? "D5" : "D5d"},
       {"correlate", "0"},
       {"salc", "general"},
-      {"salc", "faces+c60"}};
+      {"salc", "faces+c60"},
+      {"jahn-teller", largest},
+      {"jahn-teller", vector, "--atoms", "c60"}};
   std::vector<std::vector<std::string>> requests;
   for (const auto& line : lines) {
     const bool lattice = line.front() == "lattice";

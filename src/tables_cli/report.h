@@ -61,5 +61,7 @@ Answer LatticeReport(const Context& c);
 Answer MatricesReport(const Context& c);
 // Symmetry-adapted combinations (combinations_report.cpp):
 Answer SalcReport(const Context& c);
+// The Jahn-Teller effect of a term (jahn_teller_report.cpp):
+Answer JahnTellerReport(const Context& c);
 
 }  // namespace ico::tables_cli

@@ -73,6 +73,15 @@ constexpr Subcommand kSubcommands[] = {
      .help = "symmetry-adapted combinations of an atom set (as for "
              "vibrations), by the projection operator",
      .report = SalcReport},
+    {.name = "jahn-teller",
+     .operands = "TERM",
+     .fewest = 1,
+     .most = 1,
+     .help = "the Jahn-Teller active vibrations of a degenerate term, "
+             "with the kernel and epikernels each can lower the group "
+             "to; --atoms SET counts the set's modes of each",
+     .report = JahnTellerReport,
+     .atoms = true},
 };
 
 }  // namespace
