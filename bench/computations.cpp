@@ -288,7 +288,9 @@ Computation RegisterTablesRequests(Group group) {
       {"correlate", "0"},
       {"salc", "general"},
       {"salc", "faces+c60"},
-      {"coupling", largest, largest}};
+      {"coupling", largest, largest},
+      {"jahn-teller", largest},
+      {"jahn-teller", vector, "--atoms", "c60"}};
   std::vector<std::vector<std::string>> requests;
   for (const auto& line : lines) {
     const bool lattice = line.front() == "lattice";

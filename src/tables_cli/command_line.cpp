@@ -92,6 +92,12 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
       request.square = Square::kAntisymmetric;
     } else if (name == "--classes" && !value) {
       request.classes = true;
+    } else if (name == "--atoms") {
+      if (const auto atoms = take_value()) {
+        if (request.atoms && *atoms != *request.atoms)
+          note("--atoms given twice with different sets");
+        request.atoms = atoms;
+      }
     } else if (name == "--format") {
       if (const auto format = take_value()) {
         const std::string lower = Lower(*format);
@@ -184,6 +190,9 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
   if (request.classes && !subcommand->classes) {
     return Refuse("--classes belongs to " + owner(&Subcommand::classes));
   }
+  if (request.atoms && !subcommand->atoms) {
+    return Refuse("--atoms belongs to " + owner(&Subcommand::atoms));
+  }
   if ((request.format == Format::kDot || request.format == Format::kSvg) && !subcommand->draws) {
     return Refuse("only " + owner(&Subcommand::draws) + " draws in dot or svg");
   }
@@ -203,6 +212,7 @@ std::string SubcommandList() {
     // --classes changes what lattice and correlate list, so their synopses show it.
     std::string synopsis = "  " + Synopsis(subcommand);
     if (subcommand.classes) synopsis += " [--classes]";
+    if (subcommand.atoms) synopsis += " [--atoms SET]";
     synopsis += "  ";
     list += synopsis.size() > kDescriptionColumn
                 ? synopsis.substr(0, synopsis.size() - 2) + "\n" + indent

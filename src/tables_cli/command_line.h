@@ -31,6 +31,8 @@ struct Request {
   Square square = Square::kNone;
   bool classes = false;    // lattice: one node per class of conjugate subgroups
   std::size_t width = 80;  // the columns text output fits
+
+  std::optional<std::string> atoms;  // jahn-teller: the atom set whose modes it counts
 };
 
 /// Reads the arguments after the program name: options anywhere (until "--"), then the

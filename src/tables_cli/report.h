@@ -63,5 +63,7 @@ Answer MatricesReport(const Context& c);
 Answer SalcReport(const Context& c);
 // Coupling coefficients (coupling_report.cpp):
 Answer CouplingReport(const Context& c);
+// The Jahn-Teller effect of a term (jahn_teller_report.cpp):
+Answer JahnTellerReport(const Context& c);
 
 }  // namespace ico::tables_cli

@@ -81,6 +81,15 @@ constexpr Subcommand kSubcommands[] = {
              "of X and Y in the bases of matrices, one orthogonal block "
              "for each irreducible representation it holds",
      .report = CouplingReport},
+    {.name = "jahn-teller",
+     .operands = "TERM",
+     .fewest = 1,
+     .most = 1,
+     .help = "the Jahn-Teller active vibrations of a degenerate term, "
+             "with the kernel and epikernels each can lower the group "
+             "to; --atoms SET counts the set's modes of each",
+     .report = JahnTellerReport,
+     .atoms = true},
 };
 
 }  // namespace

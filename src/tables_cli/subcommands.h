@@ -22,6 +22,7 @@ struct Subcommand {
   bool squares = false;  // --symmetric, --antisymmetric
   bool classes = false;  // --classes: by classes of conjugate subgroups
   bool draws = false;    // --format dot and svg
+  bool atoms = false;    // --atoms SET: the modes a set of atoms has
 };
 
 /// Every subcommand, in the order --help lists them.

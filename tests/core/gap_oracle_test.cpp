@@ -15,6 +15,7 @@
 
 #include "core/correlation.h"
 #include "core/irrep_matrices.h"
+#include "core/jahn_teller.h"
 #include "core/subgroup_lattice.h"
 #include "core/symmetry_adapted.h"
 #include "support/tables.h"
@@ -235,6 +236,86 @@ TEST(GapOracleTest, GapFindsTheSameSubgroupLattice) {
     out << "]);\n";
   }
   const std::string output = RunGap("gap_lattice", ops, out.str());
+  EXPECT_NE(output.find("checks failed: 0\n"), std::string::npos) << output;
+}
+
+// GAP's symmetric square of each representation less the trivial one gives the active
+// vibrations; GAP's kernel of its character, and the largest of GAP's own subgroups whose
+// restriction holds the trivial character, each with all its conjugates, the distortions.
+constexpr const char* kJahnTellerChecks = R"(
+CheckJahnTeller := function(name, t, cases)
+  local elements, g, onG, all, c, what, chi, sym, active, fixing, largest, sets;
+  elements := Concatenation(t.classes);
+  g := Group(List(elements, e -> perm[e]), ());
+  onG := v -> ClassFunction(g, List(ConjugacyClasses(g),
+                                    k -> v[PositionProperty(t.classes, x -> perm[x[1]] in k)]));
+  all := Concatenation(List(ConjugacyClassesSubgroups(g), AsList));
+  sets := es -> Set(List(es, e -> perm[e]));
+  for c in cases do
+    what := Concatenation(name, " irrep ", String(c.irrep));
+    chi := onG(t.irreps[c.irrep]);
+    Check(Concatenation(what, " irreducible"), chi in Irr(g));
+    sym := SymmetricParts(UnderlyingCharacterTable(chi), [chi], 2)[1];
+    active := List(t.irreps, v -> ScalarProduct(sym, onG(v)));
+    active[1] := active[1] - 1;
+    Check(Concatenation(what, " active"), active = c.active);
+    Check(Concatenation(what, " kernel"), AsSet(KernelOfCharacter(chi)) = sets(c.kernel));
+    fixing := Filtered(all, h -> ScalarProduct(RestrictedClassFunction(chi, h),
+                                               TrivialCharacter(h)) > 0);
+    largest := Filtered(fixing, h -> not ForAny(fixing, k -> Size(k) > Size(h) and IsSubset(k, h)));
+    Check(Concatenation(what, " epikernels"),
+          Set(List(largest, AsSet)) = Set(Concatenation(List(c.epikernels, cls -> List(cls, sets)))));
+    Check(Concatenation(what, " conjugates"),
+          ForAll(c.epikernels, cls -> Set(List(cls, sets)) =
+                 Set(List(AsList(ConjugacyClassSubgroups(g, Group(sets(cls[1]), ()))), AsSet))));
+  od;
+end;
+)";
+
+TEST(GapOracleTest, GapFindsTheSameJahnTellerVibrationsAndDistortions) {
+  if (GapMissing()) GTEST_SKIP() << "GAP is not available";
+  const tables::GroupTables& tables = support::TestTables();
+  const Operations ops = BuildOperations(tables);
+  const auto write_entry = [&](std::ostream& out, Group group, int entry) {
+    out << "[";
+    if (entry == 0) {
+      out << "1.." << tables.GroupOrder(group);
+    } else {
+      const auto elements = tables.SubgroupElements(entry);
+      for (std::size_t k = 0; k < elements.size(); ++k) out << (k ? "," : "") << elements[k];
+    }
+    out << "]";
+  };
+  std::ostringstream out;
+  out << kJahnTellerChecks;
+  for (const Group group : tables::kGroups) {
+    const CharacterTable table = GroupCharacterTable(ops, group);
+    out << "CheckJahnTeller(\"" << (group == Group::kI ? "I" : "Ih") << "\", ";
+    WriteTable(out, table);
+    out << ", [";
+    for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+      const int irrep = static_cast<int>(i);
+      const DistortionSubgroups subgroups = DistortionSubgroupsOf(tables, group, table, irrep);
+      out << (i ? ",\n" : "") << "rec(irrep := " << i + 1 << ", active := [";
+      const Decomposition active = JahnTellerActive(ops, table, irrep);
+      for (std::size_t j = 0; j < active.size(); ++j) out << (j ? "," : "") << active[j];
+      out << "], kernel := ";
+      write_entry(out, group, subgroups.kernel.entries.front());
+      out << ", epikernels := [";
+      for (std::size_t c = 0; c < subgroups.epikernels.size(); ++c) {
+        out << (c ? "," : "") << "[";
+        const std::vector<int>& entries = subgroups.epikernels[c].entries;
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+          out << (k ? "," : "");
+          write_entry(out, group, entries[k]);
+        }
+        out << "]";
+      }
+      out << "])";
+    }
+    out << "]);\n";
+  }
+  const std::string output = RunGap("gap_jahn_teller", ops, out.str());
   EXPECT_NE(output.find("checks failed: 0\n"), std::string::npos) << output;
 }
 

@@ -24,6 +24,7 @@
 #include "core/correlation.h"
 #include "core/coupling.h"
 #include "core/irrep_matrices.h"
+#include "core/jahn_teller.h"
 #include "core/subgroup_lattice.h"
 #include "core/symmetry_adapted.h"
 #include "core/vibrations.h"
@@ -518,6 +519,12 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"salc Ih benzene", "unknown atom set 'benzene'"},
       {"coupling Ih T1u", "too few operands"},
       {"coupling I T1 T3", "unknown irreducible representation of I 'T3'"},
+      {"jahn-teller Ih T3u", "unknown irreducible representation of Ih 'T3u'"},
+      {"characters Ih --atoms c60", "--atoms belongs to jahn-teller"},
+      {"jahn-teller Ih Hg --atoms", "--atoms needs a value"},
+      {"jahn-teller Ih Hg --atoms benzene", "unknown atom set 'benzene'"},
+      {"jahn-teller Ih Hg --atoms 12,0,0,0,0,0,0,0,0,0", "--atoms takes atoms (vertices, "},
+      {"jahn-teller Ih Hg --atoms c60 --atoms=faces", "--atoms given twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -786,7 +793,7 @@ TEST(TablesCliTest, ManualPageRendersAndDocumentsEverySubcommandAndOption) {
   const std::size_t to = page.find("\n.SH ", from + 1);
   ASSERT_NE(from, std::string::npos);
   const std::string section = page.substr(from, to - from);
-  const std::regex entry("\\.TP\n\\.B ([a-z]+) ");
+  const std::regex entry("\\.TP\n\\.B ([a-z][a-z-]*) ");  // names such as jahn-teller
   std::vector<std::string> documented;
   for (auto it = std::sregex_iterator(section.begin(), section.end(), entry);
        it != std::sregex_iterator(); ++it) {
@@ -986,6 +993,53 @@ TEST(TablesCliTest, TextCouplingShowsTheFactorOfEachBlock) {
       << vector.out;
 }
 
+// Every term of both groups: the active vibrations and the subgroups of each are the core's,
+// an atom set's modes are those vibrations gives, and a term of dimension 1 is answered too.
+TEST(TablesCliTest, JahnTellerAnswersAreTheCoresWithTheModesOfVibrations) {
+  for (const Group group : tables::kGroups) {
+    const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
+    const std::string g = GroupWord(group);
+    const std::map<std::string, int> modes =
+        JsonOf("vibrations " + g + " c60")["gamma_vib"].Counts();
+    for (std::size_t i = 0; i < table.irreps.size(); ++i) {
+      const std::string term = IrrepLabelText(table.irreps[i].label);
+      SCOPED_TRACE(term);
+      const Json json = JsonOf("jahn-teller " + g + " " + term + " --atoms c60");
+      const core::Decomposition active = core::JahnTellerActive(Ops(), table, static_cast<int>(i));
+      EXPECT_EQ(json["degenerate"].boolean, table.irreps[i].dimension > 1);
+      EXPECT_EQ(json["atoms"].string, "c60");
+      std::map<std::string, int> found;
+      for (const Json& mode : json["active"].array) {
+        const std::string irrep = mode["irrep"].string;
+        found[irrep] = static_cast<int>(mode["multiplicity"].number);
+        EXPECT_EQ(mode["modes"].number, modes.contains(irrep) ? modes.at(irrep) : 0) << irrep;
+        const core::DistortionSubgroups subgroups = core::DistortionSubgroupsOf(
+            support::TestTables(), group, table, table.IrrepIndex(irrep));
+        const auto entries = [](const Json& cls) {
+          std::vector<int> numbers;
+          for (const Json& entry : cls["entries"].array)
+            numbers.push_back(static_cast<int>(entry.number));
+          return numbers;
+        };
+        EXPECT_EQ(entries(mode["kernel"]), subgroups.kernel.entries);
+        ASSERT_EQ(mode["epikernels"].array.size(), subgroups.epikernels.size());
+        for (std::size_t k = 0; k < subgroups.epikernels.size(); ++k) {
+          EXPECT_EQ(mode["epikernels"][k]["type"].string, TypeName(subgroups.epikernels[k].type));
+          EXPECT_EQ(entries(mode["epikernels"][k]), subgroups.epikernels[k].entries);
+        }
+      }
+      EXPECT_EQ(found, CoreCounts(table, active));
+    }
+  }
+  const Outcome t1u = Tables("jahn-teller Ih T1u");
+  EXPECT_NE(t1u.out.find("Jahn-Teller problem  T ⊗ h\n"), std::string::npos) << t1u.out;
+  EXPECT_NE(t1u.out.find("Epikernel  D2h   8      105 106 107 108 109\n"), std::string::npos);
+  EXPECT_EQ(JsonOf("jahn-teller I H")["problem"].string, "H ⊗ (g + 2h)");
+  const Outcome a = Tables("jahn-teller Ih Ag");
+  EXPECT_EQ(a.status, 0);
+  EXPECT_NE(a.out.find("Ag is not degenerate: it has no Jahn-Teller effect."), std::string::npos);
+}
+
 TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahedron) {
   const Outcome lattice = Tables("lattice I");
   EXPECT_NE(lattice.out.find("59 subgroups, 168 covering inclusions"), std::string::npos)
@@ -1064,7 +1118,10 @@ std::vector<std::string> EveryKindOfRequest() {
                                   "salc " + g + " c60",
                                   "coupling " + g + " " + vector + " " + vector,
                                   "coupling " + g + " " + (ih ? "Hg Hg" : "H H"),
-                                  "coupling " + g + " " + (ih ? "Gu Hg" : "G H") + " --decimal"}) {
+                                  "coupling " + g + " " + (ih ? "Gu Hg" : "G H") + " --decimal",
+                                  "jahn-teller " + g + " " + (ih ? "Hg" : "H"),
+                                  "jahn-teller " + g + " " + vector + " --atoms c60",
+                                  "jahn-teller " + g + " " + (ih ? "Au" : "A")}) {
       requests.push_back(line);
     }
     if (ih) {
