@@ -370,9 +370,10 @@ CharacterTable BuildCharacterTable(const Operations& ops, std::span<const Elemen
   if (HasInversion(table.type)) {
     for (const auto parity : {IrrepLabel::Parity::kGerade, IrrepLabel::Parity::kUngerade}) {
       const bool odd = parity == IrrepLabel::Parity::kUngerade;
-      for (CoreIrrep x : core) {
-        x.label.parity = parity;
-        add(x.label, x.values, odd);
+      for (const CoreIrrep& x : core) {
+        IrrepLabel label = x.label;
+        label.parity = parity;
+        add(label, x.values, odd);
       }
     }
   } else {

@@ -1,35 +1,28 @@
 #include "core/rational.h"
 
-#include <limits>
 #include <numeric>
 
 namespace ico::core {
-namespace {
 
-// The one 64-bit value whose negative does not fit: keeping the parts off it lets negation and
-// std::gcd take every part.
-constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t InRange(std::int64_t part) {
-  if (part == kLowest) throw ExactOverflow();
-  return part;
-}
-
-}  // namespace
+void ThrowExactOverflow() { throw ExactOverflow(); }
 
 std::int64_t CheckedLcm(std::int64_t x, std::int64_t y) {
   return CheckedProduct(x / std::gcd(x, y), y);
 }
 
-Rational::Rational(std::int64_t integer) : numerator_(InRange(integer)) {}
-
 Rational::Rational(std::int64_t numerator, std::int64_t denominator) {
   if (denominator == 0) throw std::domain_error("a fraction with denominator 0");
-  InRange(numerator);
-  InRange(denominator);
+  if (numerator == kLowest || denominator == kLowest) [[unlikely]]
+    ThrowExactOverflow();
   if (denominator < 0) {
     numerator = -numerator;
     denominator = -denominator;
+  }
+  // Whole numbers and 0, most of the values characters and matrices hold, are in lowest terms
+  // already: no gcd and no division.
+  if (denominator == 1 || numerator == 0) {
+    numerator_ = numerator;
+    return;
   }
   const std::int64_t divisor = std::gcd(numerator, denominator);
   numerator_ = numerator / divisor;
@@ -43,6 +36,10 @@ std::string Rational::Text() const {
 }
 
 Rational operator+(const Rational& x, const Rational& y) {
+  // Over one denominator, whole numbers most often, the numerators add as they stand.
+  if (x.denominator_ == y.denominator_) {
+    return Rational(CheckedSum(x.numerator_, y.numerator_), x.denominator_);
+  }
   const std::int64_t common = CheckedLcm(x.denominator_, y.denominator_);
   return Rational(CheckedSum(CheckedProduct(x.numerator_, common / x.denominator_),
                              CheckedProduct(y.numerator_, common / y.denominator_)),
@@ -52,6 +49,7 @@ Rational operator+(const Rational& x, const Rational& y) {
 Rational operator-(const Rational& x, const Rational& y) { return x + (-y); }
 
 Rational operator*(const Rational& x, const Rational& y) {
+  if (x.denominator_ == 1 && y.denominator_ == 1) return CheckedProduct(x.numerator_, y.numerator_);
   // Cross-cancelling first keeps the products as small as the result allows; the gcds are never
   // 0, the denominators being at least 1.
   const std::int64_t a = std::gcd(x.numerator_, y.denominator_);

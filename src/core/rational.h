@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -13,16 +14,22 @@ class ExactOverflow : public std::overflow_error {
   ExactOverflow() : std::overflow_error("too large for exact 64-bit arithmetic") {}
 };
 
+/// Throws ExactOverflow. Out of line, so the checks below stay a test and a jump where they are
+/// inlined into the arithmetic.
+[[noreturn]] void ThrowExactOverflow();
+
 /// x + y, x y and the least common multiple of x, y > 0, each throwing ExactOverflow when the
 /// result does not fit in 64 bits.
 inline std::int64_t CheckedSum(std::int64_t x, std::int64_t y) {
   std::int64_t result = 0;
-  if (__builtin_add_overflow(x, y, &result)) throw ExactOverflow();
+  if (__builtin_add_overflow(x, y, &result)) [[unlikely]]
+    ThrowExactOverflow();
   return result;
 }
 inline std::int64_t CheckedProduct(std::int64_t x, std::int64_t y) {
   std::int64_t result = 0;
-  if (__builtin_mul_overflow(x, y, &result)) throw ExactOverflow();
+  if (__builtin_mul_overflow(x, y, &result)) [[unlikely]]
+    ThrowExactOverflow();
   return result;
 }
 std::int64_t CheckedLcm(std::int64_t x, std::int64_t y);
@@ -32,7 +39,11 @@ std::int64_t CheckedLcm(std::int64_t x, std::int64_t y);
 class Rational {
  public:
   constexpr Rational() = default;
-  Rational(std::int64_t integer);  // NOLINT(google-explicit-constructor): 2 reads as 2/1
+  // NOLINTNEXTLINE(google-explicit-constructor): 2 reads as 2/1
+  Rational(std::int64_t integer) : numerator_(integer) {
+    if (integer == kLowest) [[unlikely]]
+      ThrowExactOverflow();
+  }
   /// p/q reduced; throws std::domain_error when q is 0.
   Rational(std::int64_t numerator, std::int64_t denominator);
 
@@ -55,6 +66,10 @@ class Rational {
   friend bool operator==(const Rational&, const Rational&) = default;
 
  private:
+  // The one 64-bit value whose negative does not fit: keeping the parts off it lets negation and
+  // std::gcd take every part.
+  static constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+
   std::int64_t numerator_ = 0;
   std::int64_t denominator_ = 1;
 };

@@ -44,6 +44,7 @@ TEST(QuadraticNumberTest, WhatDoesNotFitIn64BitsIsRefusedNeverWrapped) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   EXPECT_EQ(-Rational(kMax), Rational(-kMax));
   EXPECT_THROW(Rational(-kMax) - Rational(1), ExactOverflow);  // its negative would not fit
+  EXPECT_THROW(Rational(-(kMax / 2 + 1)) * Rational(2), ExactOverflow);  // the same as a product
   EXPECT_THROW(Rational(1, kP) + Rational(1, kQ), ExactOverflow);
   EXPECT_EQ(Rational(1, kP) + Rational(1, kP), Rational(2, kP));
   // A rational divisor divides each part, so only an irrational one squares its size.
@@ -62,6 +63,9 @@ TEST(QuadraticNumberTest, FractionsAreKeptInLowestTerms) {
   EXPECT_EQ(Rational(6, -8).denominator(), 4);
   EXPECT_EQ(Rational(0, -5), Rational(0));
   EXPECT_EQ(Rational(1, 6) + Rational(1, 3), Rational(1, 2));
+  // A sum over one denominator is reduced as well.
+  EXPECT_EQ(Rational(1, 4) + Rational(1, 4), Rational(1, 2));
+  EXPECT_EQ(Rational(1, 2) + Rational(-1, 2), Rational(0));
   EXPECT_EQ(Rational(-3, 4).Text(), "-3/4");
   EXPECT_EQ(Rational(8, 4).Text(), "2");
 }
