@@ -17,10 +17,12 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "WHAT",
      .fewest = 1,
      .most = 1,
-     .help = "the decomposition of an atom set (as for vibrations) or "
+     .help = "the decomposition (with --steps each multiplicity worked "
+             "out class by class) of an atom set (as for vibrations) or "
              "of a character given as comma-separated exact values in "
              "the class order of characters, such as 12,2,2,0,0 in I",
-     .report = ReduceReport},
+     .report = ReduceReport,
+     .steps = true},
     {.name = "product",
      .operands = "X Y",
      .fewest = 2,

@@ -383,6 +383,47 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
   EXPECT_EQ(JsonOf("splitting I 12")["character"][0]["a"].string, "25");
 }
 
+// The written-out terms of each irrep add up to the sum shown, and the sum over the divisor is
+// the multiplicity the plain reduce gives, for every atom set and typed characters in both groups.
+TEST(TablesCliTest, StepsOfReduceComeToThePlainMultiplicities) {
+  for (const tables::Group group : tables::kGroups) {
+    const bool ih = group == tables::Group::kIh;
+    std::vector<std::string> whats = {
+        ih ? "5,0,0,-1,1,5,0,0,-1,1" : "4,-1,-1,1,0",
+        ih ? "'3,(1+√5)/2,(1-√5)/2,0,-1,-3,(-1+√5)/2,-phi,0,1'" : "'3,(1+√5)/2,(1-√5)/2,0,-1'"};
+    for (const core::AtomSet set : core::kAtomSets) whats.emplace_back(core::AtomSetName(set));
+    for (const std::string& what : whats) {
+      const std::string request = "reduce " + GroupWord(group) + " " + what;
+      SCOPED_TRACE(request);
+      const std::map<std::string, int> plain = JsonOf(request)["decomposition"].Counts();
+      const Json steps = JsonOf(request + " --steps")["steps"];
+      ASSERT_EQ(steps.array.size(), ih ? 10U : 5U);
+      for (const Json& step : steps.array) {
+        SCOPED_TRACE(step["irrep"].string);
+        core::QuadraticNumber sum;
+        for (const Json& term : step["terms"].array)
+          sum = sum + core::ParseQuadraticNumber(term["text"].string);
+        const core::QuadraticNumber shown = core::ParseQuadraticNumber(step["sum"]["text"].string);
+        EXPECT_EQ(shown, sum);
+        EXPECT_EQ(step["divisor"].number, ih ? 120 : 60);
+        const auto found = plain.find(step["irrep"].string);
+        const int expected = found == plain.end() ? 0 : found->second;
+        EXPECT_EQ(step["multiplicity"].number, expected);
+        EXPECT_EQ(shown, core::QuadraticNumber(expected * (ih ? 120 : 60)));
+      }
+    }
+  }
+  // The text writes each term as the class size, the character's value and the irrep's.
+  EXPECT_NE(Tables("reduce I vertices --steps")
+                .out.find("n(A) = (1·12·1 + 12·2·1 + 12·2·1 + 20·0·1 + 15·0·1) / 60 = 60/60 = 1\n"),
+            std::string::npos);
+  EXPECT_NE(
+      Tables("reduce I faces --steps")
+          .out.find("n(T1) = (1·20·3 + 12·0·((1+√5)/2) + 12·0·((1-√5)/2) + 20·2·0 + 15·0·(-1)) / "
+                    "60 =\n  60/60 = 1\n"),
+      std::string::npos);
+}
+
 TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
   const Outcome text = Tables("characters I");
   ASSERT_EQ(text.status, 0) << text.err;
@@ -521,6 +562,7 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"coupling I T1 T3", "unknown irreducible representation of I 'T3'"},
       {"jahn-teller Ih T3u", "unknown irreducible representation of Ih 'T3u'"},
       {"characters Ih --atoms c60", "--atoms belongs to jahn-teller"},
+      {"product Ih T1u T1u --steps", "--steps belongs to reduce"},
       {"jahn-teller Ih Hg --atoms", "--atoms needs a value"},
       {"jahn-teller Ih Hg --atoms benzene", "unknown atom set 'benzene'"},
       {"jahn-teller Ih Hg --atoms 12,0,0,0,0,0,0,0,0,0", "--atoms takes atoms (vertices, "},
@@ -1094,6 +1136,7 @@ std::vector<std::string> EveryKindOfRequest() {
                                   "reduce " + g + " edges",
                                   "reduce " + g + " faces",
                                   "reduce " + g + " c60",
+                                  "reduce " + g + " c60 --steps",
                                   "reduce " + g + (ih ? " 5,0,0,-1,1,5,0,0,-1,1" : " 4,-1,-1,1,0"),
                                   "product " + g + " " + vector + " " + (ih ? "Hg" : "H"),
                                   "product " + g + " " + vector + " " + vector + " --symmetric",
