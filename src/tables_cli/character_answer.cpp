@@ -14,8 +14,6 @@
 namespace ico::tables_cli {
 namespace {
 
-using Steps = std::vector<core::ReductionStep>;
-
 // A factor of a product: in parentheses unless it is a whole number of at least 0, so that
 // 12·2·((1+√5)/2) and 12·(-1)·3 read as products (in LaTeX a fraction groups itself).
 std::string Factor(const core::QuadraticNumber& x, bool latex) {
@@ -29,6 +27,8 @@ std::string Factor(const core::QuadraticNumber& x, bool latex) {
 
 // "n(T1u) = (1·9·3 + 12·(-1)·((1+√5)/2) + ...) / 60 = 60/60 = 1" for each irrep: each class's
 // size, the character's value and the irrep's, their sum, the divisor and the multiplicity.
+}  // namespace
+
 void StepLines(Document& document, const core::CharacterTable& table,
                const core::Character& character, const Steps& steps) {
   document.Line(
@@ -72,8 +72,6 @@ void JsonSteps(text::JsonWriter& json, const core::CharacterTable& table, const 
   }
   json.EndArray();
 }
-
-}  // namespace
 
 Answer CharacterAnswer(const Context& c, std::string heading, core::Character character,
                        JsonHead json_head) {

@@ -37,14 +37,18 @@ constexpr Subcommand kSubcommands[] = {
      .most = 1,
      .help = "normal modes of atoms: vertices, edges, faces, c60, "
              "bonds66, bonds56, general, orbit12 to orbit120, and "
-             "sums (2*vertices, faces+c60): Γ3N, Γvib, IR and Raman",
-     .report = VibrationsReport},
+             "sums (2*vertices, faces+c60): Γ3N, Γvib, IR and Raman; "
+             "--steps works Γ3N out class by class",
+     .report = VibrationsReport,
+     .steps = true},
     {.name = "splitting",
      .operands = "L",
      .fewest = 1,
      .most = 1,
-     .help = "how the spherical harmonics of degree L split",
-     .report = SplittingReport},
+     .help = "how the spherical harmonics of degree L split; --steps "
+             "works each multiplicity out class by class",
+     .report = SplittingReport,
+     .steps = true},
     {.name = "correlate",
      .operands = "SUBGROUP|all",
      .fewest = 1,

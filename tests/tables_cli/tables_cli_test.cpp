@@ -384,18 +384,30 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
 }
 
 // The written-out terms of each irrep add up to the sum shown, and the sum over the divisor is
-// the multiplicity the plain reduce gives, for every atom set and typed characters in both groups.
-TEST(TablesCliTest, StepsOfReduceComeToThePlainMultiplicities) {
+// the multiplicity the request without --steps gives: reduce of every atom set and of typed
+// characters, splittings, and vibrations' Γ3N, in both groups.
+TEST(TablesCliTest, StepsComeToTheMultiplicitiesOfThePlainRequest) {
   for (const tables::Group group : tables::kGroups) {
     const bool ih = group == tables::Group::kIh;
-    std::vector<std::string> whats = {
-        ih ? "5,0,0,-1,1,5,0,0,-1,1" : "4,-1,-1,1,0",
-        ih ? "'3,(1+√5)/2,(1-√5)/2,0,-1,-3,(-1+√5)/2,-phi,0,1'" : "'3,(1+√5)/2,(1-√5)/2,0,-1'"};
-    for (const core::AtomSet set : core::kAtomSets) whats.emplace_back(core::AtomSetName(set));
-    for (const std::string& what : whats) {
-      const std::string request = "reduce " + GroupWord(group) + " " + what;
+    const std::string g = GroupWord(group);
+    // Each request with the member that holds what its steps reduce to.
+    std::vector<std::pair<std::string, std::string>> requests = {
+        {"reduce " + g + (ih ? " 5,0,0,-1,1,5,0,0,-1,1" : " 4,-1,-1,1,0"), "decomposition"},
+        {"reduce " + g +
+             (ih ? " '3,(1+√5)/2,(1-√5)/2,0,-1,-3,(-1+√5)/2,-phi,0,1'"
+                 : " '3,(1+√5)/2,(1-√5)/2,0,-1'"),
+         "decomposition"}};
+    for (const core::AtomSet set : core::kAtomSets) {
+      const std::string name(core::AtomSetName(set));
+      requests.emplace_back("reduce " + g + " " + name, "decomposition");
+      requests.emplace_back("vibrations " + g + " " + name, "gamma_3n");
+    }
+    for (const int l : {0, 1, 5, 6, 30}) {
+      requests.emplace_back("splitting " + g + " " + std::to_string(l), "decomposition");
+    }
+    for (const auto& [request, member] : requests) {
       SCOPED_TRACE(request);
-      const std::map<std::string, int> plain = JsonOf(request)["decomposition"].Counts();
+      const std::map<std::string, int> plain = JsonOf(request)[member].Counts();
       const Json steps = JsonOf(request + " --steps")["steps"];
       ASSERT_EQ(steps.array.size(), ih ? 10U : 5U);
       for (const Json& step : steps.array) {
@@ -413,7 +425,12 @@ TEST(TablesCliTest, StepsOfReduceComeToThePlainMultiplicities) {
       }
     }
   }
-  // The text writes each term as the class size, the character's value and the irrep's.
+  // The text writes each term as the class size, the character's value and the irrep's; for
+  // vibrations the character of Γ3N comes first.
+  const std::string vibrations = Tables("vibrations I vertices --steps").out;
+  EXPECT_NE(vibrations.find("χ  36  1+√5  1-√5   0     0\n"), std::string::npos) << vibrations;
+  EXPECT_NE(vibrations.find("n(H) = (1·36·5 + 12·(1+√5)·0 + 12·(1-√5)·0 + 20·0·(-1) + 15·0·1)"),
+            std::string::npos);
   EXPECT_NE(Tables("reduce I vertices --steps")
                 .out.find("n(A) = (1·12·1 + 12·2·1 + 12·2·1 + 20·0·1 + 15·0·1) / 60 = 60/60 = 1\n"),
             std::string::npos);
@@ -562,7 +579,7 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"coupling I T1 T3", "unknown irreducible representation of I 'T3'"},
       {"jahn-teller Ih T3u", "unknown irreducible representation of Ih 'T3u'"},
       {"characters Ih --atoms c60", "--atoms belongs to jahn-teller"},
-      {"product Ih T1u T1u --steps", "--steps belongs to reduce"},
+      {"product Ih T1u T1u --steps", "--steps belongs to reduce, vibrations and splitting"},
       {"jahn-teller Ih Hg --atoms", "--atoms needs a value"},
       {"jahn-teller Ih Hg --atoms benzene", "unknown atom set 'benzene'"},
       {"jahn-teller Ih Hg --atoms 12,0,0,0,0,0,0,0,0,0", "--atoms takes atoms (vertices, "},
@@ -1145,6 +1162,8 @@ std::vector<std::string> EveryKindOfRequest() {
                                   "vibrations " + g + " c60",
                                   "splitting " + g + " 0",
                                   "splitting " + g + " 100",
+                                  "splitting " + g + " 100 --steps",
+                                  "vibrations " + g + " c60 --steps",
                                   "correlate " + g + " 1",
                                   "correlate " + g + " 49",
                                   "correlate " + g + " 54",
