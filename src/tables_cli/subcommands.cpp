@@ -10,8 +10,10 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "[ELEMENT...]",
      .most = 120,
      .help = "the conjugacy classes (those holding the elements, given "
-             "by number, by symbol in either notation, or as E and i)",
-     .report = ClassesReport},
+             "by number, by symbol in either notation, or as E and i); "
+             "--steps gives the conjugates x·g·x⁻¹ of each and each x",
+     .report = ClassesReport,
+     .steps = true},
     {.name = "characters", .help = "the character table", .report = CharactersReport},
     {.name = "reduce",
      .operands = "WHAT",

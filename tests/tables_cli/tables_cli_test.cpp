@@ -183,6 +183,38 @@ TEST(TablesCliTest, JsonClassesAndCharactersAreTheComputedTables) {
   EXPECT_EQ(chosen["classes"][2]["name"].string, "15σ");
 }
 
+// The conjugates of every element are its class, each given by the x that make x·g·x⁻¹ it:
+// every element of the group once over the class, as many to each conjugate.
+TEST(TablesCliTest, ClassStepsConjugateEveryElementByTheWholeGroup) {
+  const tables::GroupTables& t = support::TestTables();
+  for (const Group group : tables::kGroups) {
+    const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
+    std::string request = "classes " + GroupWord(group);
+    for (int e = 1; e <= table.order; ++e) request += " " + std::to_string(e);
+    const Json steps = JsonOf(request + " --steps")["steps"];
+    ASSERT_EQ(steps.array.size(), static_cast<std::size_t>(table.order));
+    for (const Json& step : steps.array) {
+      const auto g = static_cast<tables::Element>(step["element"].number);
+      SCOPED_TRACE(g);
+      const core::ConjugacyClass& cls = table.classes[static_cast<std::size_t>(table.ClassOf(g))];
+      std::vector<tables::Element> conjugates;
+      std::set<tables::Element> conjugators;
+      for (const Json& conjugation : step["conjugates"].array) {
+        const auto h = static_cast<tables::Element>(conjugation["conjugate"].number);
+        conjugates.push_back(h);
+        EXPECT_EQ(conjugation["by"].array.size(), static_cast<std::size_t>(table.order / cls.size));
+        for (const Json& by : conjugation["by"].array) {
+          const auto x = static_cast<tables::Element>(by.number);
+          EXPECT_EQ(t.Product(t.Product(x, g), t.Inverse(x)), h) << x;
+          conjugators.insert(x);
+        }
+      }
+      EXPECT_EQ(conjugates, cls.elements);
+      EXPECT_EQ(conjugators.size(), static_cast<std::size_t>(table.order));
+    }
+  }
+}
+
 TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
   const tables::GroupTables& tables = support::TestTables();
   for (const Group group : tables::kGroups) {
@@ -579,7 +611,9 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"coupling I T1 T3", "unknown irreducible representation of I 'T3'"},
       {"jahn-teller Ih T3u", "unknown irreducible representation of Ih 'T3u'"},
       {"characters Ih --atoms c60", "--atoms belongs to jahn-teller"},
-      {"product Ih T1u T1u --steps", "--steps belongs to reduce, vibrations and splitting"},
+      {"product Ih T1u T1u --steps",
+       "--steps belongs to classes, reduce, vibrations and splitting"},
+      {"classes Ih --steps", "classes --steps works out the class of an element"},
       {"jahn-teller Ih Hg --atoms", "--atoms needs a value"},
       {"jahn-teller Ih Hg --atoms benzene", "unknown atom set 'benzene'"},
       {"jahn-teller Ih Hg --atoms 12,0,0,0,0,0,0,0,0,0", "--atoms takes atoms (vertices, "},
@@ -1154,6 +1188,8 @@ std::vector<std::string> EveryKindOfRequest() {
                                   "reduce " + g + " faces",
                                   "reduce " + g + " c60",
                                   "reduce " + g + " c60 --steps",
+                                  "classes " + g + " 2 --steps",
+                                  "classes " + g + " 3 --steps --notation schoenflies",
                                   "reduce " + g + (ih ? " 5,0,0,-1,1,5,0,0,-1,1" : " 4,-1,-1,1,0"),
                                   "product " + g + " " + vector + " " + (ih ? "Hg" : "H"),
                                   "product " + g + " " + vector + " " + vector + " --symmetric",
