@@ -1,5 +1,6 @@
 #include "tables_cli/character_answer.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,13 +32,18 @@ std::string Factor(const core::QuadraticNumber& x, bool latex) {
 
 void StepLines(Document& document, const core::CharacterTable& table,
                const core::Character& character, const Steps& steps) {
+  const bool joined = std::any_of(steps.begin(), steps.end(), [&table](const auto& step) {
+    return step.divisor != table.order;
+  });
+  const std::string order = std::to_string(table.order) +
+                            (joined ? " (twice that for a real E joined from a complex pair)" : "");
   document.Line(
-      "Each multiplicity is the sum over the classes C of |C| · χ(C) · χΓ(C), divided by "
-      "the order " +
-          std::to_string(table.order) + ":",
+      "Each multiplicity is the sum over the classes C of |C| · χ(C) · χΓ(C), divided by the "
+      "order " +
+          order + ":",
       "Each multiplicity is the sum over the classes $C$ of $|C| \\cdot \\chi(C) \\cdot "
       "\\chi_\\Gamma(C)$, divided by the order " +
-          std::to_string(table.order) + ":");
+          order + ":");
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const core::ReductionStep& step = steps[i];
     const core::Irrep& irrep = table.irreps[i];
@@ -62,7 +68,11 @@ void StepLines(Document& document, const core::CharacterTable& table,
 void JsonSteps(text::JsonWriter& json, const core::CharacterTable& table, const Steps& steps) {
   json.BeginArray();
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    json.BeginObject().Key("irrep").String(table.irreps[i].name).Key("terms").BeginArray();
+    json.BeginObject()
+        .Key("irrep")
+        .String(IrrepLabelText(table.irreps[i].label))
+        .Key("terms")
+        .BeginArray();
     for (const core::QuadraticNumber& term : steps[i].terms) JsonValue(json, term);
     json.EndArray().Key("sum");
     JsonValue(json, steps[i].sum);

@@ -52,14 +52,17 @@ constexpr Subcommand kSubcommands[] = {
      .report = SplittingReport,
      .steps = true},
     {.name = "correlate",
-     .operands = "SUBGROUP|all",
+     .operands = "SUBGROUP|all [IRREP]",
      .fewest = 1,
-     .most = 1,
+     .most = 2,
      .help = "the subgroup's own table and the correlation table; an "
              "entry (0 the whole group), its symbol, or a type (D5d); all "
-             "--classes takes one entry of each class of conjugate entries",
+             "--classes takes one entry of each class of conjugate entries; "
+             "IRREP adds its character restricted to the entry, --steps "
+             "that character reduced class by class",
      .report = CorrelateReport,
-     .classes = true},
+     .classes = true,
+     .steps = true},
     {.name = "lattice",
      .help = "the subgroup lattice: every entry (0 the whole group) "
              "with its maximal subgroups; --classes joins conjugate "

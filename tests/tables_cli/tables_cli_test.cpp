@@ -215,6 +215,53 @@ TEST(TablesCliTest, ClassStepsConjugateEveryElementByTheWholeGroup) {
   }
 }
 
+// An irrep restricted to an entry takes on each of the entry's classes the value of the group's
+// class holding it, and its steps come to the correlation table's decomposition, a real E joined
+// from a complex pair divided by twice the entry's order.
+TEST(TablesCliTest, RestrictedCharacterStepsComeToTheCorrelation) {
+  for (const Group group : tables::kGroups) {
+    const bool ih = group == Group::kIh;
+    const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
+    const std::vector<std::string> entries =
+        ih ? std::vector<std::string>{"0", "D5d", "C5", "S10", "C3v", "Th", "Cs"}
+           : std::vector<std::string>{"0", "D5", "C5", "C3", "T", "C2"};
+    for (const std::string& entry : entries) {
+      for (const core::Irrep& irrep : table.irreps) {
+        const std::string request =
+            "correlate " + GroupWord(group) + " " + entry + " " + irrep.name + " --steps";
+        SCOPED_TRACE(request);
+        const Json answer = JsonOf(request);
+        const Json& restriction = answer["restriction"];
+        EXPECT_EQ(restriction["irrep"].string, irrep.name);
+        const Json& classes = answer["table"]["classes"];
+        ASSERT_EQ(restriction["character"].array.size(), classes.array.size());
+        for (std::size_t k = 0; k < classes.array.size(); ++k) {
+          const auto e = static_cast<tables::Element>(classes[k]["elements"][0].number);
+          ExpectExact(restriction["character"][k],
+                      irrep.values[static_cast<std::size_t>(table.ClassOf(e))]);
+        }
+        const std::map<std::string, int> correlated = answer["correlation"][irrep.name].Counts();
+        std::int64_t order = 0;
+        for (const Json& cls : classes.array) order += cls["size"].number;
+        ASSERT_EQ(restriction["steps"].array.size(), answer["table"]["irreps"].array.size());
+        for (const Json& step : restriction["steps"].array) {
+          SCOPED_TRACE(step["irrep"].string);
+          core::QuadraticNumber sum;
+          for (const Json& term : step["terms"].array)
+            sum = sum + core::ParseQuadraticNumber(term["text"].string);
+          EXPECT_EQ(core::ParseQuadraticNumber(step["sum"]["text"].string), sum);
+          const auto found = correlated.find(step["irrep"].string);
+          const int expected = found == correlated.end() ? 0 : found->second;
+          EXPECT_EQ(step["multiplicity"].number, expected);
+          EXPECT_TRUE(step["divisor"].number == order || step["divisor"].number == 2 * order);
+          EXPECT_EQ(sum,
+                    core::QuadraticNumber(expected * static_cast<int>(step["divisor"].number)));
+        }
+      }
+    }
+  }
+}
+
 TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
   const tables::GroupTables& tables = support::TestTables();
   for (const Group group : tables::kGroups) {
@@ -612,8 +659,11 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"jahn-teller Ih T3u", "unknown irreducible representation of Ih 'T3u'"},
       {"characters Ih --atoms c60", "--atoms belongs to jahn-teller"},
       {"product Ih T1u T1u --steps",
-       "--steps belongs to classes, reduce, vibrations and splitting"},
+       "--steps belongs to classes, reduce, vibrations, splitting and correlate"},
       {"classes Ih --steps", "classes --steps works out the class of an element"},
+      {"correlate Ih all Hg", "an IRREP goes with one entry, not all"},
+      {"correlate Ih 152 --steps", "correlate --steps reduces an IRREP restricted to the entry"},
+      {"correlate Ih 152 Hx --steps", "Hx"},
       {"jahn-teller Ih Hg --atoms", "--atoms needs a value"},
       {"jahn-teller Ih Hg --atoms benzene", "unknown atom set 'benzene'"},
       {"jahn-teller Ih Hg --atoms 12,0,0,0,0,0,0,0,0,0", "--atoms takes atoms (vertices, "},
@@ -1205,6 +1255,8 @@ std::vector<std::string> EveryKindOfRequest() {
                                   "correlate " + g + " 54",
                                   "correlate " + g + " all",
                                   "correlate " + g + " all --classes",
+                                  "correlate " + g + (ih ? " D5d Hg" : " C5 T1"),
+                                  "correlate " + g + (ih ? " C5 T1u" : " C5 T1") + " --steps",
                                   "lattice " + g,
                                   "lattice " + g + " --classes",
                                   "matrices " + g + " " + vector,
