@@ -26,8 +26,6 @@ std::string Factor(const core::QuadraticNumber& x, bool latex) {
   return plain ? core::ExactText(x) : "(" + core::ExactText(x) + ")";
 }
 
-// "n(T1u) = (1·9·3 + 12·(-1)·((1+√5)/2) + ...) / 60 = 60/60 = 1" for each irrep: each class's
-// size, the character's value and the irrep's, their sum, the divisor and the multiplicity.
 }  // namespace
 
 void StepLines(Document& document, const core::CharacterTable& table,
