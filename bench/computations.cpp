@@ -290,7 +290,12 @@ Computation RegisterTablesRequests(Group group) {
       {"salc", "faces+c60"},
       {"coupling", largest, largest},
       {"jahn-teller", largest},
-      {"jahn-teller", vector, "--atoms", "c60"}};
+      {"jahn-teller", vector, "--atoms", "c60"},
+      {"reduce", "c60", "--steps"},
+      {"vibrations", "c60", "--steps"},
+      {"splitting", "100", "--steps"},
+      {"classes", "2", "--steps"},
+      {"correlate", group == Group::kI ? "D5" : "D5d", largest, "--steps"}};
   std::vector<std::vector<std::string>> requests;
   for (const auto& line : lines) {
     const bool lattice = line.front() == "lattice";

@@ -29,4 +29,22 @@ std::vector<std::vector<tables::Element>> ConjugacyPartition(
   return classes;
 }
 
+std::vector<Conjugation> Conjugations(const tables::GroupTables& tables,
+                                      std::span<const tables::Element> elements,
+                                      tables::Element g) {
+  std::vector<tables::Element> sorted(elements.begin(), elements.end());
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<Conjugation> conjugations;
+  for (const tables::Element x : sorted) {
+    const tables::Element conjugate = tables.Product(tables.Product(x, g), tables.Inverse(x));
+    auto it = std::find_if(conjugations.begin(), conjugations.end(),
+                           [conjugate](const Conjugation& c) { return c.conjugate == conjugate; });
+    if (it == conjugations.end()) it = conjugations.insert(conjugations.end(), {conjugate, {}});
+    it->by.push_back(x);
+  }
+  std::sort(conjugations.begin(), conjugations.end(),
+            [](const Conjugation& a, const Conjugation& b) { return a.conjugate < b.conjugate; });
+  return conjugations;
+}
+
 }  // namespace ico::core

@@ -44,4 +44,15 @@ struct ConjugacyClass {
 std::vector<std::vector<tables::Element>> ConjugacyPartition(
     const tables::GroupTables& tables, std::span<const tables::Element> elements);
 
+/// One conjugate x g x^-1 of an element g, with every x of the group that gives it.
+struct Conjugation {
+  tables::Element conjugate = 0;
+  std::vector<tables::Element> by;  // in increasing order
+};
+
+/// The class of g worked out: x g x^-1 for every x of the group given by its elements, gathered
+/// by conjugate, the conjugates in increasing order.
+std::vector<Conjugation> Conjugations(const tables::GroupTables& tables,
+                                      std::span<const tables::Element> elements, tables::Element g);
+
 }  // namespace ico::core

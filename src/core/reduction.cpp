@@ -1,6 +1,7 @@
 #include "core/reduction.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace ico::core {
 
@@ -31,6 +32,22 @@ Decomposition Reduce(const CharacterTable& table, const Character& character) {
     multiplicities.push_back(multiplicity.a().numerator());
   }
   return multiplicities;
+}
+
+std::vector<ReductionStep> ReductionSteps(const CharacterTable& table, const Character& character) {
+  std::vector<ReductionStep> steps;
+  for (const Irrep& irrep : table.irreps) {
+    ReductionStep step;
+    for (std::size_t c = 0; c < table.classes.size(); ++c) {
+      step.terms.push_back(QuadraticNumber(table.classes[c].size) * character[c] * irrep.values[c]);
+      step.sum = step.sum + step.terms.back();
+    }
+    const QuadraticNumber norm = InnerProduct(table, irrep.values, irrep.values);
+    step.divisor = CheckedProduct(table.order, norm.a().numerator());
+    step.multiplicity = step.sum / QuadraticNumber(step.divisor);
+    steps.push_back(std::move(step));
+  }
+  return steps;
 }
 
 Character Compose(const CharacterTable& table, const Decomposition& decomposition) {

@@ -25,6 +25,21 @@ QuadraticNumber InnerProduct(const CharacterTable& table, const Character& x, co
 /// ExactOverflow where the character is too large for exact 64-bit arithmetic.
 Decomposition Reduce(const CharacterTable& table, const Character& character);
 
+/// The reduction of a character by one irreducible representation written out: the term
+/// |C| χ(C) χi(C) of each class, their sum, and the divisor |G| <χi, χi> that makes the sum the
+/// multiplicity (the divisor is |G| but for a real E joined from a complex pair).
+struct ReductionStep {
+  std::vector<QuadraticNumber> terms;  // in the table's class order
+  QuadraticNumber sum;
+  std::int64_t divisor = 0;
+  QuadraticNumber multiplicity;
+};
+
+/// The steps of Reduce, one for each irreducible representation in the table's order, computed
+/// term by term, without Reduce's check that the character is a representation's. Throws
+/// ExactOverflow where a term or the sum does not fit in 64 bits.
+std::vector<ReductionStep> ReductionSteps(const CharacterTable& table, const Character& character);
+
 /// The character of the representation the decomposition describes.
 Character Compose(const CharacterTable& table, const Decomposition& decomposition);
 

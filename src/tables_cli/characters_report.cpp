@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/basis_functions.h"
+#include "core/conjugacy_classes.h"
 #include "core/rational.h"
 #include "core/reduction.h"
 #include "tables_cli/cells.h"
@@ -18,13 +19,36 @@
 #include "tables_cli/report.h"
 
 namespace ico::tables_cli {
+namespace {
+
+// An element given and its class worked out.
+struct ClassSteps {
+  tables::Element element = 0;
+  std::vector<core::Conjugation> conjugations;
+};
+
+std::vector<ClassSteps> ClassStepsOf(const Context& c, const std::vector<tables::Element>& given) {
+  std::vector<tables::Element> group;
+  for (int k = 1; k <= c.tables().GroupOrder(c.request().group); ++k)
+    group.push_back(c.tables().GroupElement(c.request().group, k));
+  std::vector<ClassSteps> steps;
+  for (const tables::Element g : given) {
+    steps.push_back({g, core::Conjugations(c.tables(), group, g)});
+  }
+  return steps;
+}
+
+}  // namespace
+
 Answer ClassesReport(const Context& c) {
   const core::CharacterTable& table = c.Table();
   std::vector<core::ConjugacyClass> classes = table.classes;
+  std::vector<tables::Element> given;
   if (!c.request().operands.empty()) {
     std::vector<int> wanted;
     for (const std::string& operand : c.request().operands) {
-      wanted.push_back(table.ClassOf(ElementOperand(c, operand)));
+      given.push_back(ElementOperand(c, operand));
+      wanted.push_back(table.ClassOf(given.back()));
     }
     std::vector<core::ConjugacyClass> chosen;
     for (std::size_t k = 0; k < classes.size(); ++k) {
@@ -33,9 +57,13 @@ Answer ClassesReport(const Context& c) {
     }
     classes = std::move(chosen);
   }
+  if (c.request().steps && given.empty())
+    throw OperandError("classes --steps works out the class of an element: name one");
+  const std::vector<ClassSteps> steps =
+      c.request().steps ? ClassStepsOf(c, given) : std::vector<ClassSteps>{};
   return {
       .document =
-          [&c, &table, classes](Document& document) {
+          [&c, &table, classes, steps](Document& document) {
             document.Heading("Conjugacy classes of " + c.GroupName() + " (" +
                              std::to_string(table.order) + " elements)");
             std::vector<std::vector<Cell>> rows = {
@@ -46,11 +74,43 @@ Answer ClassesReport(const Context& c) {
                               TextCell(c.ElementList(cls.elements))});
             }
             document.Table(std::move(rows));
+            for (const ClassSteps& step : steps) {
+              const std::string g = c.ElementText(step.element);
+              document.Line(
+                  "The class of " + g + ": x·" + g + "·x⁻¹ for each element x of " + c.GroupName() +
+                      ", " + std::to_string(step.conjugations.size()) + " conjugates:",
+                  "The class of " + LatexEscaped(g) + ": $x \\cdot g \\cdot x^{-1}$ (g = " +
+                      LatexEscaped(g) + ") for each element $x$ of " + LatexEscaped(c.GroupName()) +
+                      ", " + std::to_string(step.conjugations.size()) + " conjugates:");
+              std::vector<std::vector<Cell>> conjugates = {
+                  {MathCell("x·" + g + "·x⁻¹", "x g x^{-1}"), TextCell("x")}};
+              for (const core::Conjugation& conjugation : step.conjugations) {
+                conjugates.push_back({TextCell(c.ElementText(conjugation.conjugate)),
+                                      TextCell(c.ElementList(conjugation.by))});
+              }
+              document.Table(std::move(conjugates));
+            }
           },
       .json =
-          [&table, classes](text::JsonWriter& json) {
+          [&table, classes, steps](text::JsonWriter& json) {
             json.Key("group").String(TypeName(table.type)).Key("classes");
             JsonClasses(json, classes);
+            if (steps.empty()) return;
+            json.Key("steps").BeginArray();
+            for (const ClassSteps& step : steps) {
+              json.BeginObject().Key("element").Number(step.element).Key("conjugates").BeginArray();
+              for (const core::Conjugation& conjugation : step.conjugations) {
+                json.BeginObject()
+                    .Key("conjugate")
+                    .Number(conjugation.conjugate)
+                    .Key("by")
+                    .BeginArray();
+                for (const tables::Element x : conjugation.by) json.Number(x);
+                json.EndArray().EndObject();
+              }
+              json.EndArray().EndObject();
+            }
+            json.EndArray();
           },
   };
 }

@@ -92,6 +92,8 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
       request.square = Square::kAntisymmetric;
     } else if (name == "--classes" && !value) {
       request.classes = true;
+    } else if (name == "--steps" && !value) {
+      request.steps = true;
     } else if (name == "--atoms") {
       if (const auto atoms = take_value()) {
         if (request.atoms && *atoms != *request.atoms)
@@ -190,6 +192,9 @@ Request ParseCommandLine(std::span<const char* const> arguments) {
   if (request.classes && !subcommand->classes) {
     return Refuse("--classes belongs to " + owner(&Subcommand::classes));
   }
+  if (request.steps && !subcommand->steps) {
+    return Refuse("--steps belongs to " + owner(&Subcommand::steps));
+  }
   if (request.atoms && !subcommand->atoms) {
     return Refuse("--atoms belongs to " + owner(&Subcommand::atoms));
   }
@@ -213,6 +218,7 @@ std::string SubcommandList() {
     std::string synopsis = "  " + Synopsis(subcommand);
     if (subcommand.classes) synopsis += " [--classes]";
     if (subcommand.atoms) synopsis += " [--atoms SET]";
+    if (subcommand.steps) synopsis += " [--steps]";
     synopsis += "  ";
     list += synopsis.size() > kDescriptionColumn
                 ? synopsis.substr(0, synopsis.size() - 2) + "\n" + indent

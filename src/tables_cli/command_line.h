@@ -30,6 +30,7 @@ struct Request {
   bool decimal = false;
   Square square = Square::kNone;
   bool classes = false;    // lattice: one node per class of conjugate subgroups
+  bool steps = false;      // the working of each reduction, class by class
   std::size_t width = 80;  // the columns text output fits
 
   std::optional<std::string> atoms;  // jahn-teller: the atom set whose modes it counts

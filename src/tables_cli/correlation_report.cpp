@@ -12,6 +12,7 @@
 #include "core/point_group_type.h"
 #include "core/subgroup_lattice.h"
 #include "tables_cli/cells.h"
+#include "tables_cli/character_answer.h"
 #include "tables_cli/conventions.h"
 #include "tables_cli/entry_names.h"
 #include "tables_cli/functions_text.h"
@@ -34,6 +35,33 @@ struct Correlated {
   core::Correlation correlation;
   std::vector<core::IrrepFunctions> functions;
 };
+
+// One irrep of the group restricted to the entry, and with --steps that character reduced.
+struct Restricted {
+  int irrep = -1;  // none asked for
+  core::Character character;
+  Steps steps;
+};
+
+void RestrictionDocument(const Context& c, const Correlated& correlated,
+                         const Restricted& restricted, Document& document) {
+  const core::CharacterTable& sub = correlated.correlation.subgroup;
+  const core::Irrep& irrep = c.Table().irreps[static_cast<std::size_t>(restricted.irrep)];
+  const std::string name = IrrepLabelText(irrep.label);
+  document.Line("The character χ of " + name + " on the classes of " +
+                    std::string(TypeName(sub.type)) + ", each class's value in " + c.GroupName() +
+                    ":",
+                "The character $\\chi$ of $" + IrrepLabelText(irrep.label, kLatexSpelling) +
+                    "$ on the classes of $" + LatexTypeName(sub.type) +
+                    "$, each class's value in " + LatexEscaped(c.GroupName()) + ":");
+  CharacterRow(document, sub, "χ", restricted.character, c.request().decimal);
+  const core::Decomposition& d =
+      correlated.correlation.restrictions[static_cast<std::size_t>(restricted.irrep)];
+  document.Line(name + " → " + DecompositionText(sub, d, false),
+                "$" + IrrepLabelText(irrep.label, kLatexSpelling) + " \\to " +
+                    DecompositionText(sub, d, true) + "$");
+  if (!restricted.steps.empty()) StepLines(document, sub, restricted.character, restricted.steps);
+}
 
 // `by_type` says the entry was asked for by its type: it is the lowest-numbered of that type.
 void CorrelationDocument(const Context& c, const Correlated& correlated, bool by_type,
@@ -161,6 +189,14 @@ Answer CorrelateReport(const Context& c) {
                          ", all, an entry's symbol or a type: " + ChoiceList(types) + ")");
     }
   }
+  const bool all = operand == "all";
+  auto restricted = std::make_shared<Restricted>();
+  if (c.request().operands.size() > 1) {
+    if (all) throw OperandError("an IRREP goes with one entry, not all");
+    restricted->irrep = IrrepOperand(c, c.request().operands[1]);
+  } else if (c.request().steps) {
+    throw OperandError("correlate --steps reduces an IRREP restricted to the entry: name one");
+  }
   auto correlations = std::make_shared<std::vector<Correlated>>();
   for (const int entry : entries) {
     core::Correlation correlation = core::Correlate(c.ops(), c.request().group, c.Table(), entry);
@@ -168,17 +204,41 @@ Answer CorrelateReport(const Context& c) {
         core::BasisFunctions(c.ops(), correlation.subgroup);
     correlations->push_back({std::move(correlation), std::move(functions)});
   }
-  const bool all = operand == "all";
+  if (restricted->irrep >= 0) {
+    const core::CharacterTable& sub = correlations->front().correlation.subgroup;
+    restricted->character = core::Restrict(
+        c.Table(), sub, c.Table().irreps[static_cast<std::size_t>(restricted->irrep)].values);
+    if (c.request().steps) restricted->steps = core::ReductionSteps(sub, restricted->character);
+  }
   return {
       .document =
-          [&c, correlations, by_type](Document& document) {
+          [&c, correlations, by_type, restricted](Document& document) {
             for (const Correlated& correlated : *correlations) {
               CorrelationDocument(c, correlated, by_type, document);
             }
+            if (restricted->irrep >= 0)
+              RestrictionDocument(c, correlations->front(), *restricted, document);
           },
       .json =
-          [&c, correlations, all](text::JsonWriter& json) {
-            if (!all) return CorrelationJson(c, correlations->front(), json);
+          [&c, correlations, all, restricted](text::JsonWriter& json) {
+            if (!all) {
+              CorrelationJson(c, correlations->front(), json);
+              if (restricted->irrep < 0) return;
+              const core::CharacterTable& sub = correlations->front().correlation.subgroup;
+              json.Key("restriction")
+                  .BeginObject()
+                  .Key("irrep")
+                  .String(IrrepLabelText(
+                      c.Table().irreps[static_cast<std::size_t>(restricted->irrep)].label));
+              json.Key("character");
+              JsonCharacter(json, restricted->character);
+              if (!restricted->steps.empty()) {
+                json.Key("steps");
+                JsonSteps(json, sub, restricted->steps);
+              }
+              json.EndObject();
+              return;
+            }
             json.Key("group").String(TypeName(c.Table().type)).Key("correlations").BeginArray();
             for (const Correlated& correlated : *correlations) {
               json.BeginObject();

@@ -10,17 +10,21 @@ constexpr Subcommand kSubcommands[] = {
      .operands = "[ELEMENT...]",
      .most = 120,
      .help = "the conjugacy classes (those holding the elements, given "
-             "by number, by symbol in either notation, or as E and i)",
-     .report = ClassesReport},
+             "by number, by symbol in either notation, or as E and i); "
+             "--steps gives the conjugates x·g·x⁻¹ of each and each x",
+     .report = ClassesReport,
+     .steps = true},
     {.name = "characters", .help = "the character table", .report = CharactersReport},
     {.name = "reduce",
      .operands = "WHAT",
      .fewest = 1,
      .most = 1,
-     .help = "the decomposition of an atom set (as for vibrations) or "
+     .help = "the decomposition (with --steps each multiplicity worked "
+             "out class by class) of an atom set (as for vibrations) or "
              "of a character given as comma-separated exact values in "
              "the class order of characters, such as 12,2,2,0,0 in I",
-     .report = ReduceReport},
+     .report = ReduceReport,
+     .steps = true},
     {.name = "product",
      .operands = "X Y",
      .fewest = 2,
@@ -35,23 +39,30 @@ constexpr Subcommand kSubcommands[] = {
      .most = 1,
      .help = "normal modes of atoms: vertices, edges, faces, c60, "
              "bonds66, bonds56, general, orbit12 to orbit120, and "
-             "sums (2*vertices, faces+c60): Γ3N, Γvib, IR and Raman",
-     .report = VibrationsReport},
+             "sums (2*vertices, faces+c60): Γ3N, Γvib, IR and Raman; "
+             "--steps works Γ3N out class by class",
+     .report = VibrationsReport,
+     .steps = true},
     {.name = "splitting",
      .operands = "L",
      .fewest = 1,
      .most = 1,
-     .help = "how the spherical harmonics of degree L split",
-     .report = SplittingReport},
+     .help = "how the spherical harmonics of degree L split; --steps "
+             "works each multiplicity out class by class",
+     .report = SplittingReport,
+     .steps = true},
     {.name = "correlate",
-     .operands = "SUBGROUP|all",
+     .operands = "SUBGROUP|all [IRREP]",
      .fewest = 1,
-     .most = 1,
+     .most = 2,
      .help = "the subgroup's own table and the correlation table; an "
              "entry (0 the whole group), its symbol, or a type (D5d); all "
-             "--classes takes one entry of each class of conjugate entries",
+             "--classes takes one entry of each class of conjugate entries; "
+             "IRREP adds its character restricted to the entry, --steps "
+             "that character reduced class by class",
      .report = CorrelateReport,
-     .classes = true},
+     .classes = true,
+     .steps = true},
     {.name = "lattice",
      .help = "the subgroup lattice: every entry (0 the whole group) "
              "with its maximal subgroups; --classes joins conjugate "

@@ -23,6 +23,7 @@ struct Subcommand {
   bool classes = false;  // --classes: by classes of conjugate subgroups
   bool draws = false;    // --format dot and svg
   bool atoms = false;    // --atoms SET: the modes a set of atoms has
+  bool steps = false;    // --steps: each reduction worked out class by class
 };
 
 /// Every subcommand, in the order --help lists them.

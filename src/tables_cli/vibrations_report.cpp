@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/atom_sets.h"
+#include "core/reduction.h"
 #include "core/spherical_harmonics.h"
 #include "core/vibrations.h"
 #include "tables_cli/cells.h"
@@ -24,9 +26,17 @@ Answer VibrationsReport(const Context& c) {
     throw OperandError("vibrations takes atoms (" + AtomSetChoices() + "), not a character");
   const core::CharacterTable& table = c.Table();
   const core::VibrationalAnalysis modes = core::AnalyseVibrations(c.ops(), table, *set);
+  // With --steps, Γ3N reduced class by class: everything else follows from it.
+  core::Character gamma_3n;
+  Steps steps;
+  if (c.request().steps) {
+    gamma_3n = core::DirectProduct(core::PermutationCharacter(c.ops(), table, *set),
+                                   core::VectorCharacter(c.ops(), table));
+    steps = core::ReductionSteps(table, gamma_3n);
+  }
   return {
       .document =
-          [&c, &table, set = *set, modes](Document& document) {
+          [&c, &table, set = *set, modes, gamma_3n, steps](Document& document) {
             const int atoms = core::PointCount(set);
             // "atoms at the vertices", C60 by its own name: "the 60 atoms of C60", and the
             // other sets and sums by theirs: "24 atoms on 2*vertices".
@@ -63,9 +73,17 @@ Answer VibrationsReport(const Context& c) {
             document.Line(
                 "IR active: the modes in the representation of x, y, z; Raman active: those in "
                 "its symmetric square.");
+            if (steps.empty()) return;
+            document.Line(
+                "The character χ of Γ3N: the atoms each class leaves in place times "
+                "the trace of x, y, z.",
+                "The character $\\chi$ of $\\Gamma_{\\mathrm{3N}}$: the atoms each "
+                "class leaves in place times the trace of $x, y, z$.");
+            CharacterRow(document, table, "χ", gamma_3n, c.request().decimal);
+            StepLines(document, table, gamma_3n, steps);
           },
       .json =
-          [&table, set = *set, modes](text::JsonWriter& json) {
+          [&table, set = *set, modes, gamma_3n, steps](text::JsonWriter& json) {
             json.Key("group").String(TypeName(table.type));
             json.Key("atoms").String(core::AtomSetSumName(set));
             const std::pair<const char*, const core::Decomposition*> keys[] = {
@@ -76,6 +94,11 @@ Answer VibrationsReport(const Context& c) {
               json.Key(key);
               JsonDecomposition(json, table, *d);
             }
+            if (steps.empty()) return;
+            json.Key("gamma_3n_character");
+            JsonCharacter(json, gamma_3n);
+            json.Key("steps");
+            JsonSteps(json, table, steps);
           },
   };
 }

@@ -57,6 +57,57 @@ TEST(ReductionTest, PermutationAndHarmonicCharactersReduceToWholeMultiplicities)
   }
 }
 
+// The steps of every reduction come to the multiplicity Reduce gives: the class terms add up to
+// the sum, and the sum over the divisor is the multiplicity; the divisor is the order, twice it
+// for a real E joined from a complex pair (C5, C3 and others among the subgroups), which the
+// multiplicity then tells apart.
+void ExpectStepsGiveTheMultiplicities(const CharacterTable& table, const Character& character) {
+  const Decomposition d = Reduce(table, character);
+  const std::vector<ReductionStep> steps = ReductionSteps(table, character);
+  ASSERT_EQ(steps.size(), table.irreps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Irrep& irrep = table.irreps[i];
+    SCOPED_TRACE(irrep.name);
+    ASSERT_EQ(steps[i].terms.size(), table.classes.size());
+    QuadraticNumber sum;
+    for (const QuadraticNumber& term : steps[i].terms) sum = sum + term;
+    EXPECT_EQ(steps[i].sum, sum);
+    EXPECT_EQ(steps[i].sum,
+              QuadraticNumber(table.order) * InnerProduct(table, character, irrep.values));
+    if (irrep.label.letter == 'E' && steps[i].divisor != table.order)
+      EXPECT_EQ(steps[i].divisor, 2 * table.order);
+    else
+      EXPECT_EQ(steps[i].divisor, table.order);
+    EXPECT_EQ(steps[i].multiplicity, QuadraticNumber(d[i]));
+  }
+}
+
+TEST(ReductionTest, StepsOfEveryReductionComeToItsMultiplicities) {
+  const tables::GroupTables& tables = support::TestTables();
+  for (const Group group : tables::kGroups) {
+    const CharacterTable table = GroupCharacterTable(Ops(), group);
+    for (const AtomSet set : kAtomSets) {
+      SCOPED_TRACE(AtomSetName(set));
+      ExpectStepsGiveTheMultiplicities(table, PermutationCharacter(Ops(), table, set));
+    }
+    // Typed characters: each irrep's own, and every irrep once with the regular representation.
+    Character all(table.classes.size());
+    for (const Irrep& irrep : table.irreps) {
+      SCOPED_TRACE(irrep.name);
+      ExpectStepsGiveTheMultiplicities(table, irrep.values);
+      for (std::size_t c = 0; c < all.size(); ++c) all[c] = all[c] + irrep.values[c];
+    }
+    all.front() = all.front() + QuadraticNumber(table.order);
+    ExpectStepsGiveTheMultiplicities(table, all);
+    for (int entry = 1; entry <= tables.SubgroupCount(group); ++entry) {
+      SCOPED_TRACE(entry);
+      const CharacterTable sub = SubgroupCharacterTable(Ops(), entry);
+      ExpectStepsGiveTheMultiplicities(
+          sub, Restrict(table, sub, PermutationCharacter(Ops(), table, AtomSet::kVertices)));
+    }
+  }
+}
+
 TEST(ReductionTest, ProductsAndSquaresOfTheVectorRepresentation) {
   const CharacterTable ih = GroupCharacterTable(Ops(), Group::kIh);
   const Character& t1u = Of(ih, "T1u");

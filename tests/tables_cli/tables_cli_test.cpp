@@ -183,6 +183,85 @@ TEST(TablesCliTest, JsonClassesAndCharactersAreTheComputedTables) {
   EXPECT_EQ(chosen["classes"][2]["name"].string, "15σ");
 }
 
+// The conjugates of every element are its class, each given by the x that make x·g·x⁻¹ it:
+// every element of the group once over the class, as many to each conjugate.
+TEST(TablesCliTest, ClassStepsConjugateEveryElementByTheWholeGroup) {
+  const tables::GroupTables& t = support::TestTables();
+  for (const Group group : tables::kGroups) {
+    const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
+    std::string request = "classes " + GroupWord(group);
+    for (int e = 1; e <= table.order; ++e) request += " " + std::to_string(e);
+    const Json steps = JsonOf(request + " --steps")["steps"];
+    ASSERT_EQ(steps.array.size(), static_cast<std::size_t>(table.order));
+    for (const Json& step : steps.array) {
+      const auto g = static_cast<tables::Element>(step["element"].number);
+      SCOPED_TRACE(g);
+      const core::ConjugacyClass& cls = table.classes[static_cast<std::size_t>(table.ClassOf(g))];
+      std::vector<tables::Element> conjugates;
+      std::set<tables::Element> conjugators;
+      for (const Json& conjugation : step["conjugates"].array) {
+        const auto h = static_cast<tables::Element>(conjugation["conjugate"].number);
+        conjugates.push_back(h);
+        EXPECT_EQ(conjugation["by"].array.size(), static_cast<std::size_t>(table.order / cls.size));
+        for (const Json& by : conjugation["by"].array) {
+          const auto x = static_cast<tables::Element>(by.number);
+          EXPECT_EQ(t.Product(t.Product(x, g), t.Inverse(x)), h) << x;
+          conjugators.insert(x);
+        }
+      }
+      EXPECT_EQ(conjugates, cls.elements);
+      EXPECT_EQ(conjugators.size(), static_cast<std::size_t>(table.order));
+    }
+  }
+}
+
+// An irrep restricted to an entry takes on each of the entry's classes the value of the group's
+// class holding it, and its steps come to the correlation table's decomposition, a real E joined
+// from a complex pair divided by twice the entry's order.
+TEST(TablesCliTest, RestrictedCharacterStepsComeToTheCorrelation) {
+  for (const Group group : tables::kGroups) {
+    const bool ih = group == Group::kIh;
+    const core::CharacterTable table = core::GroupCharacterTable(Ops(), group);
+    const std::vector<std::string> entries =
+        ih ? std::vector<std::string>{"0", "D5d", "C5", "S10", "C3v", "Th", "Cs"}
+           : std::vector<std::string>{"0", "D5", "C5", "C3", "T", "C2"};
+    for (const std::string& entry : entries) {
+      for (const core::Irrep& irrep : table.irreps) {
+        const std::string request =
+            "correlate " + GroupWord(group) + " " + entry + " " + irrep.name + " --steps";
+        SCOPED_TRACE(request);
+        const Json answer = JsonOf(request);
+        const Json& restriction = answer["restriction"];
+        EXPECT_EQ(restriction["irrep"].string, irrep.name);
+        const Json& classes = answer["table"]["classes"];
+        ASSERT_EQ(restriction["character"].array.size(), classes.array.size());
+        for (std::size_t k = 0; k < classes.array.size(); ++k) {
+          const auto e = static_cast<tables::Element>(classes[k]["elements"][0].number);
+          ExpectExact(restriction["character"][k],
+                      irrep.values[static_cast<std::size_t>(table.ClassOf(e))]);
+        }
+        const std::map<std::string, int> correlated = answer["correlation"][irrep.name].Counts();
+        std::int64_t order = 0;
+        for (const Json& cls : classes.array) order += cls["size"].number;
+        ASSERT_EQ(restriction["steps"].array.size(), answer["table"]["irreps"].array.size());
+        for (const Json& step : restriction["steps"].array) {
+          SCOPED_TRACE(step["irrep"].string);
+          core::QuadraticNumber sum;
+          for (const Json& term : step["terms"].array)
+            sum = sum + core::ParseQuadraticNumber(term["text"].string);
+          EXPECT_EQ(core::ParseQuadraticNumber(step["sum"]["text"].string), sum);
+          const auto found = correlated.find(step["irrep"].string);
+          const int expected = found == correlated.end() ? 0 : found->second;
+          EXPECT_EQ(step["multiplicity"].number, expected);
+          EXPECT_TRUE(step["divisor"].number == order || step["divisor"].number == 2 * order);
+          EXPECT_EQ(sum,
+                    core::QuadraticNumber(expected * static_cast<int>(step["divisor"].number)));
+        }
+      }
+    }
+  }
+}
+
 TEST(TablesCliTest, JsonCorrelationsCoverEveryEntryOfBothGroups) {
   const tables::GroupTables& tables = support::TestTables();
   for (const Group group : tables::kGroups) {
@@ -383,6 +462,64 @@ TEST(TablesCliTest, JsonReductionsProductsVibrationsAndSplittings) {
   EXPECT_EQ(JsonOf("splitting I 12")["character"][0]["a"].string, "25");
 }
 
+// The written-out terms of each irrep add up to the sum shown, and the sum over the divisor is
+// the multiplicity the request without --steps gives: reduce of every atom set and of typed
+// characters, splittings, and vibrations' Γ3N, in both groups.
+TEST(TablesCliTest, StepsComeToTheMultiplicitiesOfThePlainRequest) {
+  for (const tables::Group group : tables::kGroups) {
+    const bool ih = group == tables::Group::kIh;
+    const std::string g = GroupWord(group);
+    // Each request with the member that holds what its steps reduce to.
+    std::vector<std::pair<std::string, std::string>> requests = {
+        {"reduce " + g + (ih ? " 5,0,0,-1,1,5,0,0,-1,1" : " 4,-1,-1,1,0"), "decomposition"},
+        {"reduce " + g +
+             (ih ? " '3,(1+√5)/2,(1-√5)/2,0,-1,-3,(-1+√5)/2,-phi,0,1'"
+                 : " '3,(1+√5)/2,(1-√5)/2,0,-1'"),
+         "decomposition"}};
+    for (const core::AtomSet set : core::kAtomSets) {
+      const std::string name(core::AtomSetName(set));
+      requests.emplace_back("reduce " + g + " " + name, "decomposition");
+      requests.emplace_back("vibrations " + g + " " + name, "gamma_3n");
+    }
+    for (const int l : {0, 1, 5, 6, 30}) {
+      requests.emplace_back("splitting " + g + " " + std::to_string(l), "decomposition");
+    }
+    for (const auto& [request, member] : requests) {
+      SCOPED_TRACE(request);
+      const std::map<std::string, int> plain = JsonOf(request)[member].Counts();
+      const Json steps = JsonOf(request + " --steps")["steps"];
+      ASSERT_EQ(steps.array.size(), ih ? 10U : 5U);
+      for (const Json& step : steps.array) {
+        SCOPED_TRACE(step["irrep"].string);
+        core::QuadraticNumber sum;
+        for (const Json& term : step["terms"].array)
+          sum = sum + core::ParseQuadraticNumber(term["text"].string);
+        const core::QuadraticNumber shown = core::ParseQuadraticNumber(step["sum"]["text"].string);
+        EXPECT_EQ(shown, sum);
+        EXPECT_EQ(step["divisor"].number, ih ? 120 : 60);
+        const auto found = plain.find(step["irrep"].string);
+        const int expected = found == plain.end() ? 0 : found->second;
+        EXPECT_EQ(step["multiplicity"].number, expected);
+        EXPECT_EQ(shown, core::QuadraticNumber(expected * (ih ? 120 : 60)));
+      }
+    }
+  }
+  // The text writes each term as the class size, the character's value and the irrep's; for
+  // vibrations the character of Γ3N comes first.
+  const std::string vibrations = Tables("vibrations I vertices --steps").out;
+  EXPECT_NE(vibrations.find("χ  36  1+√5  1-√5   0     0\n"), std::string::npos) << vibrations;
+  EXPECT_NE(vibrations.find("n(H) = (1·36·5 + 12·(1+√5)·0 + 12·(1-√5)·0 + 20·0·(-1) + 15·0·1)"),
+            std::string::npos);
+  EXPECT_NE(Tables("reduce I vertices --steps")
+                .out.find("n(A) = (1·12·1 + 12·2·1 + 12·2·1 + 20·0·1 + 15·0·1) / 60 = 60/60 = 1\n"),
+            std::string::npos);
+  EXPECT_NE(
+      Tables("reduce I faces --steps")
+          .out.find("n(T1) = (1·20·3 + 12·0·((1+√5)/2) + 12·0·((1-√5)/2) + 20·2·0 + 15·0·(-1)) / "
+                    "60 =\n  60/60 = 1\n"),
+      std::string::npos);
+}
+
 TEST(TablesCliTest, TextMarkdownAndLatexWriteTheSameTable) {
   const Outcome text = Tables("characters I");
   ASSERT_EQ(text.status, 0) << text.err;
@@ -521,6 +658,12 @@ TEST(TablesCliTest, WrongArgumentsGiveOneLineAndStatusTwo) {
       {"coupling I T1 T3", "unknown irreducible representation of I 'T3'"},
       {"jahn-teller Ih T3u", "unknown irreducible representation of Ih 'T3u'"},
       {"characters Ih --atoms c60", "--atoms belongs to jahn-teller"},
+      {"product Ih T1u T1u --steps",
+       "--steps belongs to classes, reduce, vibrations, splitting and correlate"},
+      {"classes Ih --steps", "classes --steps works out the class of an element"},
+      {"correlate Ih all Hg", "an IRREP goes with one entry, not all"},
+      {"correlate Ih 152 --steps", "correlate --steps reduces an IRREP restricted to the entry"},
+      {"correlate Ih 152 Hx --steps", "Hx"},
       {"jahn-teller Ih Hg --atoms", "--atoms needs a value"},
       {"jahn-teller Ih Hg --atoms benzene", "unknown atom set 'benzene'"},
       {"jahn-teller Ih Hg --atoms 12,0,0,0,0,0,0,0,0,0", "--atoms takes atoms (vertices, "},
@@ -1094,6 +1237,9 @@ std::vector<std::string> EveryKindOfRequest() {
                                   "reduce " + g + " edges",
                                   "reduce " + g + " faces",
                                   "reduce " + g + " c60",
+                                  "reduce " + g + " c60 --steps",
+                                  "classes " + g + " 2 --steps",
+                                  "classes " + g + " 3 --steps --notation schoenflies",
                                   "reduce " + g + (ih ? " 5,0,0,-1,1,5,0,0,-1,1" : " 4,-1,-1,1,0"),
                                   "product " + g + " " + vector + " " + (ih ? "Hg" : "H"),
                                   "product " + g + " " + vector + " " + vector + " --symmetric",
@@ -1102,11 +1248,15 @@ std::vector<std::string> EveryKindOfRequest() {
                                   "vibrations " + g + " c60",
                                   "splitting " + g + " 0",
                                   "splitting " + g + " 100",
+                                  "splitting " + g + " 100 --steps",
+                                  "vibrations " + g + " c60 --steps",
                                   "correlate " + g + " 1",
                                   "correlate " + g + " 49",
                                   "correlate " + g + " 54",
                                   "correlate " + g + " all",
                                   "correlate " + g + " all --classes",
+                                  "correlate " + g + (ih ? " D5d Hg" : " C5 T1"),
+                                  "correlate " + g + (ih ? " C5 T1u" : " C5 T1") + " --steps",
                                   "lattice " + g,
                                   "lattice " + g + " --classes",
                                   "matrices " + g + " " + vector,
