@@ -141,9 +141,16 @@ Answer ReduceReport(const Context& c) {
   const std::string& what = c.request().operands[0];
   if (const auto set = AtomSetOperand(c, what)) {
     const std::string name = core::AtomSetSumName(*set);
-    // A sum's points are of several kinds: "the 24 points of 2*vertices".
-    const std::string points = std::to_string(core::PointCount(*set)) +
-                               (set->terms.size() > 1 ? " points of " : " ") + name;
+    // The icosahedron's own points by their name ("the 12 vertices"), C60's atoms by the
+    // molecule's, and any other set or sum by its points: "the 24 points of 2*vertices".
+    const bool one = set->terms.size() == 1;
+    const core::AtomSet first = set->terms.front();
+    const bool named = one && (first == core::AtomSet::kVertices ||
+                               first == core::AtomSet::kEdges || first == core::AtomSet::kFaces);
+    const std::string count = std::to_string(core::PointCount(*set));
+    const std::string points = named                                 ? count + " " + name
+                               : one && first == core::AtomSet::kC60 ? count + " atoms of C60"
+                                                                     : count + " points of " + name;
     return CharacterAnswer(c, "The " + points + " permuted by " + c.GroupName(),
                            core::PermutationCharacter(c.ops(), c.Table(), *set),
                            [name](text::JsonWriter& json) { json.Key("what").String(name); });

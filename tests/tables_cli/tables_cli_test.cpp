@@ -1183,6 +1183,20 @@ TEST(TablesCliTest, JahnTellerAnswersAreTheCoresWithTheModesOfVibrations) {
   EXPECT_NE(a.out.find("Ag is not degenerate: it has no Jahn-Teller effect."), std::string::npos);
 }
 
+// A reduction's heading names what is permuted as a reader would: the icosahedron's points by
+// their name, C60's atoms by the molecule's, any other set or sum by its points.
+TEST(TablesCliTest, ReductionsNameThePointsThatArePermuted) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"vertices", "The 12 vertices permuted by Ih\n"},
+      {"c60", "The 60 atoms of C60 permuted by Ih\n"},
+      {"bonds66", "The 30 points of bonds66 permuted by Ih\n"},
+      {"2*vertices", "The 24 points of 2*vertices permuted by Ih\n"},
+  };
+  for (const auto& [set, heading] : cases) {
+    EXPECT_EQ(Tables(std::string("reduce Ih ") + set).out.rfind(heading, 0), 0u) << set;
+  }
+}
+
 TEST(TablesCliTest, TextOfTheLatticeMatricesAndCombinationsReadsBesideTheIcosahedron) {
   const Outcome lattice = Tables("lattice I");
   EXPECT_NE(lattice.out.find("59 subgroups, 168 covering inclusions"), std::string::npos)
