@@ -259,18 +259,18 @@ class LatexWriter : public Document::Writer {
                                 const ColumnBlock& columns) {
     const std::vector<std::size_t> shown = ShownColumns(columns);
     const bool long_table = block.rows.size() > kRowsOnAPage;
-    std::string spec;
+    std::string column_format;
     for (std::size_t s = 0; s < shown.size(); ++s) {
       const std::size_t c = shown[s];
       const bool wrapped = columns.wrap > 0 && c + 1 == columns.last;
-      spec += wrapped      ? Paragraph(columns.wrap)
-              : long_table ? Paragraph(widths[c])
-              : s == 0     ? "l"
-                           : "c";
-      if (s == 0) spec += "|";
+      column_format += wrapped      ? Paragraph(columns.wrap)
+                       : long_table ? Paragraph(widths[c])
+                       : s == 0     ? "l"
+                                    : "c";
+      if (s == 0) column_format += "|";
     }
     const std::string environment = long_table ? "longtable" : "tabular";
-    std::string out = "\\begin{" + environment + "}{" + spec + "}\n\\hline\n";
+    std::string out = "\\begin{" + environment + "}{" + column_format + "}\n\\hline\n";
     for (std::size_t r = 0; r < block.rows.size(); ++r) {
       std::string line;
       for (std::size_t s = 0; s < shown.size(); ++s) {

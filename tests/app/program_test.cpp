@@ -66,33 +66,8 @@ TEST(ProgramTest, MainMenuHasItsTwentyThreeRows) {
   console.Keys("1 ");
   EXPECT_TRUE(support::RunWholeProgram(console, port));
   const auto rows = Rows(console.last());
-  const std::vector<std::string> expected = {
-      "                              MAIN MENU",
-      "",
-      "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS",
-      "",
-      "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
-      "     OF AN ICOSAHEDRON",
-      "",
-      "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS",
-      "",
-      "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-      "",
-      "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-      "",
-      "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-      "",
-      "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-      "",
-      "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
-      "                       POINT GROUPS",
-      "",
-      "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION",
-      "",
-      "  0) QUIT THE PROGRAM                         " + std::string(support::kMainMenuPrompt),
-      "",
-      "",
-  };
+  std::vector<std::string> expected = support::MainMenuRows();
+  expected.insert(expected.end(), {"", ""});
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(console.last().rows[22].substr(45, support::kMainMenuPrompt.size() + 2),
             " " + std::string(support::kMainMenuPrompt) + " ");  // trailing blank

@@ -70,30 +70,7 @@ TEST(ShellTerminalTest, TitleBannerMainMenuNotationAndQuit) {
   session.Type(" ");
   ASSERT_TRUE(session.WaitForMainMenu());
   const std::vector<std::string> menu = session.Screen();
-  ExpectRows(menu,
-             {"                              MAIN MENU",
-              "",
-              "  1) THE ICOSAHEDRAL POINT GROUPS AND THEIR ELEMENTS",
-              "",
-              "  2) VECTOR REPRESENTATION AND PERMUTATIONS OF THE VERTICIES",
-              "     OF AN ICOSAHEDRON",
-              "",
-              "  3) MULTIPLICATION TABLES AND PRODUCTS OF ELEMENTS",
-              "",
-              "  4) SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-              "",
-              "  5) CONJUGATE SUBGROUPS OF THE ICOSAHEDRAL POINT GROUPS",
-              "",
-              "  6) CENTRALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-              "",
-              "  7) NORMALIZERS OF SUBSETS OF THE ICOSAHEDRAL POINT GROUPS",
-              "",
-              "  8) COSET AND DOUBLE COSET DECOMPOSTIONS OF THE ICOSAHEDRAL",
-              "                       POINT GROUPS",
-              "",
-              "  9) CHANGE FROM INTERNATIONAL NOTATION TO SCHONFLIES NOTATION",
-              "",
-              "  0) QUIT THE PROGRAM                         " + std::string(kMainMenuPrompt)});
+  ExpectRows(menu, MainMenuRows());
 
   session.Type("9");
   ASSERT_TRUE(session.WaitFor("FROM SCHONFLIES NOTATION TO INTERNATIONAL"));
