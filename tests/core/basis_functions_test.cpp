@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -12,10 +13,7 @@ namespace {
 
 using tables::Group;
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(ico::support::TestTables());
-  return ops;
-}
+using support::Ops;
 
 using Real3 = std::array<double, 3>;
 using Real33 = std::array<Real3, 3>;

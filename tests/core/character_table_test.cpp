@@ -10,6 +10,7 @@
 
 #include "core/reduction.h"
 #include "support/class_keys.h"
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -17,10 +18,7 @@ namespace {
 
 using tables::Group;
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(support::TestTables());
-  return ops;
-}
+using support::Ops;
 
 // Every table the program computes: I, Ih and each of the 163 subgroup entries.
 struct NamedTable {

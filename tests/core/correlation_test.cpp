@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -13,18 +14,9 @@ namespace {
 
 using tables::Group;
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(support::TestTables());
-  return ops;
-}
+using support::Ops;
 
-std::string Written(const CharacterTable& table, const Decomposition& d) {
-  std::string text;
-  for (const auto& [name, n] : NonZero(table, d)) {
-    text += (text.empty() ? "" : "+") + (n > 1 ? std::to_string(n) : "") + name;
-  }
-  return text;
-}
+using support::Written;
 
 // Every entry of both groups: each irreducible representation restricts to a representation
 // of the same dimension whose decomposition gives back the restricted character exactly, and

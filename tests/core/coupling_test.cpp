@@ -8,6 +8,7 @@
 
 #include "core/character_table.h"
 #include "core/reduction.h"
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -15,10 +16,7 @@ namespace {
 
 using tables::Group;
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(ico::support::TestTables());
-  return ops;
-}
+using support::Ops;
 
 using Matrix = std::vector<std::vector<QuadraticNumber>>;  // any shape, rows first
 

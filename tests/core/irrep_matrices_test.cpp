@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/character_table.h"
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -13,10 +14,7 @@ namespace {
 
 using tables::Group;
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(ico::support::TestTables());
-  return ops;
-}
+using support::Ops;
 
 ExactSquare Identity(int n) {
   ExactSquare m(static_cast<std::size_t>(n),

@@ -9,6 +9,7 @@
 
 #include "core/correlation.h"
 #include "core/irrep_matrices.h"
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -16,18 +17,9 @@ namespace {
 
 using tables::Group;
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(support::TestTables());
-  return ops;
-}
+using support::Ops;
 
-std::string Written(const CharacterTable& table, const Decomposition& d) {
-  std::string text;
-  for (const auto& [name, n] : NonZero(table, d)) {
-    text += (text.empty() ? "" : "+") + (n > 1 ? std::to_string(n) : "") + name;
-  }
-  return text;
-}
+using support::Written;
 
 std::vector<tables::Element> EntryElements(Group group, int entry) {
   const tables::GroupTables& tables = support::TestTables();

@@ -6,15 +6,13 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
 namespace {
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(support::TestTables());
-  return ops;
-}
+using support::Ops;
 
 ExactMatrix Times(const ExactMatrix& a, const ExactMatrix& b) {
   ExactMatrix p{};

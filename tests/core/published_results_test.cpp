@@ -18,6 +18,7 @@
 #include "core/spherical_harmonics.h"
 #include "core/vibrations.h"
 #include "support/class_keys.h"
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -233,10 +234,7 @@ double FixedCount(const M3& g, const std::vector<V3>& points) {
   return fixed;
 }
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(support::TestTables());
-  return ops;
-}
+using support::Ops;
 const CharacterTable& Ih() {
   static const CharacterTable table = GroupCharacterTable(Ops(), tables::Group::kIh);
   return table;

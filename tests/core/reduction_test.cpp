@@ -10,6 +10,7 @@
 #include "core/atom_sets.h"
 #include "core/correlation.h"
 #include "core/spherical_harmonics.h"
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -17,18 +18,9 @@ namespace {
 
 using tables::Group;
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(support::TestTables());
-  return ops;
-}
+using support::Ops;
 
-std::string Written(const CharacterTable& table, const Decomposition& d) {
-  std::string text;
-  for (const auto& [name, n] : NonZero(table, d)) {
-    text += (text.empty() ? "" : "+") + (n > 1 ? std::to_string(n) : "") + name;
-  }
-  return text;
-}
+using support::Written;
 
 const Character& Of(const CharacterTable& table, const char* name) {
   return table.irreps[static_cast<std::size_t>(table.IrrepIndex(name))].values;

@@ -6,6 +6,7 @@
 
 #include "core/irrep_matrices.h"
 #include "core/reduction.h"
+#include "support/operations.h"
 #include "support/tables.h"
 
 namespace ico::core {
@@ -13,10 +14,7 @@ namespace {
 
 using tables::Group;
 
-const Operations& Ops() {
-  static const Operations ops = BuildOperations(ico::support::TestTables());
-  return ops;
-}
+using support::Ops;
 
 using Vector = std::vector<QuadraticNumber>;
 

@@ -225,6 +225,17 @@ export async function waitForEnd(page, timeout = kBound) {
 }
 
 /// From the launcher to the main menu.
+/// Pastes `text` on the screen as a browser's paste does; a line break is typed as RETURN.
+export async function paste(page, text) {
+  await page.evaluate((pasted) => {
+    const clipboardData = new DataTransfer();
+    clipboardData.setData("text/plain", pasted);
+    document
+      .getElementById("screen")
+      .dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true }));
+  }, text);
+}
+
 export async function toMainMenu(page) {
   await waitForRow(page, 8, "1) RUN THE PROGRAM");
   await type(page, "1");

@@ -72,13 +72,7 @@ test("the product of element 13 with itself names element 25", async () => {
     " 5 )          3(1 4 3)                     25 )         5(2)(1-12)",
   );
   // Pasted text is typed ahead, a line break as RETURN.
-  await page.evaluate(() => {
-    const clipboardData = new DataTransfer();
-    clipboardData.setData("text/plain", " 13\n");
-    document
-      .getElementById("screen")
-      .dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true }));
-  });
+  await h.paste(page, " 13\n");
   await h.waitForRow(page, 1, " THE PRODUCT OF");
   assert.equal(await h.row(page, 1), " THE PRODUCT OF 5(1-12) TIMES 5(1-12) = 5(2)(1-12)");
   assert.deepEqual(page.errors, []);
@@ -93,13 +87,7 @@ test("forty RETURNs pasted at a number prompt beep once, and the number pasted a
   await h.waitForRow(page, 1, "                        CHOOSE FIRST ELEMENT OF THE PRODUCT");
   await h.idle(page);
   const beeps = await page.evaluate(() => window.icosahedralProbe.beeps);
-  await page.evaluate(() => {
-    const clipboardData = new DataTransfer();
-    clipboardData.setData("text/plain", "\n".repeat(40) + " 13\n");
-    document
-      .getElementById("screen")
-      .dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true }));
-  });
+  await h.paste(page, "\n".repeat(40) + " 13\n");
   await h.waitForRow(page, 1, "                        CHOOSE SECOND ELEMENT OF THE PRODUCT");
   await h.idle(page);
   assert.equal(await page.evaluate(() => window.icosahedralProbe.beeps), beeps + 1);
